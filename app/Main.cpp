@@ -1,0 +1,3 @@
+#include "app/BrackwellApp.h"
+
+wxIMPLEMENT_APP(CBrackwellApp);

@@ -1,0 +1,87 @@
+#include "mapping/ModuleTable.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+std::int32_t NextStart(const ModuleArray& start, const ModuleArray& size, std::int32_t count) {
+    if (count <= 0) return kFirstModuleAddress;
+    return start[count - 1] + size[count - 1];
+}
+
+void EraseEntry(ModuleArray& values, int index, std::int32_t count) {
+    std::copy(values.begin() + index + 1, values.begin() + count, values.begin() + index);
+    values[count - 1] = 0;
+}
+
+int CountRows(const ModuleArray& kinds, int row, bool (*has)(std::int32_t)) {
+    int blocks = 0;
+    for (int r = 1; r < row; ++r)
+        if (has(kinds[r])) ++blocks;
+    return blocks;
+}
+
+}  // namespace
+
+void ModuleTable::Clear() {
+    const std::int32_t keepIn = EditInIndex;
+    const std::int32_t keepOut = EditOutIndex;
+    *this = ModuleTable{};
+    EditInIndex = keepIn;
+    EditOutIndex = keepOut;
+}
+
+void ModuleTable::Add(ModuleKind kind, std::int32_t size) {
+    if (RowCount < 1 || RowCount >= kModuleEntries) return;
+    if (KindHasInput(kind) && InCount >= 0 && InCount < kModuleEntries) {
+        InStart[InCount] = NextStart(InStart, InSize, InCount);
+        InSize[InCount] = size;
+        ++InCount;
+    }
+    if (KindHasOutput(kind) && OutCount >= 0 && OutCount < kModuleEntries) {
+        OutStart[OutCount] = NextStart(OutStart, OutSize, OutCount);
+        OutSize[OutCount] = size;
+        ++OutCount;
+    }
+    RowKind[RowCount] = kind;
+    ++RowCount;
+}
+
+int ModuleTable::InputBlockOfRow(int row) const {
+    if (row < 1 || row >= RowCount || !KindHasInput(RowKind[row])) return -1;
+    return CountRows(RowKind, row, KindHasInput);
+}
+
+int ModuleTable::OutputBlockOfRow(int row) const {
+    if (row < 1 || row >= RowCount || !KindHasOutput(RowKind[row])) return -1;
+    return CountRows(RowKind, row, KindHasOutput);
+}
+
+void ModuleTable::Remove(int row) {
+    if (row < 1 || row >= RowCount || RowCount > kModuleEntries) return;
+    const int in = InputBlockOfRow(row);
+    const int out = OutputBlockOfRow(row);
+    if (in >= 0 && in < InCount) {
+        EraseEntry(InStart, in, InCount);
+        EraseEntry(InSize, in, InCount);
+        --InCount;
+    }
+    if (out >= 0 && out < OutCount) {
+        EraseEntry(OutStart, out, OutCount);
+        EraseEntry(OutSize, out, OutCount);
+        --OutCount;
+    }
+    EraseEntry(RowKind, row, RowCount);
+    --RowCount;
+}
+
+std::int32_t ModuleTable::InputTotal() const {
+    const int n = std::clamp<int>(InCount, 0, kModuleEntries);
+    return std::accumulate(InSize.begin(), InSize.begin() + n, 0);
+}
+
+std::int32_t ModuleTable::OutputTotal() const {
+    const int n = std::clamp<int>(OutCount, 0, kModuleEntries);
+    return std::accumulate(OutSize.begin(), OutSize.begin() + n, 0);
+}

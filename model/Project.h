@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+
+#include "mapping/ModuleTable.h"
+#include "model/Config.h"
+#include "model/FieldBus.h"
+#include "model/ProjectState.h"
+
+// The live project: four subnet slots (slot 0 belongs to the Ethernet root),
+// the Ethernet side, the PROFINET modules and the shared project state.
+struct Project {
+    std::array<CONFIG, kSlotCount> m_Config{};
+    FIELDBUS m_FieldBus;
+    ModuleTable modules;
+    ProjectState state;
+};
