@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/EditTarget.h"
+#include "model/Project.h"
+
+// The fixed choices of a grid row, in list order; an empty list means the row is
+// typed into the edit box.
+std::vector<std::string> RowChoices(const Project& project, const EditTarget& target);
+
+// The list entry an opened combo box starts on: the cell's current text when it
+// is one of the choices, else the first.
+int InitialChoice(const std::vector<std::string>& choices, const std::string& cellText);
