@@ -115,5 +115,5 @@ std::vector<std::string> RowChoices(const Project& p, const EditTarget& t) {
 
 int InitialChoice(const std::vector<std::string>& choices, const std::string& cellText) {
     const auto it = std::find(choices.begin(), choices.end(), cellText);
-    return it == choices.end() ? 0 : static_cast<int>(it - choices.begin());
+    return it == choices.end() ? -1 : static_cast<int>(it - choices.begin());
 }

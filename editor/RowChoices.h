@@ -10,6 +10,7 @@
 // typed into the edit box.
 std::vector<std::string> RowChoices(const Project& project, const EditTarget& target);
 
-// The list entry an opened combo box starts on: the cell's current text when it
-// is one of the choices, else the first.
+// The list entry an opened combo box starts on: the cell's current text. -1 (no
+// entry selected) when the cell holds a value the list does not offer, so that
+// closing the combo without a choice tests nothing that the user did not pick.
 int InitialChoice(const std::vector<std::string>& choices, const std::string& cellText);

@@ -1,0 +1,62 @@
+#include "editor/CommitSupport.h"
+
+#include <algorithm>
+
+#include "editor/EditValues.h"
+#include "model/NumberText.h"
+
+namespace {
+constexpr std::int64_t kNumberBound = std::int64_t{1} << 40;
+}
+
+bool SubnetShowsNodes(const Project& p, int slot) {
+    const CONFIG& c = p.m_Config[slot];
+    switch (p.state.BusType) {
+        case kBusTypeProfinet:
+            return IsMaster(c) || (IsUserConfig(c) && !IsReceiveOnly(c));
+        case 0:
+        case 1:
+        case 3:
+            return slot == 0 && IsMaster(c);
+        case 4:
+            return (slot == 0 || slot == 1) && IsMaster(p.m_Config[0]);
+        default:
+            return false;
+    }
+}
+
+std::string BlankIfNotFilled(const std::string& value) {
+    return value == NotFilled ? std::string() : value;
+}
+
+std::string MappingCell(const std::string& value) {
+    if (value.empty() || value == NotFilled) return {};
+    return value + "H";
+}
+
+std::int64_t DecimalValue(const std::string& text) {
+    return std::clamp(ParseDecimal(text), -kNumberBound, kNumberBound);
+}
+
+std::int64_t HexValue(const std::string& text) {
+    return std::clamp(ParseHex(text), -kNumberBound, kNumberBound);
+}
+
+int StatusWordBytes(const Project& p) {
+    int total = 0;
+    for (int slot = 1; slot <= p.state.LastSlot(); ++slot) {
+        const CONFIG& c = p.m_Config[slot];
+        if (IsMaster(c) || IsUserConfig(c)) {
+            const std::string& word = IsMaster(c) ? c.m_master.m_strStatusWord : c.m_user.m_strStatusWord;
+            if (word == EditValue::Enable) total += (c.CommandsInUse() + 15) / 16 * 2;
+        } else if (IsSlave(c) || IsCustom(c)) {
+            const std::string& word = IsSlave(c) ? c.m_slave.m_strStatusWord : c.m_custom.m_strStatusWord;
+            if (word == EditValue::Enable) total += 2;
+        }
+    }
+    return total;
+}
+
+std::string OtherInterface(const std::string& value) {
+    return value == EditValue::Rs232 ? std::string(EditValue::Rs485) : std::string(EditValue::Rs232);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Project.h"
+
+// Helpers shared by the commit rules.
+
+// Whether the subnet's tree branch shows nodes under its protocol and mode.
+bool SubnetShowsNodes(const Project& project, int slot);
+
+// A stored value as the grid shows it where "-1" is shown blank.
+std::string BlankIfNotFilled(const std::string& value);
+// A stored mapping address as the grid shows it: the hex text with "H", blank for "-1" or "".
+std::string MappingCell(const std::string& value);
+
+// Number values clamped far outside every range the rules test, so that sums and
+// products of typed numbers cannot overflow.
+std::int64_t DecimalValue(const std::string& text);
+std::int64_t HexValue(const std::string& text);
+
+// First input address behind the channel status words of all subnets of the model.
+int StatusWordBytes(const Project& project);
+
+// "RS485" for "RS232", "RS232" for anything else: the interface a subnet does not use.
+std::string OtherInterface(const std::string& value);
