@@ -2,6 +2,8 @@
 
 #include "editor/CommitSupport.h"
 #include "editor/EditValues.h"
+#include "editor/GridPages.h"
+#include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
 
 namespace {
@@ -50,7 +52,7 @@ bool IsBus3UserConfig(const Project& p, const CONFIG& c) {
 void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt& prompt, CommitResult& r) {
     CONFIG& c = p.m_Config[slot];
     const std::string old = c.m_strProtocol;
-    const bool hadChildren = SubnetShowsNodes(p, slot) && c.NodesInUse() > 0;
+    const bool hadChildren = SubnetShowsChildren(p, slot) && c.NodesInUse() > 0;
     c.m_strProtocol = choice;
     const bool oldHadBranch = old == EditValue::ModbusMaster || old == EditValue::UserConfig;
     if (old != choice && oldHadBranch && hadChildren) {
@@ -68,7 +70,7 @@ void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt&
 
 void SelectCommMode(Project& p, int slot, const std::string& choice, UserPrompt& prompt, CommitResult& r) {
     CONFIG& c = p.m_Config[slot];
-    const bool hadChildren = SubnetShowsNodes(p, slot) && c.NodesInUse() > 0;
+    const bool hadChildren = SubnetShowsChildren(p, slot) && c.NodesInUse() > 0;
     c.m_user.m_strCommMode = choice;
     // Every subnet starts in Poll Mode, the only mode whose branch has children.
     if (choice != EditValue::PollMode && hadChildren) {
@@ -301,9 +303,9 @@ void MarkModified(Project& p, CommitResult& r) {
 CommitResult CommitSelection(Project& p, const EditTarget& t, const std::string& choice, UserPrompt& prompt) {
     CommitResult r;
     if (ValidTarget(t)) {
-        if (t.kind == EditItemKind::Subnet) {
+        if (t.kind == ItemKind::Subnet) {
             SelectSubnetRow(p, t, choice, prompt, r);
-        } else if (t.kind == EditItemKind::Command) {
+        } else if (t.kind == ItemKind::Command) {
             if (INSTRUCTION* cmd = CommandOf(p, t))
                 if (std::string* field = CommandField(p, p.m_Config[t.slot], *cmd, t.row)) *field = choice;
         }
@@ -317,9 +319,9 @@ CommitResult CommitComboClose(Project& p, const EditTarget& t, const std::string
                               UserPrompt& prompt) {
     CommitResult r;
     if (ValidTarget(t)) {
-        if (t.kind == EditItemKind::Subnet) {
+        if (t.kind == ItemKind::Subnet) {
             CloseSubnetRow(p, t, choice, prompt, r);
-        } else if (t.kind == EditItemKind::Command) {
+        } else if (t.kind == ItemKind::Command) {
             if (INSTRUCTION* cmd = CommandOf(p, t))
                 if (const std::string* field = CommandField(p, p.m_Config[t.slot], *cmd, t.row))
                     r.SetCell(t.row, *field);

@@ -12,7 +12,7 @@ ClickPlan PlanClick(const Project& project, const EditTarget& target, bool pulse
     ClickPlan plan;
     plan.help = RowHelpText(project, target);
     if (target.col != 1) return plan;
-    if (target.kind == EditItemKind::EthernetRoot) {
+    if (target.kind == ItemKind::Root) {
         if (project.state.BusType == kBusTypeProfinet && target.row == kProfinetConfigRow)
             plan.action = ClickAction::ModuleDialog;
         return plan;

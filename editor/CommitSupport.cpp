@@ -9,31 +9,6 @@ namespace {
 constexpr std::int64_t kNumberBound = std::int64_t{1} << 40;
 }
 
-bool SubnetShowsNodes(const Project& p, int slot) {
-    const CONFIG& c = p.m_Config[slot];
-    switch (p.state.BusType) {
-        case kBusTypeProfinet:
-            return IsMaster(c) || (IsUserConfig(c) && !IsReceiveOnly(c));
-        case 0:
-        case 1:
-        case 3:
-            return slot == 0 && IsMaster(c);
-        case 4:
-            return (slot == 0 || slot == 1) && IsMaster(p.m_Config[0]);
-        default:
-            return false;
-    }
-}
-
-std::string BlankIfNotFilled(const std::string& value) {
-    return value == NotFilled ? std::string() : value;
-}
-
-std::string MappingCell(const std::string& value) {
-    if (value.empty() || value == NotFilled) return {};
-    return value + "H";
-}
-
 std::int64_t DecimalValue(const std::string& text) {
     return std::clamp(ParseDecimal(text), -kNumberBound, kNumberBound);
 }

@@ -7,14 +7,6 @@
 
 // Helpers shared by the commit rules.
 
-// Whether the subnet's tree branch shows nodes under its protocol and mode.
-bool SubnetShowsNodes(const Project& project, int slot);
-
-// A stored value as the grid shows it where "-1" is shown blank.
-std::string BlankIfNotFilled(const std::string& value);
-// A stored mapping address as the grid shows it: the hex text with "H", blank for "-1" or "".
-std::string MappingCell(const std::string& value);
-
 // Number values clamped far outside every range the rules test, so that sums and
 // products of typed numbers cannot overflow.
 std::int64_t DecimalValue(const std::string& text);

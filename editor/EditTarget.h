@@ -1,16 +1,17 @@
 #pragma once
 
-// Kind of the tree item that a grid page belongs to.
-enum class EditItemKind { EthernetRoot = 1, Subnet = 2, Node = 3, Command = 4 };
+#include "editor/GridPages.h"
+#include "editor/TreeModel.h"
 
 // The grid cell an in-place editor works on, held by value so that a tree
 // rebuild can never leave it pointing at a deleted item.
 struct EditTarget {
-    EditItemKind kind = EditItemKind::EthernetRoot;
+    ItemKind kind = ItemKind::Root;
     int slot = 0;   // SubnetSlot 0..3
-    int index = 0;  // 1-based node or command index; 0 for roots
+    int index = 0;  // 1-based node or command index; 0 for roots and subnets
     int row = 0;
-    int col = 1;
+    int col = kValueCol;
 
+    ItemRef Item() const { return {kind, slot, index}; }
     bool operator==(const EditTarget&) const = default;
 };

@@ -3,27 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "editor/ViewTexts.h"
 #include "model/Config.h"
 
-// Stored texts that the editing rules compare against, exactly as the project holds them.
+// Stored texts the editing rules compare against besides those of ValueText.
 namespace EditValue {
-inline constexpr std::string_view ModbusMaster = "Modbus Master";
-inline constexpr std::string_view ModbusSlave = "Modbus Slave";
-inline constexpr std::string_view CustomProtocol = "Custom Protocol";
-inline constexpr std::string_view UserConfig = "User Config";
-inline constexpr std::string_view PollMode = "Poll Mode";
-inline constexpr std::string_view ReceivingOnlyMode = "Receiving Only Mode ";  // trailing blank
-inline constexpr std::string_view PulseOutput = "Pulse Output";
-inline constexpr std::string_view ChangeOfValue = "Change of Value";
+using namespace ValueText;
 inline constexpr std::string_view Enable = "Enable";
-inline constexpr std::string_view Disable = "Disable";
-inline constexpr std::string_view Rtu = "RTU";
-inline constexpr std::string_view Ascii = "ASCII";
-inline constexpr std::string_view Crc = "CRC";
-inline constexpr std::string_view Lrc = "LRC";
-inline constexpr std::string_view Rs232 = "RS232";
-inline constexpr std::string_view Rs485 = "RS485";
-inline constexpr std::string_view FrameByCharInterval = "Frame that got the Time Interval between Characters";
 }  // namespace EditValue
 
 // Questions about one subnet that the click and the commits ask again and again.

@@ -101,15 +101,15 @@ bool ModbusCommandGate(const ProjectState& s, const INSTRUCTION& cmd, int row) {
 
 bool RowOpensEditor(const Project& p, const EditTarget& t, bool pulseOutput) {
     if (t.col != 1) return false;
-    if (t.kind == EditItemKind::EthernetRoot) return false;
+    if (t.kind == ItemKind::Root) return false;
     if (t.slot < 0 || t.slot >= kSlotCount) return false;
     const CONFIG& c = p.m_Config[t.slot];
     switch (t.kind) {
-        case EditItemKind::Subnet:
+        case ItemKind::Subnet:
             return SubnetGate(p, t.slot, t.row, pulseOutput);
-        case EditItemKind::Node:
+        case ItemKind::Node:
             return t.row == 0 && t.index >= 1 && t.index <= c.NodesInUse();
-        case EditItemKind::Command: {
+        case ItemKind::Command: {
             if (t.index < 1 || t.index > c.CommandsInUse()) return false;
             const INSTRUCTION& cmd = c.m_command[t.index - 1];
             if (p.state.BusType == kBusTypeProfinet && IsUserConfig(c)) return UserCommandGate(c, cmd, t.row);

@@ -110,15 +110,15 @@ HelpId ModbusCommandHelp(const ProjectState& s, int row) {
 
 HelpId HelpIdOf(const Project& p, const EditTarget& t) {
     const ProjectState& s = p.state;
-    if (t.kind == EditItemKind::EthernetRoot) return EthernetHelp(s, t.row);
+    if (t.kind == ItemKind::Root) return EthernetHelp(s, t.row);
     if (t.slot < 0 || t.slot >= kSlotCount) return std::nullopt;
     const CONFIG& c = p.m_Config[t.slot];
     switch (t.kind) {
-        case EditItemKind::Subnet:
+        case ItemKind::Subnet:
             return SubnetHelp(c, t.row);
-        case EditItemKind::Node:
+        case ItemKind::Node:
             return NodeHelp(c, t.row);
-        case EditItemKind::Command:
+        case ItemKind::Command:
             if (s.BusType == kBusTypeProfinet && IsUserConfig(c)) return UserCommandHelp(t.row);
             return ModbusCommandHelp(s, t.row);
         default:

@@ -5,6 +5,8 @@
 #include "editor/CanonicalText.h"
 #include "editor/CommitSupport.h"
 #include "editor/EditValues.h"
+#include "editor/GridPages.h"
+#include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
@@ -98,7 +100,7 @@ void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, b
             std::string& address = c.m_user.m_strMapAddress;
             if (IsCanonicalHex(text) && HexValue(text) <= kInputAreaEnd - 1)
                 address = FormatHex(HexValue(text));
-            r.SetCell(15, MappingCell(address));
+            r.SetCell(15, ShownValue(address, Shown::HexAddress));
             return;
         }
         case 16:
@@ -121,7 +123,7 @@ void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, b
             return;
     }
     if (row.allowed && DecimalIn(text, row.lo, row.hi)) *row.field = text;
-    r.SetCell(t.row, row.blankIfNotFilled ? BlankIfNotFilled(*row.field) : *row.field);
+    r.SetCell(t.row, row.blankIfNotFilled ? ShownValue(*row.field, Shown::BlankIfNotFilled) : *row.field);
 }
 
 // ---- Node row ----
@@ -148,7 +150,7 @@ void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text,
         for (int i = 0; i < c.CommandsInUse(); ++i)
             if (c.m_command[i].m_nNodeIndex == t.index) c.m_command[i].m_strSlaveAddress = text;
     }
-    r.SetCell(0, BlankIfNotFilled(node.m_strAddress));
+    r.SetCell(0, ShownValue(node.m_strAddress, Shown::BlankIfNotFilled));
 }
 
 // ---- User Config command number ----
@@ -212,7 +214,7 @@ void CommitStartAddress(INSTRUCTION& cmd, const std::string& text, UserPrompt& p
                 cmd.m_strStartAddress = FormatDecimal(converted);
         }
     }
-    r.SetCell(2, BlankIfNotFilled(cmd.m_strStartAddress));
+    r.SetCell(2, ShownValue(cmd.m_strStartAddress, Shown::BlankIfNotFilled));
 }
 
 std::int64_t CountLimit(int busType, const std::string& fc) {
@@ -246,10 +248,10 @@ void CommitDataCount(const Project& p, INSTRUCTION& cmd, const std::string& text
                 cmd.m_strByteCount = FormatDecimal((n + 7) / 8);
             else if (Is(fc, {"3", "4", "16"}))
                 cmd.m_strByteCount = FormatDecimal(2 * n);
-            r.SetCell(6, BlankIfNotFilled(cmd.m_strByteCount));
+            r.SetCell(6, ShownValue(cmd.m_strByteCount, Shown::BlankIfNotFilled));
         }
     }
-    r.SetCell(3, BlankIfNotFilled(cmd.m_strDataCount));
+    r.SetCell(3, ShownValue(cmd.m_strDataCount, Shown::BlankIfNotFilled));
 }
 
 // The mapping ranges of the other gateway families.
@@ -280,7 +282,7 @@ void CommitMappingAddress(const Project& p, INSTRUCTION& cmd, const std::string&
         if (a < kInputAreaEnd) prompt.Message(kOutputStartMessage);
     }
     if (accepted) cmd.m_strMappingAddress = FormatHex(a);
-    r.SetCell(4, MappingCell(cmd.m_strMappingAddress));
+    r.SetCell(4, ShownValue(cmd.m_strMappingAddress, Shown::HexAddress));
 }
 
 void CommitModbusRow(Project& p, const EditTarget& t, const std::string& text, UserPrompt& prompt,
@@ -298,7 +300,7 @@ void CommitModbusRow(Project& p, const EditTarget& t, const std::string& text, U
             break;
         case 5:
             if (DecimalIn(text, 0, 7)) cmd.m_strBitOffset = text;
-            r.SetCell(5, BlankIfNotFilled(cmd.m_strBitOffset));
+            r.SetCell(5, ShownValue(cmd.m_strBitOffset, Shown::BlankIfNotFilled));
             break;
         default:
             break;
@@ -313,13 +315,13 @@ CommitResult CommitTypedValue(Project& p, const EditTarget& t, const std::string
     if (t.col == 1 && t.slot >= 0 && t.slot < kSlotCount) {
         CONFIG& c = p.m_Config[t.slot];
         switch (t.kind) {
-            case EditItemKind::Subnet:
+            case ItemKind::Subnet:
                 CommitSubnetRow(p, t, text, pulseOutput, r);
                 break;
-            case EditItemKind::Node:
+            case ItemKind::Node:
                 CommitNodeAddress(p, t, text, prompt, r);
                 break;
-            case EditItemKind::Command:
+            case ItemKind::Command:
                 if (t.index < 1 || t.index > c.CommandsInUse()) break;
                 if (p.state.BusType == kBusTypeProfinet && IsUserConfig(c)) {
                     if (t.row == 0) CommitCommandNumber(p, t, text, prompt, r);

@@ -18,16 +18,16 @@ using Shape = std::function<void(Project&)>;
 using Texts = std::vector<std::string>;
 
 EditTarget Ethernet(int row, int col = 1) {
-    return {EditItemKind::EthernetRoot, 0, 0, row, col};
+    return {ItemKind::Root, 0, 0, row, col};
 }
 EditTarget Subnet(int slot, int row, int col = 1) {
-    return {EditItemKind::Subnet, slot, 0, row, col};
+    return {ItemKind::Subnet, slot, 0, row, col};
 }
 EditTarget Node(int slot, int index, int row = 0) {
-    return {EditItemKind::Node, slot, index, row, 1};
+    return {ItemKind::Node, slot, index, row, 1};
 }
 EditTarget Command(int slot, int index, int row, int col = 1) {
-    return {EditItemKind::Command, slot, index, row, col};
+    return {ItemKind::Command, slot, index, row, col};
 }
 
 void Nothing(Project&) {}
@@ -161,7 +161,7 @@ TEST(RowHelp, TextsAreByteExact) {
         {"User Config command number", UserPoll, Command(1, 1, 0), "Command No(1~255)."},
     };
     for (const auto& c : cases) {
-        Project p = ExampleProject();
+        Project p = sample::Example();
         c.shape(p);
         EXPECT_EQ(RowHelpText(p, c.target), c.text) << c.name;
     }
@@ -223,7 +223,7 @@ TEST(RowHelp, TextOfEveryRowKind) {
          Command(1, 1, 0), 387},
     };
     for (const auto& c : cases) {
-        Project p = ExampleProject();
+        Project p = sample::Example();
         c.shape(p);
         std::optional<std::string> expected;
         if (c.id) expected = *c.id == 0 ? std::string() : LoadString(*c.id);
@@ -384,7 +384,7 @@ TEST(RowGate, RowsThatOpenAnEditor) {
          {0, 1}},
     };
     for (const auto& c : cases) {
-        Project p = ExampleProject();
+        Project p = sample::Example();
         c.shape(p);
         EXPECT_EQ(OpenRows(p, c.target, c.pulse), c.rows) << c.name;
     }
@@ -471,7 +471,7 @@ TEST(RowChoices, ListsInOrder) {
         {"User Config timeout action", UserPoll, Command(1, 1, 4), {"Clear", "Hold"}},
     };
     for (const auto& c : cases) {
-        Project p = ExampleProject();
+        Project p = sample::Example();
         c.shape(p);
         EXPECT_EQ(RowChoices(p, c.target), c.choices) << c.name;
     }
@@ -515,13 +515,13 @@ TEST(ClickPlan, WhatAClickOpens) {
         {"User Config response rows without data", UserPoll, Command(1, 1, 3), false, ClickAction::None},
     };
     for (const auto& c : cases) {
-        Project p = ExampleProject();
+        Project p = sample::Example();
         c.shape(p);
         const ClickPlan plan = PlanClick(p, c.target, c.pulse);
         EXPECT_EQ(plan.action, c.action) << c.name;
         EXPECT_EQ(plan.help, RowHelpText(p, c.target)) << c.name;
         EXPECT_EQ(!plan.choices.empty(), c.action == ClickAction::Combo) << c.name;
     }
-    Project p = ExampleProject();
+    Project p = sample::Example();
     EXPECT_EQ(PlanClick(p, Subnet(2, 16), false).choices, (Texts{"Disable", "Enable"}));
 }
