@@ -11,6 +11,10 @@
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
+// Literals are assigned as std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+// on assigning short C strings in loops.
+using namespace std::string_literals;
+
 namespace {
 
 using Slots = std::array<CONFIG, kSlotCount>;
@@ -67,7 +71,7 @@ void MapModbusCommand(INSTRUCTION& cmd, Cursors& cur) {
     const std::string& fc = cmd.m_strFunctionCode;
     const CommandSpan probe = SpanOfModbusCommand(fc, 0, 0);
     if (probe.area == DataArea::None) return;
-    if (IsBitFunction(fc) && cmd.m_strBitOffset.empty()) cmd.m_strBitOffset = "0";
+    if (IsBitFunction(fc) && cmd.m_strBitOffset.empty()) cmd.m_strBitOffset = "0"s;
     const std::int64_t n = ParseDecimal(cmd.m_strDataCount);
     const std::int64_t b = IsBitFunction(fc) ? ParseDecimal(cmd.m_strBitOffset) : 0;
     const CommandSpan span = SpanOfModbusCommand(fc, n, b);
