@@ -25,7 +25,6 @@ public:
         ReadAll(result.project);
         if (!m_ar.ok()) {
             result.error = m_ar.error();
-            result.project = LoadedProject{};
             return result;
         }
         result.ok = true;
@@ -35,7 +34,7 @@ public:
 
 private:
     void ReadAll(LoadedProject& project) {
-        Scope("header.");
+        Scope("", "header");
         const std::int32_t first = m_ar.Int();
         if (!m_ar.ok()) return;
         if (first < kLayoutMarker) {
@@ -48,12 +47,12 @@ private:
             project.BusType = Int("BusType");
         }
 
-        Scope("fieldbus.");
+        Scope("", "fieldbus");
         if (!RecordTag(kFieldBusClass)) return;
         ReadFieldBus(project.fieldBus);
 
         for (int slot = 0; slot < kSlotCount && m_ar.ok(); ++slot) {
-            Scope("config[" + std::to_string(slot) + "].");
+            Scope("", "config", slot);
             if (!RecordTag(kConfigClass)) return;
             ReadConfig(project.config[slot], project);
         }
@@ -90,14 +89,14 @@ private:
         Text("m_strDns2", f.m_strDns2);
         const std::string record = m_prefix;
         for (int i = 0; i < kModuleEntries && m_ar.ok(); ++i) {
-            Scope(record + "module[" + std::to_string(i) + "].");
+            Scope(record, "module", i);
             f.m_nInStart[i] = Int("m_nInStart");
             f.m_nOutStart[i] = Int("m_nOutStart");
             f.m_nInSize[i] = Int("m_nInSize");
             f.m_nOutSize[i] = Int("m_nOutSize");
             f.m_nRowKind[i] = Int("m_nRowKind");
         }
-        Scope(record);
+        Restore(record);
         f.m_nModuleRowCount = Int("m_nModuleRowCount");
         f.m_nInCount = Int("m_nInCount");
         f.m_nOutCount = Int("m_nOutCount");
@@ -123,7 +122,7 @@ private:
         Text("m_strProtocol", c.m_strProtocol);
         const std::string record = m_prefix;
 
-        Scope(record + "m_master.");
+        Scope(record, "m_master");
         MASTERPARAM& m = c.m_master;
         Text("m_strBaudRate", m.m_strBaudRate);
         Text("m_strDataBits", m.m_strDataBits);
@@ -142,7 +141,7 @@ private:
             Text("m_strDemotionTime", m.m_strDemotionTime);
         }
 
-        Scope(record + "m_slave.");
+        Scope(record, "m_slave");
         SLAVEPARAM& s = c.m_slave;
         Text("m_strBaudRate", s.m_strBaudRate);
         Text("m_strDataBits", s.m_strDataBits);
@@ -158,7 +157,7 @@ private:
             Text("m_strReserved3", s.m_strReserved3);
         }
 
-        Scope(record + "m_user.");
+        Scope(record, "m_user");
         USERPARAM& u = c.m_user;
         Text("m_strBaudRate", u.m_strBaudRate);
         Text("m_strDataBits", u.m_strDataBits);
@@ -185,7 +184,7 @@ private:
             Text("m_strReserved3", u.m_strReserved3);
         }
 
-        Scope(record + "m_custom.");
+        Scope(record, "m_custom");
         CUSTOMPARAM& cu = c.m_custom;
         Text("m_strBaudRate", cu.m_strBaudRate);
         Text("m_strDataBits", cu.m_strDataBits);
@@ -199,7 +198,7 @@ private:
             Text("m_strReserved3", cu.m_strReserved3);
         }
 
-        Scope(record);
+        Restore(record);
         c.m_nNodeCount = Int("m_nNodeCount");
         c.m_nCommandCount = Int("m_nCommandCount");
         if (!m_ar.ok()) return;
@@ -213,20 +212,20 @@ private:
         }
 
         for (int i = 0; i < c.m_nNodeCount && m_ar.ok(); ++i) {
-            Scope(record + "m_node[" + std::to_string(i) + "].");
+            Scope(record, "m_node", i);
             Text("m_strAddress", c.m_node[i].m_strAddress);
             Text("m_strName", c.m_node[i].m_strName);
         }
         for (int i = 0; i < c.m_nCommandCount && m_ar.ok(); ++i) {
-            Scope(record + "m_command[" + std::to_string(i) + "].");
+            Scope(record, "m_command", i);
             ReadCommand(c.m_command[i], v);
         }
 
-        Scope(record);
+        Restore(record);
         if (v100) {
             project.DataFilterMode = Int("DataFilterMode") != 0;
             project.ExtendedSubnetParams = Int("ExtendedSubnetParams") != 0;
-            Scope(record + "m_user.");
+            Scope(record, "m_user");
             Text("m_strTransMode", u.m_strTransMode);
             Text("m_strRespTimeout", u.m_strRespTimeout);
             Text("m_strPollDelay", u.m_strPollDelay);
@@ -265,8 +264,14 @@ private:
     }
 
     // Paths are only built when someone listens.
-    void Scope(std::string prefix) {
-        if (m_listener) m_prefix = std::move(prefix);
+    void Scope(const std::string& base, const char* name, int index = -1) {
+        if (!m_listener) return;
+        m_prefix = base + name;
+        if (index >= 0) m_prefix += "[" + std::to_string(index) + "]";
+        m_prefix += '.';
+    }
+    void Restore(const std::string& prefix) {
+        if (m_listener) m_prefix = prefix;
     }
     void Report(const char* name, std::int32_t value) {
         if (m_listener) m_listener->Int(m_prefix + name, value);
