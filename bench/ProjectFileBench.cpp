@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "support/LargestProject.h"
 #include "model/ProjectFile.h"
 #include "platform/FileBytes.h"
+#include "support/LargestProject.h"
 
 namespace {
 

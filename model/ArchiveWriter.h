@@ -15,7 +15,9 @@ public:
     void Int(std::int32_t value);
     // An 8-bit text with the shortest length prefix that fits.
     void Text(std::string_view text);
-    void Bytes(std::span<const std::uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+    void Bytes(std::span<const std::uint8_t> bytes) {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+    }
 
     // The first object of a class introduces the class by name and schema;
     // later objects refer to the class by its number.

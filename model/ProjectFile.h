@@ -28,7 +28,7 @@ struct LoadedProject {
 
 struct ProjectFileReadResult {
     bool ok = false;
-    std::string error;  // why the file was refused, for logs and test tools
+    std::string error;      // why the file was refused, for logs and test tools
     LoadedProject project;  // meaningful only when ok
     // Bytes after the last record; they are ignored.
     std::size_t trailingBytes = 0;

@@ -13,7 +13,9 @@ constexpr std::int32_t kMaxModuleCount = kModuleEntries;
 constexpr std::int32_t kMinModuleRows = 1;
 constexpr std::int32_t kMaxModuleRowCount = 33;
 
-bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+    return value >= low && value <= high;
+}
 
 class ProjectFileParser {
 public:
@@ -68,10 +70,10 @@ private:
         if (m_listener) {
             const std::uint16_t tag = m_ar.LastTag();
             const std::string name(cls->name);
-            m_listener->Tag(m_prefix + "tag", tag == ArchiveTag::NewClass
-                                                  ? "new class " + name + " schema " + std::to_string(cls->schema)
-                                                  : "class " + std::to_string(tag & ~ArchiveTag::ClassFlag) +
-                                                        " " + name);
+            m_listener->Tag(m_prefix + "tag",
+                            tag == ArchiveTag::NewClass
+                                ? "new class " + name + " schema " + std::to_string(cls->schema)
+                                : "class " + std::to_string(tag & ~ArchiveTag::ClassFlag) + " " + name);
         }
         return true;
     }
@@ -103,7 +105,8 @@ private:
         if (!m_ar.ok()) return;
         if (!InRange(f.m_nModuleRowCount, kMinModuleRows, kMaxModuleRowCount)) {
             m_ar.Fail("module row count out of range");
-        } else if (!InRange(f.m_nInCount, 0, kMaxModuleCount) || !InRange(f.m_nOutCount, 0, kMaxModuleCount)) {
+        } else if (!InRange(f.m_nInCount, 0, kMaxModuleCount) ||
+                   !InRange(f.m_nOutCount, 0, kMaxModuleCount)) {
             m_ar.Fail("module count out of range");
         }
     }

@@ -58,32 +58,33 @@ void WriteConfig(ArchiveWriter& ar, const CONFIG& c, const ProjectFileImage& ima
     ar.Text(c.m_strProtocol);
 
     const MASTERPARAM& m = c.m_master;
-    for (const std::string* t : {&m.m_strBaudRate, &m.m_strDataBits, &m.m_strParity, &m.m_strStopBits,
-                                 &m.m_strTransMode, &m.m_strRespTimeout, &m.m_strPollDelay, &m.m_strOutputMode,
-                                 &m.m_strOutputPulse, &m.m_strScanRate, &m.m_strStatusWord,
-                                 &m.m_strAutoDemotion, &m.m_strDemotionTimes, &m.m_strDemotionTime}) {
+    for (const std::string* t :
+         {&m.m_strBaudRate, &m.m_strDataBits, &m.m_strParity, &m.m_strStopBits, &m.m_strTransMode,
+          &m.m_strRespTimeout, &m.m_strPollDelay, &m.m_strOutputMode, &m.m_strOutputPulse, &m.m_strScanRate,
+          &m.m_strStatusWord, &m.m_strAutoDemotion, &m.m_strDemotionTimes, &m.m_strDemotionTime}) {
         ar.Text(*t);
     }
     const SLAVEPARAM& s = c.m_slave;
     for (const std::string* t : {&s.m_strBaudRate, &s.m_strDataBits, &s.m_strParity, &s.m_strStopBits,
-                                 &s.m_strSlaveAddress, &s.m_strTransMode, &s.m_strStatusWord, &s.m_strByteSwap,
-                                 &s.m_strReserved1, &s.m_strReserved2, &s.m_strReserved3}) {
+                                 &s.m_strSlaveAddress, &s.m_strTransMode, &s.m_strStatusWord,
+                                 &s.m_strByteSwap, &s.m_strReserved1, &s.m_strReserved2, &s.m_strReserved3}) {
         ar.Text(*t);
     }
     // The user block comes before the custom block, without its poll-mode timing.
     const USERPARAM& u = c.m_user;
     for (const std::string* t :
-         {&u.m_strBaudRate, &u.m_strDataBits, &u.m_strParity, &u.m_strStopBits, &u.m_strControlMode,
-          &u.m_strCharTimeout, &u.m_strFrameLength, &u.m_strAutoSend, &u.m_strAutoSendCycle, &u.m_strUseCrc,
-          &u.m_strCommInterface, &u.m_strDebugInterface, &u.m_strValidDataLength, &u.m_strCommMode,
-          &u.m_strCharInterval, &u.m_strCheckMode, &u.m_strStatusWord, &u.m_strMapAddress, &u.m_strMapLength,
-          &u.m_strReserved1, &u.m_strReserved2, &u.m_strReserved3}) {
+         {&u.m_strBaudRate,        &u.m_strDataBits,    &u.m_strParity,        &u.m_strStopBits,
+          &u.m_strControlMode,     &u.m_strCharTimeout, &u.m_strFrameLength,   &u.m_strAutoSend,
+          &u.m_strAutoSendCycle,   &u.m_strUseCrc,      &u.m_strCommInterface, &u.m_strDebugInterface,
+          &u.m_strValidDataLength, &u.m_strCommMode,    &u.m_strCharInterval,  &u.m_strCheckMode,
+          &u.m_strStatusWord,      &u.m_strMapAddress,  &u.m_strMapLength,     &u.m_strReserved1,
+          &u.m_strReserved2,       &u.m_strReserved3}) {
         ar.Text(*t);
     }
     const CUSTOMPARAM& cu = c.m_custom;
-    for (const std::string* t : {&cu.m_strBaudRate, &cu.m_strDataBits, &cu.m_strParity, &cu.m_strStopBits,
-                                 &cu.m_strStatusWord, &cu.m_strByteSwap, &cu.m_strReserved1, &cu.m_strReserved2,
-                                 &cu.m_strReserved3}) {
+    for (const std::string* t :
+         {&cu.m_strBaudRate, &cu.m_strDataBits, &cu.m_strParity, &cu.m_strStopBits, &cu.m_strStatusWord,
+          &cu.m_strByteSwap, &cu.m_strReserved1, &cu.m_strReserved2, &cu.m_strReserved3}) {
         ar.Text(*t);
     }
 
@@ -101,8 +102,8 @@ void WriteConfig(ArchiveWriter& ar, const CONFIG& c, const ProjectFileImage& ima
     // The live flags, so that a project keeps its data-filter and subnet-frame modes.
     ar.Int(image.DataFilterMode ? 1 : 0);
     ar.Int(image.ExtendedSubnetParams ? 1 : 0);
-    for (const std::string* t : {&u.m_strTransMode, &u.m_strRespTimeout, &u.m_strPollDelay, &u.m_strOutputMode,
-                                 &u.m_strOutputPulse, &u.m_strScanRate}) {
+    for (const std::string* t : {&u.m_strTransMode, &u.m_strRespTimeout, &u.m_strPollDelay,
+                                 &u.m_strOutputMode, &u.m_strOutputPulse, &u.m_strScanRate}) {
         ar.Text(*t);
     }
 }

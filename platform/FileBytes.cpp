@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string Reason(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 class FileDescriptor {
 public:
@@ -48,7 +50,7 @@ std::string NameOf(const std::string& path) {
 
 // A symbolic link is replaced through: the file it names gets the new contents.
 std::string ResolvedTarget(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         char resolved[PATH_MAX];
         if (::realpath(path.c_str(), resolved) != nullptr) return resolved;
@@ -78,7 +80,7 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
         error = Reason("cannot open " + path);
         return false;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
         error = Reason("cannot read " + path);
         return false;
@@ -107,7 +109,7 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     const std::string target = ResolvedTarget(path);
     const std::string folder = FolderOf(target);
 
-    struct stat old{};
+    struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
         error = target + " is a folder";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/SampleFrame.h"
 #include "editor/UserFrameRecord.h"
+#include "support/SampleFrame.h"
 
 TEST(UserFrameRecord, ReadsTheFieldsOfBothSides) {
     FrameBytes bytes = SampleFrame();
@@ -32,14 +32,10 @@ TEST(UserFrameRecord, DataBytesByUnit) {
         std::uint8_t bitOffset;
         int bytes;
     } cases[] = {
-        {UserFrame::NoData, 10, 0, 0},
-        {UserFrame::Bytes, 10, 0, 10},
-        {UserFrame::Bytes, 300, 0, 300},
-        {UserFrame::Bits, 10, 3, 2},  // (10 + 3 + 7) / 8
-        {UserFrame::Bits, 8, 0, 1},
-        {UserFrame::Bits, 8, 1, 2},
-        {UserFrame::Bits, 1, 7, 1},
-        {UserFrame::Bits, 0, 0, 0},
+        {UserFrame::NoData, 10, 0, 0},   {UserFrame::Bytes, 10, 0, 10},
+        {UserFrame::Bytes, 300, 0, 300}, {UserFrame::Bits, 10, 3, 2},  // (10 + 3 + 7) / 8
+        {UserFrame::Bits, 8, 0, 1},      {UserFrame::Bits, 8, 1, 2},
+        {UserFrame::Bits, 1, 7, 1},      {UserFrame::Bits, 0, 0, 0},
     };
     for (const Case& c : cases) {
         FrameBytes bytes{};
@@ -47,7 +43,8 @@ TEST(UserFrameRecord, DataBytesByUnit) {
         bytes[UserFrame::Request + UserFrame::DataUnit] = c.unit;
         r.SetWord(UserFrame::Request + UserFrame::DataCount, c.count);
         bytes[UserFrame::Request + UserFrame::BitOffset] = c.bitOffset;
-        EXPECT_EQ(r.DataBytes(UserFrame::Request), c.bytes) << int(c.unit) << " " << c.count << " " << int(c.bitOffset);
+        EXPECT_EQ(r.DataBytes(UserFrame::Request), c.bytes)
+            << int(c.unit) << " " << c.count << " " << int(c.bitOffset);
         EXPECT_EQ(r.DataBytes(UserFrame::Response), 0);
     }
 }

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "support/ByteBuilder.h"
 #include "model/ArchiveReader.h"
 #include "model/ArchiveWriter.h"
+#include "support/ByteBuilder.h"
 
 namespace {
 
-std::string ReadOneText(const std::vector<std::uint8_t>& bytes, bool* ok = nullptr, std::size_t* left = nullptr) {
+std::string ReadOneText(const std::vector<std::uint8_t>& bytes, bool* ok = nullptr,
+                        std::size_t* left = nullptr) {
     ArchiveReader ar(bytes);
     std::string text = ar.Text();
     if (ok) *ok = ar.ok();
@@ -94,16 +95,16 @@ TEST(ArchiveText, ReadsUtf16AsWindows1252) {
 
 TEST(ArchiveText, RefusesLengthsPastTheEnd) {
     const char* cases[] = {
-        "",                          // no prefix
-        "03 61 62",                  // one byte short
-        "FF",                        // prefix cut inside
-        "FF 05",                     //
-        "FF FF FF 05 00",            //
-        "FF 00 01 61",               // 256 announced
-        "FF FF FF FF FF FF 7F 61",   // two gigabytes announced: refused before allocating
-        "FF FF FF FF FF FF FF",      // the largest length has no meaning here
-        "FF FE FF 02 41 00",         // UTF-16 counts 16-bit characters
-        "FF FE FF 01 41",            //
+        "",                         // no prefix
+        "03 61 62",                 // one byte short
+        "FF",                       // prefix cut inside
+        "FF 05",                    //
+        "FF FF FF 05 00",           //
+        "FF 00 01 61",              // 256 announced
+        "FF FF FF FF FF FF 7F 61",  // two gigabytes announced: refused before allocating
+        "FF FF FF FF FF FF FF",     // the largest length has no meaning here
+        "FF FE FF 02 41 00",        // UTF-16 counts 16-bit characters
+        "FF FE FF 01 41",           //
         "FF FE FF FF FF FF FF FF FF 7F",
     };
     for (const char* c : cases) {

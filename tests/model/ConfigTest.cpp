@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/SampleFrame.h"
 #include "model/Config.h"
+#include "support/SampleFrame.h"
 
 namespace {
 
@@ -9,7 +9,8 @@ struct Tables {
     std::array<NODE, kMaxNodes> nodes{};
     std::array<INSTRUCTION, kMaxCommands> commands{};
     Tables() {
-        for (int i = 0; i < kMaxNodes; ++i) nodes[i] = {std::to_string(i + 1), "Node-" + std::to_string(i + 1)};
+        for (int i = 0; i < kMaxNodes; ++i)
+            nodes[i] = {std::to_string(i + 1), "Node-" + std::to_string(i + 1)};
         for (int i = 0; i < kMaxCommands; ++i) {
             commands[i].m_strFunctionCode = std::to_string(101 + i);
             commands[i].m_strRespByteSwap = "No Swap";

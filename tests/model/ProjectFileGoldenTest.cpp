@@ -3,14 +3,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/ProjectFile.h"
 #include "support/ByteBuilder.h"
 #include "support/SampleFrame.h"
-#include "model/ProjectFile.h"
 
 namespace {
 
 // The module block of a project without modules: 512 zero groups, row count 1, no blocks.
-ByteBuilder& NoModules(ByteBuilder& b) { return b.Fill(512 * 20).Hex("01 00 00 00  00 00 00 00  00 00 00 00"); }
+ByteBuilder& NoModules(ByteBuilder& b) {
+    return b.Fill(512 * 20).Hex("01 00 00 00  00 00 00 00  00 00 00 00");
+}
 
 std::vector<std::uint8_t> EmptyFieldBusRecord() {
     ByteBuilder b;
@@ -19,8 +21,16 @@ std::vector<std::uint8_t> EmptyFieldBusRecord() {
 }
 
 // Version 300, the model, 57 empty texts, no nodes or commands, the two flags, six empty texts.
-std::vector<std::uint8_t> EmptyConfigRecord(const char* model = "00 00 00 00", const char* flags = "00 00 00 00 00 00 00 00") {
-    return ByteBuilder().Hex("2C 01 00 00").Hex(model).Fill(57).Hex("00 00 00 00 00 00 00 00").Hex(flags).Fill(6).bytes();
+std::vector<std::uint8_t> EmptyConfigRecord(const char* model = "00 00 00 00",
+                                            const char* flags = "00 00 00 00 00 00 00 00") {
+    return ByteBuilder()
+        .Hex("2C 01 00 00")
+        .Hex(model)
+        .Fill(57)
+        .Hex("00 00 00 00 00 00 00 00")
+        .Hex(flags)
+        .Fill(6)
+        .bytes();
 }
 
 ByteBuilder& Texts(ByteBuilder& b, std::initializer_list<const char*> texts) {
@@ -77,7 +87,8 @@ TEST(ProjectFileGolden, HeaderWithMarker) {
     ProjectFileImage image = EmptyImage();
     image.PortLayout = 2;
     const auto bytes = WriteProjectFile(image);
-    const auto head = ByteBuilder().Hex("C8 00 00 00  02 00 00 00  FF FF 01 00 08 00").Ascii("FIELDBUS").bytes();
+    const auto head =
+        ByteBuilder().Hex("C8 00 00 00  02 00 00 00  FF FF 01 00 08 00").Ascii("FIELDBUS").bytes();
     ASSERT_GE(bytes.size(), head.size());
     ExpectBytes({bytes.begin(), bytes.begin() + static_cast<long>(head.size())}, head);
     ExpectReadsBack(bytes, image, 2);
@@ -103,7 +114,8 @@ TEST(ProjectFileGolden, EmptyProject) {
 TEST(ProjectFileGolden, FieldBusTextsAndInterleavedModules) {
     ProjectFileImage image = EmptyImage();
     FIELDBUS& f = image.fieldBus;
-    f = FIELDBUS{"EtherNet/IP", "63", "24", "16", "DHCP", "192.168.1.10", "255.255.255.0", "192.168.1.1", "", "8.8.8.8"};
+    f = FIELDBUS{"EtherNet/IP",   "63",          "24", "16",     "DHCP", "192.168.1.10",
+                 "255.255.255.0", "192.168.1.1", "",   "8.8.8.8"};
     // Two modules: input+output of 16 bytes (I 256, Q 256), input of 8 bytes (I 272).
     f.m_nInStart[0] = 256, f.m_nInSize[0] = 16, f.m_nOutStart[0] = 256, f.m_nOutSize[0] = 16;
     f.m_nInStart[1] = 272, f.m_nInSize[1] = 8;
@@ -113,8 +125,8 @@ TEST(ProjectFileGolden, FieldBusTextsAndInterleavedModules) {
     f.m_nModuleRowCount = 3, f.m_nInCount = 2, f.m_nOutCount = 1;
 
     ByteBuilder record;
-    Texts(record, {"EtherNet/IP", "63", "24", "16", "DHCP", "192.168.1.10", "255.255.255.0", "192.168.1.1", "",
-                   "8.8.8.8"});
+    Texts(record, {"EtherNet/IP", "63", "24", "16", "DHCP", "192.168.1.10", "255.255.255.0", "192.168.1.1",
+                   "", "8.8.8.8"});
     // Each group: I start, Q start, I size, Q size, row kind.
     record.Hex("00 01 00 00  00 01 00 00  10 00 00 00  10 00 00 00  00 00 00 00");
     record.Hex("10 01 00 00  00 00 00 00  08 00 00 00  00 00 00 00  01 00 00 00");
@@ -142,18 +154,21 @@ TEST(ProjectFileGolden, ConfigWithNodeAndUserConfigCommand) {
     c.m_master = {"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10", "M11", "M12", "M13", "M14"};
     c.m_slave = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11"};
     c.m_custom = {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
-    c.m_user = {"U1",  "U2",  "U3",  "U4",  "U5",  "U6",  "U7",  "U8",  "U9",  "U10", "U11", "U12", "U13", "U14",
-                "U15", "U16", "U17", "U18", "U19", "U20", "U21", "U22", "U23", "U24", "U25", "U26", "U27", "U28"};
+    c.m_user = {"U1",  "U2",  "U3",  "U4",  "U5",  "U6",  "U7",  "U8",  "U9",  "U10",
+                "U11", "U12", "U13", "U14", "U15", "U16", "U17", "U18", "U19", "U20",
+                "U21", "U22", "U23", "U24", "U25", "U26", "U27", "U28"};
     c.m_nNodeCount = 1;
     c.m_nCommandCount = 1;
     c.m_node[0] = {"1", "Node-1"};
     INSTRUCTION& i = c.m_command[0];
     // Labelled by member number: i9 is the response byte swap, i12 the node index, i13 the frame.
-    i.m_strSlaveAddress = "i1", i.m_strFunctionCode = "i2", i.m_strStartAddress = "i3", i.m_strDataCount = "i4";
+    i.m_strSlaveAddress = "i1", i.m_strFunctionCode = "i2", i.m_strStartAddress = "i3",
+    i.m_strDataCount = "i4";
     i.m_strMappingAddress = "i5", i.m_strBitOffset = "i6", i.m_strByteCount = "i7", i.m_strByteSwap = "i8";
     i.m_strRespByteSwap = "i9", i.m_strCheckType = "i10", i.m_strScanType = "i11", i.m_nNodeIndex = 1;
     i.m_byFrame = SampleFrame();
-    i.m_strFastOutput = "i14", i.m_strIndexValue = "i15", i.m_strCommandIndex = "i16", i.m_strTimeoutAction = "i17";
+    i.m_strFastOutput = "i14", i.m_strIndexValue = "i15", i.m_strCommandIndex = "i16",
+    i.m_strTimeoutAction = "i17";
     i.m_strReserved1 = "i18", i.m_strReserved2 = "i19", i.m_strReserved3 = "i20";
     // Entries beyond the counts are never written.
     c.m_node[1] = {"2", "Node-2"};
@@ -164,8 +179,8 @@ TEST(ProjectFileGolden, ConfigWithNodeAndUserConfigCommand) {
     Texts(slot1, {"User Config"});
     Texts(slot1, {"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10", "M11", "M12", "M13", "M14"});
     Texts(slot1, {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11"});
-    Texts(slot1, {"U1", "U2", "U3", "U4", "U11", "U12", "U13", "U14", "U15", "U16", "U17", "U18", "U19", "U20",
-                  "U21", "U22", "U23", "U24", "U25", "U26", "U27", "U28"});
+    Texts(slot1, {"U1",  "U2",  "U3",  "U4",  "U11", "U12", "U13", "U14", "U15", "U16", "U17",
+                  "U18", "U19", "U20", "U21", "U22", "U23", "U24", "U25", "U26", "U27", "U28"});
     Texts(slot1, {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"});
     slot1.Hex("01 00 00 00  01 00 00 00");
     Texts(slot1, {"1", "Node-1"});

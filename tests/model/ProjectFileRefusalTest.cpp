@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "model/ProjectFile.h"
 #include "support/ByteBuilder.h"
 #include "support/LargestProject.h"
 #include "support/SampleFrame.h"
-#include "model/ProjectFile.h"
 
 // Files the reader must refuse. Offsets below are those of a file without the
 // layout marker and with empty FIELDBUS texts:
@@ -97,8 +97,10 @@ TEST(ProjectFileRefusal, BadFilesAreRefused) {
         {"CONFIG schema 0", WithBytes(kConfigSchema, 2, "00 00"), "wrong schema"},
         {"CONFIG where FIELDBUS belongs", WithBytes(4, 14, "FF FF 01 00 06 00", "CONFIG"),
          "record of the wrong class"},
-        {"FIELDBUS class where CONFIG belongs", WithBytes(kSlot1Tag, 2, "01 80"), "record of the wrong class"},
-        {"class tag at the FIELDBUS object", WithBytes(kSlot1Tag, 2, "02 80"), "class tag points at an object"},
+        {"FIELDBUS class where CONFIG belongs", WithBytes(kSlot1Tag, 2, "01 80"),
+         "record of the wrong class"},
+        {"class tag at the FIELDBUS object", WithBytes(kSlot1Tag, 2, "02 80"),
+         "class tag points at an object"},
         {"class tag at a CONFIG object", WithBytes(kSlot1Tag, 2, "04 80"), "class tag points at an object"},
         {"class tag not yet read", WithBytes(kSlot1Tag, 2, "05 80"), "class tag names no class read so far"},
         {"class tag 0", WithBytes(kSlot1Tag, 2, "00 80"), "class tag names no class read so far"},
@@ -115,8 +117,10 @@ TEST(ProjectFileRefusal, BadFilesAreRefused) {
         {"output count 513", WithInt(kOutCount, 513), "module count out of range"},
         {"row count 0", WithInt(kRowCount, 0), "module row count out of range"},
         {"row count 34", WithInt(kRowCount, 34), "module row count out of range"},
-        {"text past the end", WithBytes(kFirstText, 1, "FF FF FF FF FF FF 7F"), "text length past the end of the file"},
-        {"text of the 64-bit form", WithBytes(kFirstText, 1, "FF FF FF FF FF FF FF"), "text length out of range"},
+        {"text past the end", WithBytes(kFirstText, 1, "FF FF FF FF FF FF 7F"),
+         "text length past the end of the file"},
+        {"text of the 64-bit form", WithBytes(kFirstText, 1, "FF FF FF FF FF FF FF"),
+         "text length out of range"},
         {"UTF-16 text past the end", WithBytes(kFirstText, 1, "FF FE FF FF FF FF 00 00 00 40"),
          "text length past the end of the file"},
     };

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <optional>
 
+#include "model/ProjectFile.h"
 #include "support/ByteBuilder.h"
 #include "support/SampleFrame.h"
-#include "model/ProjectFile.h"
 
 // CONFIG records of older layouts, assembled field by field as each version
 // stores them, and what the reader makes of them.
@@ -30,8 +30,8 @@ std::vector<std::uint8_t> RecordOfVersion(std::uint32_t version) {
     if (v200) Texts(b, {"M11", "M12", "M13", "M14"});
     Texts(b, {"S1", "S2", "S3", "S4", "S5", "S6"});
     if (v200) Texts(b, {"S7", "S8", "S9", "S10", "S11"});
-    Texts(b, {"U1", "U2", "U3", "U4", "U11", "U12", "U13", "U14", "U15", "U16", "U17", "U18", "U19", "U20", "U21",
-              "U22"});
+    Texts(b, {"U1", "U2", "U3", "U4", "U11", "U12", "U13", "U14", "U15", "U16", "U17", "U18", "U19", "U20",
+              "U21", "U22"});
     if (v200) Texts(b, {"U23", "U24", "U25", "U26", "U27", "U28"});
     Texts(b, {"C1", "C2", "C3", "C4"});
     if (v200) Texts(b, {"C5", "C6", "C7", "C8", "C9"});
@@ -58,13 +58,14 @@ CONFIG ExpectedOfVersion(std::uint32_t version) {
     c.m_slave = {"S1", "S2", "S3", "S4", "S5", "S6", "", "", "", "", ""};
     c.m_custom = {"C1", "C2", "C3", "C4", "", "", "", "", ""};
     USERPARAM& u = c.m_user;
-    u = {"U1",  "U2",  "U3",  "U4",  "",    "",    "",    "",    "",    "",    "U11", "U12", "U13", "U14",
-         "U15", "U16", "U17", "U18", "U19", "U20", "U21", "U22", "",    "",    "",    "",    "",    ""};
+    u = {"U1",  "U2",  "U3",  "U4",  "",    "",    "",    "",    "", "", "U11", "U12", "U13", "U14",
+         "U15", "U16", "U17", "U18", "U19", "U20", "U21", "U22", "", "", "",    "",    "",    ""};
     c.m_nNodeCount = 1;
     c.m_nCommandCount = 1;
     c.m_node[0] = {"7", "Node-7"};
     INSTRUCTION& i = c.m_command[0];
-    i.m_strSlaveAddress = "i1", i.m_strFunctionCode = "i2", i.m_strStartAddress = "i3", i.m_strDataCount = "i4";
+    i.m_strSlaveAddress = "i1", i.m_strFunctionCode = "i2", i.m_strStartAddress = "i3",
+    i.m_strDataCount = "i4";
     i.m_strMappingAddress = "i5", i.m_strBitOffset = "i6", i.m_strByteCount = "i7", i.m_strByteSwap = "i8";
     i.m_strCheckType = "i10", i.m_strScanType = "i11", i.m_nNodeIndex = 1;
     if (v100) {
@@ -109,8 +110,8 @@ std::vector<std::uint8_t> FileEndingWith(const std::vector<std::uint8_t>& last) 
 TEST(ProjectFileVersions, EachRangeReadsItsFields) {
     struct Case {
         std::uint32_t version;
-        std::int32_t model;          // GatewayModel after the read
-        bool dataFilter, extended;   // the flags after the read
+        std::int32_t model;         // GatewayModel after the read
+        bool dataFilter, extended;  // the flags after the read
     } cases[] = {
         // below 100: no model (0), flags kept from the records before
         {0, 0, true, true},
@@ -161,8 +162,8 @@ TEST(ProjectFileVersions, HeaderMarkerIsAnyFirstIntOf200OrMore) {
     struct Case {
         std::int32_t first;
         bool marker;
-    } cases[] = {{0, false}, {2, false}, {199, false}, {-1, false}, {INT32_MIN, false},
-                 {200, true}, {201, true}, {INT32_MAX, true}};
+    } cases[] = {{0, false},         {2, false},  {199, false}, {-1, false},
+                 {INT32_MIN, false}, {200, true}, {201, true},  {INT32_MAX, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         ByteBuilder b;

@@ -102,7 +102,8 @@ TEST_F(FileBytesTest, MissingFolderFails) {
 }
 
 TEST_F(FileBytesTest, ReadOnlyFolderLeavesTargetUnchanged) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; covered by the size-limit test";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; covered by the size-limit test";
     Put(Path("a.chg"), "old");
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
     std::string error;

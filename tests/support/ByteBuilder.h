@@ -14,7 +14,8 @@ public:
     ByteBuilder& Hex(std::string_view hex) {
         std::istringstream in{std::string(hex)};
         std::string pair;
-        while (in >> pair) m_bytes.push_back(static_cast<std::uint8_t>(std::strtoul(pair.c_str(), nullptr, 16)));
+        while (in >> pair)
+            m_bytes.push_back(static_cast<std::uint8_t>(std::strtoul(pair.c_str(), nullptr, 16)));
         return *this;
     }
     ByteBuilder& Ascii(std::string_view text) {

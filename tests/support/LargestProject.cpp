@@ -38,8 +38,9 @@ ProjectFileImage LargestProjectImage() {
     ModuleTable modules;
     for (int m = 0; m < kMaxModules; ++m) modules.Add(ModuleInputOutput, 32);
     FIELDBUS& f = image.fieldBus;
-    f = FIELDBUS{"EtherNet/IP", "63", "1024", "1024", "Manually Assign", "192.168.100.100",
-                 "255.255.255.0", "192.168.100.1", "8.8.8.8", "8.8.4.4"};
+    f = FIELDBUS{
+        "EtherNet/IP",   "63",      "1024",   "1024", "Manually Assign", "192.168.100.100", "255.255.255.0",
+        "192.168.100.1", "8.8.8.8", "8.8.4.4"};
     f.m_nInStart = modules.InStart;
     f.m_nInSize = modules.InSize;
     f.m_nOutStart = modules.OutStart;
@@ -52,13 +53,38 @@ ProjectFileImage LargestProjectImage() {
     for (int slot = 1; slot < kSlotCount; ++slot) {
         CONFIG& c = image.config[slot];
         c.m_strProtocol = "User Config";
-        c.m_master = {"115200", "8", "None", "1", "RTU", "1000", "100", "Cycle", "1000", "10",
-                      "Enable", "Enable", "3", "10000"};
+        c.m_master = {"115200", "8",    "None", "1",      "RTU",    "1000", "100",
+                      "Cycle",  "1000", "10",   "Enable", "Enable", "3",    "10000"};
         c.m_slave = {"115200", "8", "None", "1", "1", "RTU", "Disable", "No Swap", "", "", ""};
         c.m_custom = {"115200", "8", "None", "1", "Disable", "No Swap", "", "", ""};
-        c.m_user = {"115200", "8", "Even", "2", "RTU", "1000", "100", "Cycle", "1000", "10",
-                    "Number of bytes", "10", "255", "Enable", "1000", "Enable", "RS485", "RS232",
-                    "Enable", "Poll Mode", "10", "CRC Check", "Enable", "0", "128", "", "", ""};
+        c.m_user = {"115200",
+                    "8",
+                    "Even",
+                    "2",
+                    "RTU",
+                    "1000",
+                    "100",
+                    "Cycle",
+                    "1000",
+                    "10",
+                    "Number of bytes",
+                    "10",
+                    "255",
+                    "Enable",
+                    "1000",
+                    "Enable",
+                    "RS485",
+                    "RS232",
+                    "Enable",
+                    "Poll Mode",
+                    "10",
+                    "CRC Check",
+                    "Enable",
+                    "0",
+                    "128",
+                    "",
+                    "",
+                    ""};
         c.m_nNodeCount = kMaxNodes;
         c.m_nCommandCount = kMaxCommands;
         for (int i = 0; i < kMaxNodes; ++i) {
