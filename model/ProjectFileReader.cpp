@@ -269,9 +269,15 @@ private:
     // Paths are only built when someone listens.
     void Scope(const std::string& base, const char* name, int index = -1) {
         if (!m_listener) return;
-        m_prefix = base + name;
-        if (index >= 0) m_prefix += "[" + std::to_string(index) + "]";
-        m_prefix += '.';
+        // Appended piece by piece: GCC 12 warns falsely on string operator+ at -O3.
+        m_prefix.assign(base);
+        m_prefix.append(name);
+        if (index >= 0) {
+            m_prefix.append(1, '[');
+            m_prefix.append(std::to_string(index));
+            m_prefix.append(1, ']');
+        }
+        m_prefix.append(1, '.');
     }
     void Restore(const std::string& prefix) {
         if (m_listener) m_prefix = prefix;

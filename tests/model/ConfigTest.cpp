@@ -10,11 +10,11 @@ struct Tables {
     std::array<INSTRUCTION, kMaxCommands> commands{};
     Tables() {
         for (int i = 0; i < kMaxNodes; ++i)
-            nodes[i] = {std::to_string(i + 1), "Node-" + std::to_string(i + 1)};
+            nodes[i] = {std::to_string(i + 1), std::string("Node-").append(std::to_string(i + 1))};
         for (int i = 0; i < kMaxCommands; ++i) {
             commands[i].m_strFunctionCode = std::to_string(101 + i);
             commands[i].m_strRespByteSwap = "No Swap";
-            commands[i].m_strReserved3 = "r";
+            commands[i].m_strReserved3 = "reserved";
             commands[i].m_nNodeIndex = i + 1;
             commands[i].m_byFrame = SampleFrame();
             commands[i].m_byFrame[3] = static_cast<std::uint8_t>(i);
