@@ -179,6 +179,8 @@ void GatewaySim::Run() {
         const ReceiveResult got = m_socket.Receive(buffer);
         if (got.status == ReceiveStatus::Truncated) {
             std::lock_guard lock(m_mutex);
+            m_datagrams.push_back(
+                {Datagram::Direction::In, buffer, got.from, std::chrono::steady_clock::now()});
             ++m_rejected;
             continue;
         }

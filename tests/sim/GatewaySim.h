@@ -96,6 +96,7 @@ public:
 
     Memory GetMemory() const;
     void SetMemory(const Memory& memory);
+    // Both directions in order; a datagram too long to take is kept as its first 2048 bytes.
     std::vector<Datagram> Datagrams() const;
     std::vector<Bytes> Received() const;
     int Restarts() const;

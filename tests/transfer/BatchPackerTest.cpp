@@ -46,6 +46,7 @@ TEST(BatchPacker, ExactlyFiveHundredTwelveBytesIsOnePacket) {
     EXPECT_EQ(packets[0][13], 8);
 }
 
+// Packet and element sizes are all even, so the first size past 512 is 514, not 513.
 TEST(BatchPacker, AnElementThatWouldPassTheLimitStartsTheNextPacket) {
     // 14 + 7 x 68 + 8 = 498; a subnet frame would make it 520.
     BatchPacker packer;

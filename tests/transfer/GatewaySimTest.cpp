@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sim.Start());
         timing.devicePort = sim.Port();
-        timing.socketTimeout = 300ms;
+        timing.socketTimeout = 500ms;
         auto s = OpenTransferSocket("127.0.0.1", timing);
         ASSERT_TRUE(s);
         socket = std::move(*s);
@@ -279,6 +279,13 @@ TEST_F(GatewaySimTest, BatchWithoutTheSpareByteIsNotAnswered) {
     const auto bad = HexBytes("00 00 00 05 00 00 00 0D 00 00 00 02 00 01 00 00 00 03 01 00 01");
     EXPECT_TRUE(Exchange(bad, bad.size()).empty());
     EXPECT_EQ(last.status, ReceiveStatus::TimedOut);
+    EXPECT_EQ(sim.Rejected(), 1);
+}
+
+TEST_F(GatewaySimTest, OversizedDatagramIsRecordedAndRejected) {
+    socket.Send(ByteVector(3000, 0));
+    ASSERT_TRUE(sim.WaitForReceived(1, 1s));
+    EXPECT_EQ(sim.Received().front().size(), 2048u);
     EXPECT_EQ(sim.Rejected(), 1);
 }
 
