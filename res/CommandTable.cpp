@@ -90,3 +90,9 @@ std::vector<int> MenuCommands(MenuPlace menu) {
         if (c.menu == menu) ids.push_back(c.id);
     return ids;
 }
+
+int CommandIdOf(int toolkitId) {
+    for (const CommandInfo& c : kCommands)
+        if (ToolkitId(c.id) == toolkitId) return c.id;
+    return toolkitId;
+}

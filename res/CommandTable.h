@@ -75,5 +75,14 @@ std::vector<int> ToolbarCommands();
 // The commands of one menu in menu order.
 std::vector<int> MenuCommands(MenuPlace menu);
 
+// The toolkit takes window and command ids below 32767 only, while the program's
+// ids are 16-bit unsigned values. Ids from 0x8000 up lose their top bit on the way
+// in and get it back on the way out; no two ids of the program meet that way.
+constexpr int ToolkitId(int id) {
+    return id >= 0x8000 && id <= 0xFFFF ? id - 0x8000 : id;
+}
+// The program's command id of a toolkit id that came from a command table entry.
+int CommandIdOf(int toolkitId);
+
 inline constexpr CommandOwner kRoutingOrder[] = {CommandOwner::View, CommandOwner::Document,
                                                  CommandOwner::Frame, CommandOwner::App};

@@ -69,12 +69,20 @@ TEST(CommandTable, HoldsEveryCommandWithItsOwnerTextsAndKeys) {
     }
 }
 
-TEST(CommandTable, IdsAreUniqueAndClearOfTheToolkitRange) {
+TEST(CommandTable, IdsAreUniqueAndMapOneToOneIntoTheToolkitRange) {
     std::set<int> seen;
+    std::set<int> toolkit;
     for (const CommandInfo& c : CommandTable()) {
         EXPECT_TRUE(seen.insert(c.id).second) << c.id;
-        EXPECT_TRUE(c.id < 4999 || c.id > 5999) << c.id;
+        const int id = ToolkitId(c.id);
+        EXPECT_TRUE(toolkit.insert(id).second) << c.id;
+        EXPECT_TRUE(id >= 0 && id < 32767) << c.id;
+        EXPECT_TRUE(id < 4999 || id > 5999) << c.id;  // the toolkit's own ids
+        EXPECT_EQ(CommandIdOf(id), c.id);
     }
+    EXPECT_EQ(ToolkitId(57600), 24832);
+    EXPECT_EQ(ToolkitId(32771), 3);
+    EXPECT_EQ(ToolkitId(237), 237);
 }
 
 TEST(CommandTable, ToolbarButtonsInOrder) {
