@@ -7,6 +7,16 @@
 
 namespace {
 
+// Named texts: assigning std::string objects (not literals) also keeps GCC 12's
+// -O3 -Wrestrict false positive away.
+const std::string kDisable = "Disable";
+const std::string kDefaultDemotionTimes = "3";
+const std::string kDefaultDemotionTime = "10000";
+const std::string kNoSwap = "No Swap";
+const std::string kReceiveOnlyLength = "128";
+const std::string kOneByte = "1";
+const std::string kTwoBytes = "2";
+
 // Version 0xFFFFFFFF is read by the file reader as the full layout, so it is
 // compared unsigned here as well; a signed test would treat it as an old file.
 bool HasVersion200Members(std::int32_t version) {
@@ -74,9 +84,9 @@ void CopyAlways(CONFIG& to, const CONFIG& from) {
 void CopyVersion200(CONFIG& to, const CONFIG& from) {
     to.m_master.m_strStatusWord = from.m_master.m_strStatusWord;
     if (from.m_master.m_strAutoDemotion.empty()) {
-        to.m_master.m_strAutoDemotion = "Disable";
-        to.m_master.m_strDemotionTimes = "3";
-        to.m_master.m_strDemotionTime = "10000";
+        to.m_master.m_strAutoDemotion = kDisable;
+        to.m_master.m_strDemotionTimes = kDefaultDemotionTimes;
+        to.m_master.m_strDemotionTime = kDefaultDemotionTime;
     } else {
         to.m_master.m_strAutoDemotion = from.m_master.m_strAutoDemotion;
         to.m_master.m_strDemotionTimes = from.m_master.m_strDemotionTimes;
@@ -111,7 +121,7 @@ void CopyCommand(INSTRUCTION& to, const INSTRUCTION& from, bool version200) {
     to.m_strMappingAddress = from.m_strMappingAddress;
     to.m_strBitOffset = from.m_strBitOffset;
     to.m_strByteCount = from.m_strByteCount;
-    to.m_strByteSwap = version200 ? from.m_strByteSwap : "No Swap";
+    to.m_strByteSwap = version200 ? from.m_strByteSwap : kNoSwap;
     to.m_strCheckType = from.m_strCheckType;
     to.m_strScanType = from.m_strScanType;
     to.m_nNodeIndex = from.m_nNodeIndex;
@@ -208,7 +218,7 @@ void UpgradeReceiveOnlyMapping(Project& project) {
         if (config.m_strProtocol != kUserConfigProtocol || config.m_user.m_strCommMode != kReceivingOnlyMode)
             continue;
         config.m_user.m_strMapAddress = FormatHex(address);
-        config.m_user.m_strMapLength = "128";
+        config.m_user.m_strMapLength = kReceiveOnlyLength;
         address += 128;
     }
 }
@@ -225,9 +235,9 @@ void RecalcByteCounts(Project& project) {
                 command.m_strByteCount = FormatDecimal(SaturatingDouble(n));
                 command.m_strBitOffset.clear();
             } else if (code == "5") {
-                command.m_strByteCount = "1";
+                command.m_strByteCount = kOneByte;
             } else if (code == "6") {
-                command.m_strByteCount = "2";
+                command.m_strByteCount = kTwoBytes;
                 command.m_strBitOffset.clear();
             }
         }

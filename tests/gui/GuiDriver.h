@@ -137,7 +137,8 @@ inline void FlushPendingDeletes() {
     }
 }
 
-inline const std::string kBesideFolder = TEST_DATA_DIR "/../../res/beside";
+// The files the build puts beside the program.
+inline const std::string kBesideFolder = BESIDE_DIR;
 
 // The application shell with scripted surroundings and its own profile file.
 class ShellTest : public ::testing::Test {
