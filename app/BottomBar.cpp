@@ -88,7 +88,9 @@ void BottomBar::ShowLocalPage(const std::string& path) {
 
 void BottomBar::ShowOnlinePage(const std::string& url, const std::string& html) {
     m_address = url;
-    m_browser->SetPage(wxString::FromUTF8(html));
+    wxString page = wxString::FromUTF8(html);
+    if (page.empty() && !html.empty()) page = wxString(html.data(), wxConvISO8859_1, html.size());
+    m_browser->SetPage(page);
 }
 
 void BottomBar::OnNewsClick(wxMouseEvent&) {

@@ -2,6 +2,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
 
 #include "app/AppShell.h"
@@ -31,7 +32,11 @@ void CBrackwellApp::OnInitCmdLine(wxCmdLineParser& parser) {
 
 bool CBrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
     if (!wxApp::OnCmdLineParsed(parser)) return false;
-    if (parser.GetParamCount() > 0) m_files_to_open.push_back(std::string(parser.GetParam(0).fn_str()));
+    if (parser.GetParamCount() > 0) {
+        wxFileName file(parser.GetParam(0));
+        file.MakeAbsolute();
+        m_files_to_open.push_back(std::string(file.GetFullPath().fn_str()));
+    }
     return true;
 }
 

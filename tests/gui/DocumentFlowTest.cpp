@@ -214,11 +214,18 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
         const char* savePath;  // nullptr: the file dialog is cancelled
         bool closes;
         bool written;
+        std::vector<std::string> messages;
     } cases[] = {
-        {"no closes without saving", wxID_OK, "x.chg", true, false},
-        {"cancel stays", wxID_CANCEL, "x.chg", false, false},
-        {"yes saves and closes", wxID_YES, "x.chg", true, true},
-        {"yes with a cancelled file dialog stays", wxID_YES, nullptr, false, false},
+        {"no closes without saving", wxID_OK, "x.chg", true, false, {}},
+        {"cancel stays", wxID_CANCEL, "x.chg", false, false, {}},
+        {"yes saves and closes", wxID_YES, "x.chg", true, true, {}},
+        {"yes with a cancelled file dialog stays", wxID_YES, nullptr, false, false, {}},
+        {"yes with a failed save stays",
+         wxID_YES,
+         "missing/x.chg",
+         false,
+         false,
+         {"Failed to save document."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,14 +234,15 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
         ASSERT_NE(Start(1), nullptr);
         Edit();
         files.savePaths.clear();
-        if (c.savePath) files.savePaths.push_back(file);
+        prompt.asked.clear();
+        if (c.savePath) files.savePaths.push_back(folder.File(c.savePath));
         dialogs.Then(DialogScript::Click(c.answer));
 
         shell->Frame()->Close();
 
         EXPECT_EQ(FrameGone(), c.closes);
         EXPECT_EQ(std::filesystem::exists(file), c.written);
-        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(Messages(), c.messages);
         if (c.written) {
             // Saved from the prompt, the two-subnet layout survives.
             ScriptedPrompt quiet;
