@@ -1,13 +1,12 @@
 #include "app/ProjectSetup.h"
 
-// MERGE: connect to the project defaults here, replacing the body below:
-//     ResetProject(project);
-//     if (example) CreateDefaultProject(project);
-// (declared as `void ResetProject(Project&); void CreateDefaultProject(Project&);`).
-// Until then a new project is an empty one that keeps the project state.
+#include "editor/ProjectDefaults.h"
+#include "editor/SubnetSelections.h"
+
 void BuildNewProject(Project& project, bool example) {
-    (void)example;
-    const ProjectState state = project.state;
-    project = Project{};
-    project.state = state;
+    // The value commit keeps its own copy of the remembered selections; a new
+    // project only needs them reset alongside the records.
+    SubnetSelections selections;
+    ResetProject(project, selections);
+    if (example) CreateDefaultProject(project);
 }

@@ -2,7 +2,7 @@
 
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
-#include "platform/FileStore.h"
+#include "platform/FileBytes.h"
 #include "platform/UserPrompt.h"
 #include "res/StringTable.h"
 
@@ -26,17 +26,18 @@ void CBrackwellDoc::OnNewDocument(bool example) {
 }
 
 bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
-    const FileReadResult file = ReadWholeFile(path, kMaxProjectFileBytes);
-    if (!file.ok() && file.status != FileReadStatus::TooLarge) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadFileBytes(path, bytes, error)) {
         m_prompt.MessageText(kFailedToOpenDocument);
         return false;
     }
     // An empty file holds no project: refuse it rather than "open" it and keep the old one.
-    if (!file.ok() || file.bytes.empty()) {
+    if (bytes.empty()) {
         m_prompt.MessageText(kUnexpectedFileFormat);
         return false;
     }
-    const ProjectFileReadResult read = ReadProjectFile(file.bytes);
+    const ProjectFileReadResult read = ReadProjectFile(bytes);
     if (!read.ok) {
         m_prompt.MessageText(kUnexpectedFileFormat);
         return false;
@@ -51,7 +52,8 @@ bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
 
 bool CBrackwellDoc::SaveDocument(const std::string& path, bool reportSuccess) {
     const std::vector<std::uint8_t> bytes = WriteProjectFile(BuildSaveObjects(m_project));
-    if (!WriteFileReplacing(path, bytes)) {
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, error)) {
         m_prompt.MessageText(kFailedToSaveDocument);
         return false;
     }

@@ -4,7 +4,7 @@
 #include "app/DDevice.h"
 #include "app/DSave.h"
 #include "model/ProjectFile.h"
-#include "platform/FileStore.h"
+#include "platform/FileBytes.h"
 #include "support/ProjectCompare.h"
 
 namespace {
@@ -165,9 +165,10 @@ TEST_F(DocumentFlowTest, SaveAsWritesAFileTheReaderReadsBackEqual) {
     EXPECT_EQ(Title(), "saved.chg - Brackwell");
     EXPECT_FALSE(project().state.ConfigModified);
 
-    const FileReadResult bytes = ReadWholeFile(file, 1 << 20);
-    ASSERT_TRUE(bytes.ok());
-    const ProjectFileReadResult read = ReadProjectFile(bytes.bytes);
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(ReadFileBytes(file, bytes, error)) << error;
+    const ProjectFileReadResult read = ReadProjectFile(bytes);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.project.PortLayout, 2);
     EXPECT_EQ(read.project.BusType, 2);
