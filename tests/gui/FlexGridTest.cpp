@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -26,6 +25,15 @@ protected:
             wxYield();
             wxMilliSleep(10);
         }
+    }
+
+    void SendMouse(wxEventType type, const wxPoint& at) {
+        wxWindow* cells = grid->GetGridWindow();
+        wxMouseEvent event(type);
+        event.SetPosition(at - cells->GetPosition());
+        event.m_leftDown = type == wxEVT_LEFT_DOWN;
+        event.SetEventObject(cells);
+        cells->GetEventHandler()->ProcessEvent(event);
     }
 
     wxFrame* frame = nullptr;
@@ -90,11 +98,10 @@ TEST_F(FlexGridTest, ClicksReportTheirCell) {
     grid->onMouseDown = [&](int row, int) { downRow = row; };
     grid->onMouseUp = [&](int row, int col) { upRow = row, upCol = col; };
 
-    const wxRect cell = grid->CellRect(4, 1);
-    wxUIActionSimulator sim;
-    sim.MouseMove(grid->ClientToScreen(cell.GetPosition() + wxPoint(10, 10)));
-    Settle();
-    sim.MouseClick();
+    // Mouse events straight to the cell window: the display is shared by tests running in parallel.
+    const wxPoint at = grid->CellRect(4, 1).GetPosition() + wxPoint(10, 10);
+    SendMouse(wxEVT_LEFT_DOWN, at);
+    SendMouse(wxEVT_LEFT_UP, at);
     Settle();
     EXPECT_EQ(clickRow, 4);
     EXPECT_EQ(clickCol, 1);
