@@ -3,12 +3,12 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "editor/ViewTexts.h"
+#include <algorithm>
+
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "platform/UserPrompt.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
-#include "res/StringTable.h"
 
 namespace {
 // The Configuration button leaves the right end of the cell free.

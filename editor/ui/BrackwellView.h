@@ -42,6 +42,7 @@ public:
     ProjectTreeCtrl* Tree() const { return m_wndTree; }
     FlexGrid* Grid() const { return m_wndGrid; }
     wxButton* ConfigButton() const { return m_configButton; }
+    // The page the grid shows (selecting an item without a page leaves it).
     const GridPage& ShownPage() const { return m_page; }
 
     // Where the help texts of the grid go (the main window's Info page).
@@ -50,7 +51,9 @@ public:
     void SetProfinetConfigAction(std::function<void()> action) { m_profinetConfig = std::move(action); }
 
     // A new project was built (start-up, File > New): show it from its first root
-    // with a fresh editing state.
+    // with a fresh editing state. The model dialog of File > New and the new
+    // project itself (reset, and the example at start-up) come before, from the
+    // application and its document.
     void OnInitialUpdate();
     // Empties the tree and puts in the roots of the bus type, model and port layout.
     void InitTree();
@@ -83,5 +86,5 @@ private:
     std::function<void(const std::string&)> m_info;
     std::function<void()> m_profinetConfig;
     bool m_configButtonWanted = false;  // the Ethernet page is shown
-    bool m_rebuilding = false;  // the tree's own selection events are ignored while it is rebuilt
+    bool m_rebuilding = false;          // the tree's own selection events are ignored while it is rebuilt
 };

@@ -248,6 +248,24 @@ TEST_F(EditorViewTest, NewAfterTheFirstStartGivesTheResetProject) {
     EXPECT_EQ(SelectedLabel(), "Subnet2-RS232");
 }
 
+TEST_F(EditorViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
+    ASSERT_NE(StartProgram(0), nullptr);
+    int runs = 0;
+    View()->SetProfinetConfigAction([&] {
+        ++runs;
+        project().m_Config[1].m_nNodeCount = 0;
+    });
+    wxButton* button = View()->ConfigButton();
+    ASSERT_TRUE(button->IsShown());
+    EXPECT_EQ(button->GetLabel(), "Configuration");
+    wxCommandEvent click(wxEVT_BUTTON, CBrackwellView::IDC_CONFIG_BUTTON);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Tree()->Find({ItemKind::Node, 1, 1}).IsOk());
+    EXPECT_EQ(SelectedLabel(), "Ethernet");
+}
+
 // Writes editor-view.png into the test's working folder for a look by eye.
 TEST_F(EditorViewTest, ScreenshotWithAModbusCommandSelected) {
     if (std::system("command -v import >/dev/null 2>&1") != 0)
