@@ -121,7 +121,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
                 break;
             }
             *serial.transMode = choice;
-            if (IsMaster(c)) {
+            if (IsModbusMaster(c)) {
                 const std::string check(choice == EditValue::Rtu ? EditValue::Crc : EditValue::Lrc);
                 if (choice == EditValue::Rtu || choice == EditValue::Ascii)
                     for (int i = 0; i < c.CommandsInUse(); ++i) c.m_command[i].m_strCheckType = check;
@@ -158,7 +158,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
             }
             break;
         case 16:
-            if (IsMaster(c)) {
+            if (IsModbusMaster(c)) {
                 c.m_master.m_strAutoDemotion = choice;
                 const bool grey = choice == EditValue::Disable;
                 r.SetShade(17, grey);
@@ -264,7 +264,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
             r.SetCell(15, IsBus3UserConfig(p, c) ? c.m_user.m_strAutoSend : StatusWordOf(c));
             break;
         case 16:
-            if (IsMaster(c))
+            if (IsModbusMaster(c))
                 r.SetCell(16, c.m_master.m_strAutoDemotion);
             else if (IsSlave(c))
                 r.SetCell(16, c.m_slave.m_strByteSwap);

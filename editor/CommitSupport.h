@@ -12,8 +12,5 @@
 std::int64_t DecimalValue(const std::string& text);
 std::int64_t HexValue(const std::string& text);
 
-// First input address behind the channel status words of all subnets of the model.
-int StatusWordBytes(const Project& project);
-
 // "RS485" for "RS232", "RS232" for anything else: the interface a subnet does not use.
 std::string OtherInterface(const std::string& value);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/ViewTexts.h"
+#include "mapping/SubnetProtocol.h"
 #include "model/Config.h"
 
 // Stored texts the editing rules compare against besides those of ValueText.
@@ -13,17 +14,11 @@ inline constexpr std::string_view Enable = "Enable";
 }  // namespace EditValue
 
 // Questions about one subnet that the click and the commits ask again and again.
-inline bool IsMaster(const CONFIG& c) {
-    return c.m_strProtocol == EditValue::ModbusMaster;
-}
 inline bool IsSlave(const CONFIG& c) {
     return c.m_strProtocol == EditValue::ModbusSlave;
 }
 inline bool IsCustom(const CONFIG& c) {
     return c.m_strProtocol == EditValue::CustomProtocol;
-}
-inline bool IsUserConfig(const CONFIG& c) {
-    return c.m_strProtocol == EditValue::UserConfig;
 }
 inline bool IsReceiveOnly(const CONFIG& c) {
     return c.m_user.m_strCommMode == EditValue::ReceivingOnlyMode;

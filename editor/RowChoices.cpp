@@ -60,15 +60,15 @@ List SubnetChoices(const ProjectState& s, const CONFIG& c, int row) {
             if (IsUserConfig(c) && IsReceiveOnly(c)) return {};
             return kEnableFirst;
         case 16:
-            if (IsMaster(c)) return kDisableFirst;
+            if (IsModbusMaster(c)) return kDisableFirst;
             if (IsSlave(c) || IsCustom(c)) return kByteSwaps;
             if (IsUserConfig(c) && !IsReceiveOnly(c)) return kByteSwaps;
             return {};
         case 17:
-            if (IsMaster(c)) return {};
+            if (IsModbusMaster(c)) return {};
             return kEnableFirst;
         case 18:
-            if (IsMaster(c)) return {};
+            if (IsModbusMaster(c)) return {};
             return kInterfaces;
         default:
             return {};

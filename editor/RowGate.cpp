@@ -51,7 +51,7 @@ bool SubnetGate(const Project& p, int slot, int row, bool pulse) {
     const CONFIG& c = p.m_Config[slot];
     if (row < 0 || row > kLastPageRow) return false;
     if ((p.state.BusType == 1 || p.state.BusType == 4) && row == 0) return false;
-    if (IsMaster(c)) return MasterGate(p, slot, row, pulse);
+    if (IsModbusMaster(c)) return MasterGate(p, slot, row, pulse);
     if (IsSlave(c)) return In(row, {0, 1, 2, 3, 4, 5, 6, 15, 16});
     if (IsCustom(c)) return In(row, {0, 1, 3, 4, 15, 16});
     if (IsUserConfig(c)) return UserConfigGate(p, slot, row, pulse);

@@ -41,7 +41,7 @@ HelpId SubnetHelp(const CONFIG& c, int row) {
     static constexpr int kFixed[] = {247, 248, 249, 250, 251, 252, 253, 254,
                                      255, 504, 257, 258, 259, 260, 261};
     if (row >= 0 && row <= 14) return kFixed[row];
-    const bool master = IsMaster(c);
+    const bool master = IsModbusMaster(c);
     switch (row) {
         case 15:
             return IsUserConfig(c) && c.m_user.m_strCommMode != EditValue::PollMode ? 64011 : 64013;

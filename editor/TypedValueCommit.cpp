@@ -8,6 +8,7 @@
 #include "editor/GridPages.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
+#include "mapping/StatusWords.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
 
@@ -108,11 +109,11 @@ void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, b
             row = {&c.m_user.m_strMapLength, 2, 128};
             break;
         case 17:
-            if (!IsMaster(c)) return;
+            if (!IsModbusMaster(c)) return;
             row = {&c.m_master.m_strDemotionTimes, 1, 255};
             break;
         case 18:
-            if (!IsMaster(c)) return;
+            if (!IsModbusMaster(c)) return;
             row = {&c.m_master.m_strDemotionTime, 100, 3600000};
             break;
         case 19:
@@ -275,7 +276,7 @@ void CommitMappingAddress(const Project& p, INSTRUCTION& cmd, const std::string&
     } else if (p.state.BusType != kBusTypeProfinet) {
         accepted = InOtherFamilyRange(p.state.BusType, read, a);
     } else if (read) {
-        accepted = a >= StatusWordBytes(p) && a < kInputAreaEnd;
+        accepted = a >= GetStatusWordBytes(p) && a < kInputAreaEnd;
         if (!accepted) prompt.Message(kMappingOutOfRange);
     } else {
         accepted = a >= kOutputAreaStart && a < kOutputAreaEnd;
