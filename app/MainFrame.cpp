@@ -36,6 +36,10 @@ const char* const kBottomBarPane = "bottombar";
 // menus and routed, but it does nothing yet.
 void PlaceholderCommand() {}
 
+// PLACEHOLDER: the PROFINET module configuration dialog comes with the mapping
+// dialogs; the view rebuilds the tree after it as it will after the real dialog.
+void OpenProfinetConfigPlaceholder() {}
+
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
     // The News browser has no secure transport; an https site keeps the local page.
     if (!site || site->scheme != "http") return std::nullopt;
@@ -50,7 +54,9 @@ public:
     explicit ClickFilter(CMainFrame& frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
     ~ClickFilter() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_LEFT_DOWN) m_frame.CommitPendingEdit();
+        // A click inside the open editor keeps it open (to place the caret).
+        if (event.GetEventType() == wxEVT_LEFT_DOWN && !m_frame.IsInPlaceEditor(event.GetEventObject()))
+            m_frame.CommitPendingEdit();
         return Event_Skip;
     }
 
@@ -72,6 +78,8 @@ CMainFrame::CMainFrame(AppShell& shell)
     m_view = new CBrackwellView(this, shell.SharedProject(), *shell.Services().prompt);
     m_bottomBar = new BottomBar(this);
     m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
+    m_view->SetInfoPageAction([this] { m_bottomBar->SelectPage(BottomBar::InfoPage); });
+    m_view->SetProfinetConfigAction([] { OpenProfinetConfigPlaceholder(); });
     m_aui.AddPane(m_view, wxAuiPaneInfo().Name("client").CenterPane());
     m_aui.AddPane(m_bottomBar, wxAuiPaneInfo()
                                    .Name(kBottomBarPane)
@@ -216,7 +224,12 @@ void CMainFrame::ToggleBottomBar() {
     m_aui.Update();
 }
 
+bool CMainFrame::IsInPlaceEditor(wxObject* clicked) const {
+    return m_view && m_view->IsInPlaceEditor(wxDynamicCast(clicked, wxWindow));
+}
+
 void CMainFrame::CommitPendingEdit() {
+    if (m_view) m_view->CommitOpenEdit();
     wxWindow* focus = wxWindow::FindFocus();
     if (focus && focus->GetId() == IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
         m_bottomBar->Info()->SetFocus();

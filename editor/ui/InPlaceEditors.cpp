@@ -17,8 +17,8 @@ const wxColour kReadOnlyColour(200, 200, 200);
 InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
     wxWindow* parent = m_grid->GetGridWindow();
     // Read-only: choices come from the list only. Not sorted: the list order is the rows' order.
-    m_combo = new wxComboBox(parent, kInPlaceComboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                             wxCB_READONLY);
+    m_combo = new wxComboBox(parent, kInPlaceComboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                             nullptr, wxCB_READONLY);
     m_edit = new wxTextCtrl(parent, kInPlaceEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                             wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
     m_combo->Hide();
@@ -28,9 +28,11 @@ InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(g
     m_combo->Bind(wxEVT_COMBOBOX_CLOSEUP, &InPlaceEditors::OnComboCloseUp, this);
     m_combo->Bind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_combo->Bind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_combo->Bind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
     m_edit->Bind(wxEVT_TEXT_ENTER, &InPlaceEditors::OnEditEnter, this);
     m_edit->Bind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_edit->Bind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_edit->Bind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
 }
 
 InPlaceEditors::~InPlaceEditors() {
@@ -40,9 +42,11 @@ InPlaceEditors::~InPlaceEditors() {
     m_combo->Unbind(wxEVT_COMBOBOX_CLOSEUP, &InPlaceEditors::OnComboCloseUp, this);
     m_combo->Unbind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_combo->Unbind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_combo->Unbind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
     m_edit->Unbind(wxEVT_TEXT_ENTER, &InPlaceEditors::OnEditEnter, this);
     m_edit->Unbind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_edit->Unbind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_edit->Unbind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
 }
 
 void InPlaceEditors::OnCellClick(int row, int col) {
@@ -55,10 +59,17 @@ void InPlaceEditors::OnCellClick(int row, int col) {
     const ClickPlan plan = PlanClick(m_host.EditedProject(), target, m_host.PulseOutput());
     if (plan.help) m_host.SetInfoText(*plan.help);
     switch (plan.action) {
-    case ClickAction::ModuleDialog: m_host.OpenModuleDialog(); break;
-    case ClickAction::Combo: OpenCombo(target, plan.choices); break;
-    case ClickAction::Edit: OpenEdit(target); break;
-    case ClickAction::None: break;
+        case ClickAction::ModuleDialog:
+            m_host.OpenModuleDialog();
+            break;
+        case ClickAction::Combo:
+            OpenCombo(target, plan.choices);
+            break;
+        case ClickAction::Edit:
+            OpenEdit(target);
+            break;
+        case ClickAction::None:
+            break;
     }
 }
 
@@ -95,11 +106,14 @@ void InPlaceEditors::OpenEdit(const EditTarget& target) {
     m_edit->SetSize(EditorRect(target));
     m_edit->Show();
     m_edit->SetFocus();
-    m_edit->SelectAll();
     m_edit->ShowPosition(m_edit->GetLastPosition());
+    // Selected last: moving the caret into view drops a selection.
+    m_edit->SelectAll();
 }
 
-void InPlaceEditors::CommitOpenEdit() { Commit(false); }
+void InPlaceEditors::CommitOpenEdit() {
+    Commit(false);
+}
 
 void InPlaceEditors::Commit(bool comboChoice) {
     if (m_committing || !m_session.IsOpen()) return;
@@ -111,6 +125,8 @@ void InPlaceEditors::Commit(bool comboChoice) {
     CommitResult result;
     if (editor == EditorKind::Combo) {
         const std::string choice = FromWx(m_combo->GetStringSelection());
+        if (m_popupShown) m_combo->Dismiss();
+        m_popupShown = false;
         m_combo->Hide();
         result = comboChoice ? CommitSelection(project, target, choice, prompt)
                              : CommitComboClose(project, target, choice, prompt);
@@ -140,13 +156,24 @@ void InPlaceEditors::Apply(const EditTarget& target, const CommitResult& result)
 void InPlaceEditors::CommitLater() {
     const unsigned generation = m_generation;
     CallAfter([this, generation] {
-        if (m_generation != generation || m_popupShown) return;
-        // The focus may have come back (the combo's list closed without a choice).
-        const wxWindow* focus = wxWindow::FindFocus();
-        for (const wxWindow* w = focus; w; w = w->GetParent())
-            if (w == m_combo || w == m_edit) return;
-        CommitOpenEdit();
+        if (m_generation == generation) CommitIfFocusLeft();
     });
+}
+
+void InPlaceEditors::CommitIfFocusLeft() {
+    if (!m_session.IsOpen() || m_committing || m_popupShown) return;
+    // No focus at all: another program is active; the edit waits for the user's return.
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (!focus) return;
+    for (const wxWindow* w = focus; w; w = w->GetParent())
+        if (w == m_combo || w == m_edit) return;
+    CommitOpenEdit();
+}
+
+void InPlaceEditors::OnEditorIdle(wxIdleEvent& event) {
+    event.Skip();
+    // The toolkit does not report every focus change to the window that lost it.
+    CommitIfFocusLeft();
 }
 
 void InPlaceEditors::OnComboSelected(wxCommandEvent&) {
@@ -167,8 +194,6 @@ void InPlaceEditors::OnComboCloseUp(wxCommandEvent& event) {
 
 void InPlaceEditors::OnEditorKillFocus(wxFocusEvent& event) {
     event.Skip();
-    // The dropped-down list takes the focus from the combo; that is no closing.
-    if (m_popupShown) return;
     // A message box must not open inside a focus change: commit from the event loop.
     if (m_session.IsOpen()) CommitLater();
 }

@@ -68,11 +68,13 @@ private:
     void Commit(bool comboChoice);
     void Apply(const EditTarget& target, const CommitResult& result);
     void CommitLater();
+    void CommitIfFocusLeft();
 
     void OnComboSelected(wxCommandEvent& event);
     void OnComboDropDown(wxCommandEvent& event);
     void OnComboCloseUp(wxCommandEvent& event);
     void OnEditorKillFocus(wxFocusEvent& event);
+    void OnEditorIdle(wxIdleEvent& event);
     void OnEditEnter(wxCommandEvent& event);
     void OnEditorKey(wxKeyEvent& event);
 
