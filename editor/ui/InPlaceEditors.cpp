@@ -33,6 +33,13 @@ InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(g
     m_edit->Bind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_edit->Bind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
     m_edit->Bind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
+    // The editor stands over one cell: a scrolled or resized grid ends the edit.
+    m_grid->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SIZE, &InPlaceEditors::OnGridResized, this);
 }
 
 InPlaceEditors::~InPlaceEditors() {
@@ -47,6 +54,12 @@ InPlaceEditors::~InPlaceEditors() {
     m_edit->Unbind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_edit->Unbind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
     m_edit->Unbind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SIZE, &InPlaceEditors::OnGridResized, this);
 }
 
 void InPlaceEditors::OnCellClick(int row, int col) {
@@ -160,6 +173,13 @@ void InPlaceEditors::CommitLater() {
     });
 }
 
+void InPlaceEditors::CommitSoon() {
+    const unsigned generation = m_generation;
+    CallAfter([this, generation] {
+        if (m_generation == generation && !m_popupShown) CommitOpenEdit();
+    });
+}
+
 void InPlaceEditors::CommitIfFocusLeft() {
     if (!m_session.IsOpen() || m_committing || m_popupShown) return;
     // No focus at all: another program is active; the edit waits for the user's return.
@@ -196,6 +216,16 @@ void InPlaceEditors::OnEditorKillFocus(wxFocusEvent& event) {
     event.Skip();
     // A message box must not open inside a focus change: commit from the event loop.
     if (m_session.IsOpen()) CommitLater();
+}
+
+void InPlaceEditors::OnGridMoved(wxScrollWinEvent& event) {
+    event.Skip();
+    if (m_session.IsOpen()) CommitSoon();
+}
+
+void InPlaceEditors::OnGridResized(wxSizeEvent& event) {
+    event.Skip();
+    if (m_session.IsOpen()) CommitSoon();
 }
 
 void InPlaceEditors::OnEditEnter(wxCommandEvent&) {

@@ -69,12 +69,15 @@ private:
     void Apply(const EditTarget& target, const CommitResult& result);
     void CommitLater();
     void CommitIfFocusLeft();
+    void CommitSoon();
 
     void OnComboSelected(wxCommandEvent& event);
     void OnComboDropDown(wxCommandEvent& event);
     void OnComboCloseUp(wxCommandEvent& event);
     void OnEditorKillFocus(wxFocusEvent& event);
     void OnEditorIdle(wxIdleEvent& event);
+    void OnGridMoved(wxScrollWinEvent& event);
+    void OnGridResized(wxSizeEvent& event);
     void OnEditEnter(wxCommandEvent& event);
     void OnEditorKey(wxKeyEvent& event);
 

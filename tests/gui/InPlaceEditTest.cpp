@@ -312,6 +312,16 @@ TEST_F(InPlaceEditTest, SevenDataBitsOnRtuComeBackAsEight) {
     EXPECT_EQ(Cell(2), "8");
 }
 
+TEST_F(InPlaceEditTest, ResizingTheGridEndsTheEdit) {
+    Select({ItemKind::Subnet, 2, 0});
+    Click(7);
+    Type("1000");
+    const wxSize size = Grid()->GetSize();
+    Grid()->SetSize(wxSize(size.x + 40, size.y));
+    EXPECT_TRUE(PumpUntil([&] { return !View()->Editors().IsOpen(); }));
+    EXPECT_EQ(Subnet(2).m_master.m_strRespTimeout, "1000");
+}
+
 // Writes in-place-combo.png and in-place-edit.png into the test's working folder
 // for a look by eye: the dropped-down combo and the edit box over their cells.
 TEST_F(InPlaceEditTest, Screenshots) {
