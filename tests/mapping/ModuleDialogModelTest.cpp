@@ -5,6 +5,7 @@
 #include "mapping/MappingStrings.h"
 #include "mapping/ModuleCatalogue.h"
 #include "mapping/ModuleDialogModel.h"
+#include "mapping/ModuleDragTimings.h"
 #include "mapping/ModuleGridTexts.h"
 #include "support/ScriptedPrompt.h"
 
@@ -190,6 +191,38 @@ TEST(ModuleGridTexts, DamagedCountsShowNoBlockTheyDoNotHave) {
     const auto rows = ModuleGridTexts(t);
     EXPECT_EQ(rows[1], (ModuleGridRow{"1", "input-8byte", "256", ""}));
     EXPECT_EQ(rows[2], ModuleGridRow{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModuleDrag, AutoScrollSpeedsUpWithDistanceFromTheEdge) {
+    struct Case {
+        int y;
+        AutoScroll direction;
+        std::vector<int> actingTicks;  // of ticks 1..12
+    };
+    // Tree from y 100 to 300 on the screen.
+    const std::vector<Case> cases = {
+        {200, AutoScroll::None, {}},
+        {110, AutoScroll::None, {}},
+        {109, AutoScroll::Up, {6, 12}},                                  // d = 0: every sixth tick
+        {90, AutoScroll::Up, {5, 10}},                                   // d = 1
+        {29, AutoScroll::Up, {2, 4, 6, 8, 10, 12}},                      // d = 4
+        {-30, AutoScroll::Up, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},  // d = 7
+        {290, AutoScroll::None, {}},
+        {291, AutoScroll::Down, {6, 12}},
+        {310, AutoScroll::Down, {5, 10}},
+        {400, AutoScroll::Down, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},  // d = 5
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AutoScrollDirection(c.y, 100, 300), c.direction) << c.y;
+        std::vector<int> acting;
+        for (int tick = 1; tick <= 12; ++tick)
+            if (AutoScrollActsOnTick(tick, c.y, 100, 300)) acting.push_back(tick);
+        EXPECT_EQ(acting, c.actingTicks) << c.y;
+    }
 }
 
 }  // namespace
