@@ -19,6 +19,10 @@ Project LargestProject() {
     p.m_Config[1].m_strProtocol = "Modbus Master";
     p.m_Config[2].m_strProtocol = "Modbus Master";
     p.m_Config[3].m_strProtocol = "User Config";
+    p.m_Config[3].m_user.m_strCommMode = "Poll Mode";
+    p.m_Config[1].m_master.m_strStatusWord = "Enable";  // 48 commands: 6 bytes each
+    p.m_Config[2].m_master.m_strStatusWord = "Enable";
+    p.m_Config[3].m_user.m_strStatusWord = "Enable";
     for (int slot = 1; slot <= 3; ++slot) p.m_Config[slot].m_nCommandCount = kMaxCommands;
     for (int c = 0; c < kMaxCommands; ++c) {
         // Subnet 1: register reads and writes of 125 registers (250 bytes), overlapping.
@@ -47,13 +51,11 @@ Project LargestProject() {
     return p;
 }
 
-const SubnetBlocks kBlocks{{{}, {6, false}, {6, false}, {6, false}}};
-
 // Opening the dialog: item list, both maps cleared and filled, conflict scan.
 void BM_OpenConflictMaps(benchmark::State& state) {
     Project project = LargestProject();
     for (auto _ : state) {
-        ConflictDetection d(project, kBlocks);
+        ConflictDetection d(project);
         benchmark::DoNotOptimize(d.ConflictFound());
     }
 }
@@ -62,7 +64,7 @@ BENCHMARK(BM_OpenConflictMaps)->Unit(benchmark::kMillisecond);
 // Colouring every cell of both grids once, as a full repaint does.
 void BM_PaintAllCells(benchmark::State& state) {
     Project project = LargestProject();
-    ConflictDetection d(project, kBlocks);
+    ConflictDetection d(project);
     for (auto _ : state) {
         int red = 0;
         for (int row = 0; row < kConflictGridRows; ++row)
@@ -77,7 +79,7 @@ BENCHMARK(BM_PaintAllCells)->Unit(benchmark::kMillisecond);
 // Unticking and ticking the largest item.
 void BM_ToggleItem(benchmark::State& state) {
     Project project = LargestProject();
-    ConflictDetection d(project, kBlocks);
+    ConflictDetection d(project);
     SilentPrompt prompt;
     const std::size_t coils = 3 + kMaxCommands;  // first coil run of subnet 2
     for (auto _ : state) {
@@ -88,4 +90,3 @@ void BM_ToggleItem(benchmark::State& state) {
 BENCHMARK(BM_ToggleItem)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "mapping/ConflictDetection.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "mapping/MappingStrings.h"
@@ -12,9 +13,14 @@ bool InsideGrid(int row, int column) {
 
 }  // namespace
 
-ConflictDetection::ConflictDetection(Project& project, const SubnetBlocks& blocks)
+ConflictDetection::ConflictDetection(Project& project)
+    : ConflictDetection(project, GetStatusWordAreaSize(project)) {}
+
+ConflictDetection::ConflictDetection(Project& project, const StatusBlockSizes& blocks)
     : m_project(project), m_blocks(blocks), m_items(BuildConflictItemList(project, blocks)) {
     m_project.state.ConflictFound = false;
+    m_blocks.itemCount = static_cast<std::int32_t>(std::count_if(
+        m_blocks.blockSize.begin(), m_blocks.blockSize.end(), [](std::int32_t size) { return size > 0; }));
     for (const ConflictItem& item : m_items) MarkConflictItem(m_map, m_project, m_blocks, item, +1);
     NoteConflicts({{MapSide::Input, 0, kInputMapBytes},
                    {MapSide::Output, kOutputGridBase, kOutputMapBytes - kOutputGridBase}});

@@ -16,9 +16,12 @@
 // but the project state's ConflictFound flag.
 class ConflictDetection {
 public:
-    // Clears ConflictFound, builds the items, marks them all and sets ConflictFound
-    // when any cell shows a conflict.
-    ConflictDetection(Project& project, const SubnetBlocks& blocks);
+    // Clears ConflictFound, takes the status blocks of the project's subnets, builds
+    // the items, marks them all and sets ConflictFound when any cell shows a conflict.
+    explicit ConflictDetection(Project& project);
+    ConflictDetection(Project& project, const StatusBlockSizes& blocks);
+
+    const StatusBlockSizes& Blocks() const { return m_blocks; }
 
     const std::vector<ConflictItem>& Items() const { return m_items; }
     std::vector<std::string> ListTexts() const;
@@ -43,7 +46,7 @@ private:
     void NoteConflicts(const std::vector<ByteExtent>& extents);
 
     Project& m_project;
-    SubnetBlocks m_blocks;
+    StatusBlockSizes m_blocks;
     std::vector<ConflictItem> m_items;
     ConflictMap m_map;
 };

@@ -17,12 +17,16 @@ bool IsModbusCode(std::int64_t code) {
     return (code >= 1 && code <= 6) || code == 15 || code == 16;
 }
 
+std::int64_t BlockSize(const StatusBlockSizes& blocks, int subnet) {
+    return blocks.blockSize[subnet - 1];
+}
+
 // Start of a status-word block: behind the status words of the subnets before it.
 // A receive-only block lies elsewhere and takes no room here.
-std::int64_t StatusBlockStart(const SubnetBlocks& blocks, int subnet) {
+std::int64_t StatusBlockStart(const StatusBlockSizes& blocks, int subnet) {
     std::int64_t start = 0;
     for (int s = 1; s < subnet; ++s)
-        if (blocks[s].size > 0 && !blocks[s].receiveOnly) start += blocks[s].size;
+        if (BlockSize(blocks, s) > 0 && !blocks.receiveOnly[s - 1]) start += BlockSize(blocks, s);
     return start;
 }
 
@@ -89,12 +93,12 @@ void MarkFrameSide(ConflictMap& map, const UserFrameRecord& frame, int frameSide
 
 }  // namespace
 
-std::vector<ConflictItem> BuildConflictItemList(const Project& project, const SubnetBlocks& blocks) {
+std::vector<ConflictItem> BuildConflictItemList(const Project& project, const StatusBlockSizes& blocks) {
     std::vector<ConflictItem> items;
     for (int subnet = 1; subnet <= 3; ++subnet) {
-        if (blocks[subnet].size <= 0) continue;
-        const auto type =
-            blocks[subnet].receiveOnly ? ConflictItemType::ReceiveOnlyBlock : ConflictItemType::StatusBlock;
+        if (BlockSize(blocks, subnet) <= 0) continue;
+        const auto type = blocks.receiveOnly[subnet - 1] ? ConflictItemType::ReceiveOnlyBlock
+                                                         : ConflictItemType::StatusBlock;
         items.push_back({type, subnet, 0, 0, true});
     }
     for (int slot = 0; slot <= project.state.LastSlot(); ++slot) {
@@ -134,20 +138,21 @@ bool ConflictItemMarkable(const Project& project, const ConflictItem& item) {
     return !command.m_strMappingAddress.empty() && !command.m_strDataCount.empty();
 }
 
-std::vector<ByteExtent> MarkConflictItem(ConflictMap& map, const Project& project, const SubnetBlocks& blocks,
-                                         const ConflictItem& item, int delta) {
+std::vector<ByteExtent> MarkConflictItem(ConflictMap& map, const Project& project,
+                                         const StatusBlockSizes& blocks, const ConflictItem& item,
+                                         int delta) {
     std::vector<ByteExtent> touched;
     const bool validSubnet = item.subnet >= 1 && item.subnet <= 3;
     switch (item.type) {
         case ConflictItemType::StatusBlock:
             if (validSubnet)
                 Collect(touched, map.MarkBytes(MapSide::Input, StatusBlockStart(blocks, item.subnet),
-                                               blocks[item.subnet].size, delta));
+                                               BlockSize(blocks, item.subnet), delta));
             break;
         case ConflictItemType::ReceiveOnlyBlock:
             if (validSubnet) {
                 const std::int64_t start = ParseHex(project.m_Config[item.subnet].m_user.m_strMapAddress);
-                Collect(touched, map.MarkBytes(MapSide::Input, start, blocks[item.subnet].size, delta));
+                Collect(touched, map.MarkBytes(MapSide::Input, start, BlockSize(blocks, item.subnet), delta));
             }
             break;
         case ConflictItemType::ModbusCommand:

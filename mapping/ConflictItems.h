@@ -1,21 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "mapping/ConflictMap.h"
+#include "mapping/StatusWords.h"
 #include "model/Project.h"
-
-// The block of input bytes a subnet reserves at the start of the input area:
-// its channel status words, or its receive-only block.
-struct SubnetBlock {
-    std::int64_t size = 0;
-    bool receiveOnly = false;
-};
-// Indexed by subnet 1..3; entry 0 is unused.
-using SubnetBlocks = std::array<SubnetBlock, 4>;
 
 enum class ConflictItemType { StatusBlock, ReceiveOnlyBlock, ModbusCommand, GeneralCommand };
 
@@ -33,7 +24,7 @@ struct ConflictItem {
 // Block items of subnets with a block, then one item per command of the model's
 // slots in table order. Commands whose function code the list cannot name are left
 // out, so list entry n is always item n.
-std::vector<ConflictItem> BuildConflictItemList(const Project& project, const SubnetBlocks& blocks);
+std::vector<ConflictItem> BuildConflictItemList(const Project& project, const StatusBlockSizes& blocks);
 
 // "Subnet1-Channel Status Word", "Subnet3-Receiving Only Mode ", "03 Read Holding Register",
 // "General Command2".
@@ -44,5 +35,5 @@ bool ConflictItemMarkable(const Project& project, const ConflictItem& item);
 
 // Adds delta (+1 or -1) to the counters of the bits the item uses, by the dialog's
 // rules. Returns the byte ranges touched inside the maps.
-std::vector<ByteExtent> MarkConflictItem(ConflictMap& map, const Project& project, const SubnetBlocks& blocks,
-                                         const ConflictItem& item, int delta);
+std::vector<ByteExtent> MarkConflictItem(ConflictMap& map, const Project& project,
+                                         const StatusBlockSizes& blocks, const ConflictItem& item, int delta);

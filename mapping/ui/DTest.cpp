@@ -24,11 +24,11 @@ wxWindow* LegendBox(wxWindow* parent, int id, CellColour colour) {
 
 }  // namespace
 
-CDTest::CDTest(wxWindow* parent, Project& project, UserPrompt& prompt, const SubnetBlocks& blocks)
+CDTest::CDTest(wxWindow* parent, Project& project, UserPrompt& prompt)
     : wxDialog(parent, IDD_CONFLICT_DETECTION, "Confict Detection", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_prompt(prompt),
-      m_detection(project, blocks) {
+      m_detection(project) {
     m_list = new wxCheckListBox(this, IDC_COMMAND_LIST, wxDefaultPosition, wxSize(220, -1));
     for (const std::string& text : m_detection.ListTexts()) m_list->Check(m_list->Append(ToWx(text)));
     m_list->Bind(wxEVT_CHECKLISTBOX, &CDTest::OnChkChangeCommandList, this);

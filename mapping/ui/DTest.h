@@ -26,7 +26,7 @@ public:
     static constexpr int IDC_LEGEND_OUTPUT = 1012;
     static constexpr int IDC_LEGEND_CONFLICT = 1013;
 
-    CDTest(wxWindow* parent, Project& project, UserPrompt& prompt, const SubnetBlocks& blocks);
+    CDTest(wxWindow* parent, Project& project, UserPrompt& prompt);
     ~CDTest() override;
 
     wxCheckListBox* CommandList() const { return m_list; }

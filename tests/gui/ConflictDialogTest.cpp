@@ -35,13 +35,15 @@ class ConflictDialogGui : public ::testing::Test {
 protected:
     void SetUp() override {
         CONFIG& s1 = project.m_Config[1];
+        s1.m_strProtocol = "Modbus Master";
+        s1.m_master.m_strStatusWord = "Enable";  // 5 commands: 2 bytes
         s1.m_command[0] = Command("3", "0", "1");
         s1.m_command[1] = Command("1", "12", "4", "6");
         s1.m_command[2] = Command("16", "4000", "1");
         s1.m_command[3] = Command("6", "4001", "1");
         s1.m_command[4] = Command("3", "", "1");
         s1.m_nCommandCount = 5;
-        dialog = new CDTest(nullptr, project, prompt, SubnetBlocks{{{}, {2, false}, {}, {}}});
+        dialog = new CDTest(nullptr, project, prompt);
         dialog->Show();
         Pump();
     }
@@ -157,7 +159,7 @@ TEST_F(ConflictDialogGui, Screenshot) {
 TEST(ConflictDialogModal, EscapeCloses) {
     Project project;
     ScriptedPrompt prompt;
-    CDTest dialog(nullptr, project, prompt, SubnetBlocks{});
+    CDTest dialog(nullptr, project, prompt);
     EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
     dialog.CallAfter([&dialog] {
         wxKeyEvent escape(wxEVT_CHAR_HOOK);

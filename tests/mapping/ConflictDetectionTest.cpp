@@ -72,21 +72,36 @@ std::vector<C> Bits(const ConflictDetection& d, int address) {
     return colours;
 }
 
+void SetSubnet(Project& p, int slot, const char* protocol, const char* statusWord,
+               const char* commMode = "Poll Mode") {
+    CONFIG& c = p.m_Config[slot];
+    c.m_strProtocol = protocol;
+    c.m_master.m_strStatusWord = statusWord;
+    c.m_slave.m_strStatusWord = statusWord;
+    c.m_custom.m_strStatusWord = statusWord;
+    c.m_user.m_strStatusWord = statusWord;
+    c.m_user.m_strCommMode = commMode;
+}
+
 // Subnet 1 Modbus Master with status words over two commands (2 bytes), subnet 2
 // Modbus Slave with status words (2 bytes), subnet 3 receive-only at 0xa, 4 bytes.
 class StatusWordClash : public ::testing::Test {
 protected:
     StatusWordClash() {
+        SetSubnet(project, 1, "Modbus Master", "Enable");
+        SetSubnet(project, 2, "Modbus Slave", "Enable");
+        SetSubnet(project, 3, "User Config", "Disable", "Receiving Only Mode ");
         AddCommands(project, 1, {Command("3", "0", "1"), Command("1", "2", "4", "6")});
         project.m_Config[3].m_user.m_strMapAddress = "a";
+        project.m_Config[3].m_user.m_strMapLength = "4";
     }
-    SubnetBlocks blocks{{{}, {2, false}, {2, false}, {4, true}}};
     Project project;
     ScriptedPrompt prompt;
 };
 
 TEST_F(StatusWordClash, ListsBlocksThenCommands) {
-    ConflictDetection d(project, blocks);
+    ConflictDetection d(project);
+    EXPECT_EQ(d.Blocks().itemCount, 3);
     const std::vector<ConflictItem> expected = {
         {ConflictItemType::StatusBlock, 1, 0, 0, true},      {ConflictItemType::StatusBlock, 2, 0, 0, true},
         {ConflictItemType::ReceiveOnlyBlock, 3, 0, 0, true}, {ConflictItemType::ModbusCommand, 1, 0, 3, true},
@@ -101,7 +116,7 @@ TEST_F(StatusWordClash, ListsBlocksThenCommands) {
 
 TEST_F(StatusWordClash, ColoursBeforeAndAfterUnchecking) {
     project.state.ConflictFound = true;  // left from an earlier opening
-    ConflictDetection d(project, blocks);
+    ConflictDetection d(project);
     // Bytes 0..1: status words of subnet 1 and the register read; 2..3: subnet 2's
     // status words and the coils (byte 2 bits 6,7, byte 3 bits 0,1); 0xa..0xd: receive-only.
     EXPECT_EQ(Cells(d, 0, 16),
@@ -126,7 +141,7 @@ TEST_F(StatusWordClash, ColoursBeforeAndAfterUnchecking) {
 
 TEST_F(StatusWordClash, LowByteRegistersTakeOneBytePerValue) {
     project.m_Config[1].m_command[0].m_strByteSwap = "Low Byte";
-    ConflictDetection d(project, blocks);
+    ConflictDetection d(project);
     EXPECT_EQ(Cells(d, 0, 2), (std::vector<C>{C::Red, C::Green}));
 }
 
@@ -134,7 +149,7 @@ TEST(ConflictDetection, NoClashLeavesConflictFoundClear) {
     Project project;
     project.state.ConflictFound = true;
     AddCommands(project, 2, {Command("4", "0", "1"), Command("4", "2", "1")});
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     EXPECT_FALSE(d.ConflictFound());
     EXPECT_EQ(Cells(d, 0, 5), (std::vector<C>{C::Green, C::Green, C::Green, C::Green, C::None}));
 }
@@ -142,10 +157,10 @@ TEST(ConflictDetection, NoClashLeavesConflictFoundClear) {
 TEST(ConflictDetection, HighByteCountsOneBytePerRegisterOnlyWithDataFilter) {
     Project project;
     AddCommands(project, 1, {Command("3", "0", "2", "0", "High Byte")});
-    EXPECT_EQ(Cells(ConflictDetection(project, {}), 0, 4),
+    EXPECT_EQ(Cells(ConflictDetection(project), 0, 4),
               (std::vector<C>{C::Green, C::Green, C::Green, C::Green}));
     project.state.DataFilterMode = true;
-    EXPECT_EQ(Cells(ConflictDetection(project, {}), 0, 4),
+    EXPECT_EQ(Cells(ConflictDetection(project), 0, 4),
               (std::vector<C>{C::Green, C::Green, C::None, C::None}));
 }
 
@@ -153,7 +168,7 @@ TEST(ConflictDetection, OverlappingRegisterReadsShowRedAndRecover) {
     Project project;
     AddCommands(project, 1, {Command("3", "0", "1"), Command("3", "1", "1")});
     ScriptedPrompt prompt;
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     EXPECT_EQ(Cells(d, 0, 4), (std::vector<C>{C::Green, C::Red, C::Green, C::None}));
     EXPECT_TRUE(d.ConflictFound());
     d.SetChecked(0, false, prompt);
@@ -164,7 +179,7 @@ TEST(ConflictDetection, OverlappingRegisterReadsShowRedAndRecover) {
 TEST(ConflictDetection, CoilRunCrossesIntoTheNextByte) {
     Project project;
     AddCommands(project, 1, {Command("1", "10", "4", "6")});
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     EXPECT_EQ(Bits(d, 0x10),
               (std::vector<C>{C::None, C::None, C::None, C::None, C::None, C::None, C::Green, C::Green}));
     EXPECT_EQ(Bits(d, 0x11),
@@ -175,8 +190,11 @@ TEST(ConflictDetection, CoilRunCrossesIntoTheNextByte) {
 
 TEST(ConflictDetection, ReceiveOnlySubnetTakesNoRoomBeforeTheNextStatusWords) {
     Project project;
+    SetSubnet(project, 1, "User Config", "Enable", "Receiving Only Mode ");
+    SetSubnet(project, 2, "Custom Protocol", "Enable");
     project.m_Config[1].m_user.m_strMapAddress = "20";
-    ConflictDetection d(project, {{{}, {3, true}, {2, false}, {}}});
+    project.m_Config[1].m_user.m_strMapLength = "3";
+    ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 2u);
     EXPECT_EQ(d.Items()[0].type, ConflictItemType::ReceiveOnlyBlock);
     EXPECT_EQ(Cells(d, 0, 3), (std::vector<C>{C::Green, C::Green, C::None}));  // subnet 2 from 0
@@ -187,7 +205,7 @@ TEST(ConflictDetection, WritesFillTheOutputGrid) {
     Project project;
     AddCommands(project, 1,
                 {Command("16", "4000", "1"), Command("5", "4001", "3", "7"), Command("6", "4001", "1")});
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     EXPECT_EQ(d.OutputCell(0, 1), C::Blue);
     EXPECT_EQ(d.OutputCell(0, 2), C::Red);  // bit 7 of 0x4001: coil and register
     EXPECT_EQ(d.OutputCell(0, 3), C::Red);
@@ -206,7 +224,7 @@ TEST(ConflictDetection, GeneralCommandsMarkTheirRequestAndResponse) {
                  GeneralCommand(3, {1, 0x4100, 0, 0}, {3, 0x50, 4, 0})});  // count 0, unknown unit
     AddCommands(project, 1, {Command("2", "31", "1", "3")});
     ScriptedPrompt prompt;
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     EXPECT_EQ(d.ListTexts(), (std::vector<std::string>{"02 Read Input Status", "General Command1",
                                                        "General Command2", "General Command3"}));
     EXPECT_EQ(Cells(d, 0x4000, 3), (std::vector<C>{C::Blue, C::Blue, C::None}));
@@ -221,7 +239,7 @@ TEST(ConflictDetection, GeneralCommandsMarkTheirRequestAndResponse) {
 
     // The request byte 0x30 is also read as input bit 3 of 0x31 - no clash; move it onto 0x30.
     project.m_Config[1].m_command[0].m_strMappingAddress = "30";
-    ConflictDetection clash(project, {});
+    ConflictDetection clash(project);
     EXPECT_EQ(Bits(clash, 0x30), (std::vector<C>{C::Yellow, C::Yellow, C::Yellow, C::Red, C::Yellow,
                                                  C::Yellow, C::Yellow, C::Yellow}));
     EXPECT_EQ(clash.InputCell(3, 1), C::Red);
@@ -234,7 +252,7 @@ TEST(ConflictDetection, CommandWithoutMappingIsNeitherMarkedNorToggled) {
     Project project;
     AddCommands(project, 1, {Command("3", "", "1"), Command("3", "4", "")});
     ScriptedPrompt prompt;
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 2u);
     EXPECT_EQ(d.InputCell(0, 1), C::None);  // no phantom mark at address 0
     EXPECT_TRUE(d.SetChecked(0, false, prompt).empty());
@@ -251,7 +269,7 @@ TEST(ConflictDetection, UnnamedFunctionCodesAreNotListedAndKeepThePairing) {
                 {Command("3", "0", "1"), Command("51", "0", "1"), Command("7", "0", "1"),
                  Command("100", "0", "1"), Command("4", "10", "1")});
     ScriptedPrompt prompt;
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 2u);
     EXPECT_EQ(d.Items()[1].command, 4);
     EXPECT_EQ(d.InputCell(0, 1), C::Green);  // "51" is no status block, "7" marks nothing
@@ -262,16 +280,19 @@ TEST(ConflictDetection, UnnamedFunctionCodesAreNotListedAndKeepThePairing) {
 TEST(ConflictDetection, TwoSubnetModelIgnoresSlotThree) {
     Project project;
     project.state.GatewayModel = kModelTwoSubnets;
+    SetSubnet(project, 3, "Modbus Slave", "Enable");
     AddCommands(project, 3, {Command("3", "0", "1")});
     AddCommands(project, 2, {Command("3", "8", "1")});
-    ConflictDetection d(project, {});
+    ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 1u);
     EXPECT_EQ(d.Items()[0].subnet, 2);
 }
 
 TEST(ConflictDetection, MarksOutsideTheMapsAreNotDrawn) {
     Project project;
+    SetSubnet(project, 3, "User Config", "Disable", "Receiving Only Mode ");
     project.m_Config[3].m_user.m_strMapAddress = "3ffe";
+    project.m_Config[3].m_user.m_strMapLength = "16384";
     AddCommands(project, 1,
                 {Command("3", "4000", "1"),                       // input read beyond the input map
                  Command("1", "0", "2", "-1"),                    // bit -1 is dropped, bit 0 stays
@@ -279,7 +300,7 @@ TEST(ConflictDetection, MarksOutsideTheMapsAreNotDrawn) {
                  Command("3", "100", "99999999999999999999999"),  // saturates, ends at the map's end
                  Command("5", "-8000000000000000", "3", "9"),     // far below the map
                  Command("15", "fffffffffffffffff", "-4")});      // negative count
-    ConflictDetection d(project, {{{}, {}, {}, {kInputMapBytes, true}}});
+    ConflictDetection d(project);
     EXPECT_EQ(Bits(d, 0)[0], C::Green);
     EXPECT_EQ(Bits(d, 0)[1], C::None);
     EXPECT_EQ(d.OutputCell(1023, 16), C::Blue);
