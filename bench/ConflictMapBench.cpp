@@ -1,11 +1,13 @@
-// Conflict maps of the largest project the editor can build: three subnets of
-// 48 commands each, every data area filled and overlapped.
+// Conflict maps of the largest projects: the shared largest project file (three
+// subnets of 48 User Config commands), and one whose commands fill and overlap both
+// data areas.
 #include <benchmark/benchmark.h>
 
 #include "editor/UserFrameRecord.h"
 #include "mapping/ConflictDetection.h"
 #include "model/NumberText.h"
 #include "platform/UserPrompt.h"
+#include "support/LargestProject.h"
 
 namespace {
 
@@ -13,6 +15,16 @@ class SilentPrompt : public UserPrompt {
 public:
     PromptAnswer Ask(int, const std::string&, PromptButtons) override { return PromptAnswer::Ok; }
 };
+
+Project LargestFileProject() {
+    const ProjectFileImage image = LargestProjectImage();
+    Project p;
+    p.m_Config = image.config;
+    p.state.BusType = image.BusType;
+    p.state.GatewayModel = image.GatewayModel;
+    p.state.DataFilterMode = image.DataFilterMode;
+    return p;
+}
 
 Project LargestProject() {
     Project p;
@@ -60,6 +72,15 @@ void BM_OpenConflictMaps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenConflictMaps)->Unit(benchmark::kMillisecond);
+
+void BM_OpenConflictMapsLargestFile(benchmark::State& state) {
+    Project project = LargestFileProject();
+    for (auto _ : state) {
+        ConflictDetection d(project);
+        benchmark::DoNotOptimize(d.ConflictFound());
+    }
+}
+BENCHMARK(BM_OpenConflictMapsLargestFile)->Unit(benchmark::kMillisecond);
 
 // Colouring every cell of both grids once, as a full repaint does.
 void BM_PaintAllCells(benchmark::State& state) {
