@@ -227,3 +227,79 @@ TEST_F(ModuleDialogGui, Screenshot) {
 }
 
 }  // namespace
+
+#include <wx/uiaction.h>
+
+namespace {
+
+// The real mouse under the display server: the tree's own double-click and drag
+// detection must reach the dialog. Other test programs share the display and may
+// cover the dialog or move the mouse, so each gesture is tried up to three times.
+class ModuleDialogMouse : public ModuleDialogGui {
+protected:
+    static constexpr int kAttempts = 3;
+
+    wxPoint ItemCentre(const wxTreeItemId& item) {
+        dialog->Tree()->EnsureVisible(item);
+        Pump();
+        wxRect rect;
+        EXPECT_TRUE(dialog->Tree()->GetBoundingRect(item, rect, true));
+        return dialog->Tree()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    }
+    void Settle(int rounds = 10) {
+        for (int i = 0; i < rounds; ++i) {
+            wxMilliSleep(20);
+            Pump();
+        }
+    }
+    // True when the point shows one of the dialog's windows.
+    bool Reachable(const wxPoint& screen) {
+        for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent())
+            if (w == dialog) return true;
+        return false;
+    }
+    void Front() {
+        dialog->Raise();
+        Settle();
+    }
+    wxUIActionSimulator sim;
+};
+
+TEST_F(ModuleDialogMouse, DoubleClickOnALeafAddsIt) {
+    for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
+        Front();
+        const wxPoint at = ItemCentre(dialog->CatalogueItem(ModuleOutput, 64));
+        if (!Reachable(at)) continue;
+        sim.MouseMove(at);
+        Settle();
+        sim.MouseDblClick();
+        Settle();
+    }
+    EXPECT_EQ(Cell(1, 1), "output-64byte");
+    EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "64");
+    EXPECT_EQ(project.modules.RowCount, 2);
+}
+
+TEST_F(ModuleDialogMouse, DragOntoTheGridAddsIt) {
+    for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
+        Front();
+        const wxPoint start = ItemCentre(dialog->CatalogueItem(ModuleInputOutput, 2));
+        const wxPoint target = dialog->ModuleGrid()->GetScreenRect().GetPosition() + wxPoint(150, 120);
+        if (!Reachable(start) || !Reachable(target)) continue;
+        sim.MouseMove(start);
+        Settle();
+        sim.MouseDown();
+        Settle(5);  // longer than the 60 ms a drag must wait
+        for (int step = 1; step <= 6; ++step) {
+            sim.MouseMove(start + (target - start) * step / 6);
+            Settle(3);
+        }
+        sim.MouseUp();
+        Settle();
+        EXPECT_FALSE(dialog->Tree()->IsDragging());
+    }
+    EXPECT_EQ(Cell(1, 1), "input+output-2byte");
+    EXPECT_EQ(project.modules.RowCount, 2);
+}
+
+}  // namespace
