@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/DTest.h"
+#include "mapping/ui/TreeDrag.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -169,6 +171,50 @@ TEST(ConflictDialogModal, EscapeCloses) {
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_FALSE(project.state.ConflictFound);
+}
+
+}  // namespace
+
+#include "mapping/ui/MappingDialogs.h"
+
+namespace {
+
+// Answers the next modal dialog by closing it once it is shown.
+class CloseModal : public wxModalDialogHook {
+public:
+    CloseModal() { Register(); }
+    ~CloseModal() override { Unregister(); }
+    int shownId = wxID_NONE;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        shownId = dialog->GetId();
+        dialog->CallAfter([dialog] { dialog->EndModal(wxID_CANCEL); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
+    Project project;
+    project.m_Config[1].m_command[0] = Command("4", "10", "1");
+    project.m_Config[1].m_command[1] = Command("4", "11", "1");
+    project.m_Config[1].m_nCommandCount = 2;
+    ScriptedPrompt prompt;
+    CloseModal hook;
+    RunConflictDetection(nullptr, project, prompt);
+    EXPECT_EQ(hook.shownId, CDTest::IDD_CONFLICT_DETECTION);
+    EXPECT_TRUE(project.state.ConflictFound);
+}
+
+TEST(MappingDialogs, RunProfinetConfigRefreshesTheTreeOnClose) {
+    Project project;
+    ScriptedPrompt prompt;
+    int refreshes = 0;
+    CloseModal hook;
+    RunProfinetConfig(nullptr, project, prompt, [&] { ++refreshes; });
+    EXPECT_EQ(hook.shownId, tree_drag::IDD_PROFINET_CONFIG);
+    EXPECT_EQ(refreshes, 1);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <wx/window.h>
+
+#include <functional>
+
+#include "model/Project.h"
+#include "platform/UserPrompt.h"
+
+// Entry points of the mapping dialogs for the frame and the editor view.
+
+// The Ethernet page's "PROFINET Config" row: runs the module dialog modally;
+// refreshTree runs after every change and once more when the dialog closes.
+void RunProfinetConfig(wxWindow* parent, Project& project, UserPrompt& prompt,
+                       const std::function<void()>& refreshTree);
+
+// Command 32779, conflict detection: runs the dialog modally. The project keeps
+// the ConflictFound flag it leaves.
+void RunConflictDetection(wxWindow* parent, Project& project, UserPrompt& prompt);
