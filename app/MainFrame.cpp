@@ -13,6 +13,7 @@
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
 #include "app/ToolbarArt.h"
+#include "mapping/ui/MappingDialogs.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -169,6 +170,10 @@ void CMainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
     // The view's handler of this id always comes first; the frame's own does nothing.
     m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
+    m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
+        if (m_shell && m_shell->Services().prompt)
+            RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
+    });
     RegisterPlaceholders();
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
@@ -182,8 +187,7 @@ void CMainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
     for (int id : {Cmd::AddCommand, Cmd::ContextAddCommand, Cmd::UploadConfig, Cmd::DownloadConfig,
-                   Cmd::ConflictDetection, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
-                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
+                   Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.
