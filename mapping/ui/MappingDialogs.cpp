@@ -5,11 +5,8 @@
 
 void RunProfinetConfig(wxWindow* parent, Project& project, UserPrompt& prompt,
                        const std::function<void()>& refreshTree) {
-    {
-        tree_drag dialog(parent, project, prompt, refreshTree);
-        dialog.ShowModal();
-    }
-    if (refreshTree) refreshTree();
+    tree_drag dialog(parent, project, prompt, refreshTree);
+    dialog.ShowModal();
 }
 
 void RunConflictDetection(wxWindow* parent, Project& project, UserPrompt& prompt) {

@@ -9,8 +9,9 @@
 
 // Entry points of the mapping dialogs for the frame and the editor view.
 
-// The Ethernet page's "PROFINET Config" row: runs the module dialog modally;
-// refreshTree runs after every change and once more when the dialog closes.
+// The Ethernet page's "PROFINET Config" row and button: runs the module dialog
+// modally; refreshTree runs after every change of the modules. The caller rebuilds
+// its tree once more when this returns, whatever happened.
 void RunProfinetConfig(wxWindow* parent, Project& project, UserPrompt& prompt,
                        const std::function<void()>& refreshTree);
 

@@ -207,14 +207,14 @@ TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
     EXPECT_TRUE(project.state.ConflictFound);
 }
 
-TEST(MappingDialogs, RunProfinetConfigRefreshesTheTreeOnClose) {
+TEST(MappingDialogs, RunProfinetConfigShowsTheModuleDialog) {
     Project project;
     ScriptedPrompt prompt;
     int refreshes = 0;
     CloseModal hook;
     RunProfinetConfig(nullptr, project, prompt, [&] { ++refreshes; });
     EXPECT_EQ(hook.shownId, tree_drag::IDD_PROFINET_CONFIG);
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes, 0);  // nothing changed
 }
 
 }  // namespace
