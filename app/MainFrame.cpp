@@ -14,6 +14,7 @@
 #include "app/BottomBar.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/BrackwellView.h"
+#include "mapping/ui/MappingDialogs.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -35,10 +36,6 @@ const char* const kBottomBarPane = "bottombar";
 // A command whose feature comes with a later part of the program: present in the
 // menus and routed, but it does nothing yet.
 void PlaceholderCommand() {}
-
-// PLACEHOLDER: the PROFINET module configuration dialog comes with the mapping
-// dialogs; the view rebuilds the tree after it as it will after the real dialog.
-void OpenProfinetConfigPlaceholder() {}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
     // The News browser has no secure transport; an https site keeps the local page.
@@ -79,7 +76,11 @@ CMainFrame::CMainFrame(AppShell& shell)
     m_bottomBar = new BottomBar(this);
     m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
     m_view->SetInfoPageAction([this] { m_bottomBar->SelectPage(BottomBar::InfoPage); });
-    m_view->SetProfinetConfigAction([] { OpenProfinetConfigPlaceholder(); });
+    // The Ethernet page's "PROFINET Config": the module dialog rebuilds the tree after each
+    // change, and the view once more when it closes.
+    m_view->SetProfinetConfigAction([this, prompt = shell.Services().prompt] {
+        RunProfinetConfig(this, m_view->GetProject(), *prompt, [this] { m_view->RefreshTree(); });
+    });
     m_aui.AddPane(m_view, wxAuiPaneInfo().Name("client").CenterPane());
     m_aui.AddPane(m_bottomBar, wxAuiPaneInfo()
                                    .Name(kBottomBarPane)
@@ -178,6 +179,10 @@ void CMainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
     // The view's handler of this id always comes first; the frame's own does nothing.
     m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
+    m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
+        if (m_shell && m_shell->Services().prompt)
+            RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
+    });
     RegisterPlaceholders();
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
@@ -191,8 +196,7 @@ void CMainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
     for (int id : {Cmd::AddCommand, Cmd::ContextAddCommand, Cmd::UploadConfig, Cmd::DownloadConfig,
-                   Cmd::ConflictDetection, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
-                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
+                   Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.

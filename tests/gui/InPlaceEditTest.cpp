@@ -227,6 +227,23 @@ TEST_F(InPlaceEditTest, ProfinetRowRunsTheModuleDialogAndRebuilds) {
     EXPECT_FALSE(project().state.ConfigModified);
 }
 
+TEST_F(InPlaceEditTest, ProfinetRowOpensTheModuleDialog) {
+    Select({ItemKind::Subnet, 1, 0});
+    Click(11);  // an edit left open is committed before the dialog
+    Type("20");
+    Select({ItemKind::Root, 0, 0});
+    std::string title;
+    dialogs.Then([&](wxDialog& dialog) {
+        title = FromWx(dialog.GetTitle());
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Click(9);
+    EXPECT_TRUE(dialogs.Done());
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(View()->Tree()->SelectedRef(), (ItemRef{ItemKind::Root, 0, 0}));
+    EXPECT_EQ(Subnet(1).m_master.m_strScanRate, "20");
+}
+
 TEST_F(InPlaceEditTest, NodeAddressRenamesTheTreeItem) {
     Select({ItemKind::Node, 1, 1});
     Click(0);
