@@ -8,6 +8,7 @@
 #include "editor/GridPages.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
+#include "mapping/MappingLimits.h"
 #include "mapping/StatusWords.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
@@ -23,9 +24,9 @@ constexpr int kCommandRepeated = 64028;
 constexpr int kCommandPrefix = 486;
 constexpr int kNodePrefix = 487;
 
-constexpr std::int64_t kInputAreaEnd = 0x400;
-constexpr std::int64_t kOutputAreaStart = 0x4000;
-constexpr std::int64_t kOutputAreaEnd = 0x4400;
+// Ends (one past the last byte) of the two data areas.
+constexpr std::int64_t kInputAreaEnd = kLastInputAddress + 1;
+constexpr std::int64_t kOutputAreaEnd = kLastOutputAddress + 1;
 constexpr std::int64_t kMaxNodeAddress = 247;
 constexpr std::int64_t kMaxStartAddress = 65535;
 constexpr int kCommandNumberOffset = 100;
