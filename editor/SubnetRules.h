@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "model/Project.h"
+
+// Limits of node and command editing.
+inline constexpr int kMaxNodesPerSubnet = 48;
+inline constexpr int kMaxModbusCommands = 48;
+inline constexpr int kMaxGeneralCommands = 30;
+inline constexpr int kMaxRs232Nodes = 1;
+inline constexpr int kMaxTwoSubnetNodes = 4;  // slots 1 and 2 together on the two-subnet model
+inline constexpr int kFirstGeneralFunctionCode = 101;
+inline constexpr int kLastGeneralFunctionCode = 355;  // command number 255
+
+const std::string& ModbusMasterName();     // "Modbus Master"
+const std::string& UserConfigName();       // "User Config"
+const std::string& ReceiveOnlyModeName();  // "Receiving Only Mode ", with its blank
+
+bool IsTwoSubnetModel(const ProjectState& state);
+// The two-subnet model's RS-232 subnet: slot 2 with port layout 2, else slot 1.
+int Rs232Slot(const ProjectState& state);
+// Nodes of slots 1 and 2 together.
+int NodesOfFirstTwoSlots(const Project& project);
+// The two-subnet model allows no further node in slots 1 and 2.
+bool TwoSubnetNodesFull(const Project& project);
+
+bool IsUserConfigSubnet(const Project& project, int slot);
+// Subnets that carry nodes and commands in the tree: Modbus Master, and User Config on the
+// PROFINET gateway unless it only receives.
+bool SubnetShowsNodes(const Project& project, int slot);
+
+// A User Config command is a general command: its function code is its number plus 100.
+bool IsGeneralCommand(const INSTRUCTION& command);
