@@ -3,6 +3,7 @@
 #include <set>
 
 #include "editor/NodeEditing.h"
+#include "editor/ProjectDefaults.h"
 #include "editor/StatusWordOverlap.h"
 #include "editor/SubnetRules.h"
 #include "model/NumberText.h"
@@ -24,11 +25,10 @@ INSTRUCTION* AppendCommand(EditContext& edit, const TreeSelection& target, int l
         return nullptr;
     }
     INSTRUCTION& command = config.m_command[count];
-    command = NewCommandRecord(edit.project.state);
+    command = DefaultCommand(edit.project.state);
     config.m_nCommandCount = count + 1;
     // The status words grow with the command count, so the check follows the increase.
-    if (edit.statusWordBytes)
-        CheckStatusWordOverlap(edit.project, edit.statusWordBytes(edit.project), edit.prompt);
+    CheckStatusWordOverlap(edit.project, edit.prompt);
 
     command.m_nNodeIndex = target.index;
     command.m_strSlaveAddress = NodeOf(edit.project, target)->m_strAddress;
@@ -52,17 +52,6 @@ int ModbusFunctionNameId(const std::string& functionCode) {
     for (const auto& choice : kModbusChoices)
         if (functionCode == choice.functionCode) return choice.nameId;
     return 0;
-}
-
-INSTRUCTION NewCommandRecord(const ProjectState& state) {
-    INSTRUCTION command;
-    command.m_strScanType = "Fast Scan";
-    command.m_strFastOutput = "Disable";
-    command.m_strIndexValue = "0";
-    command.m_strRespByteSwap = "No Swap";
-    command.m_strTimeoutAction = "Clear";
-    command.m_strByteSwap = state.DataFilterMode || state.BusType == 3 ? "Full Word" : "No Swap";
-    return command;
 }
 
 AddCommandRoute RouteOfAddCommand(const Project& project, const TreeSelection& target) {

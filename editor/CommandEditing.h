@@ -23,9 +23,6 @@ inline constexpr ModbusCommandChoice kModbusChoices[kModbusChoiceCount] = {
 // String id of a Modbus function's name (functions 1-6, 15, 16), or 0.
 int ModbusFunctionNameId(const std::string& functionCode);
 
-// A command record as the project reset leaves it.
-INSTRUCTION NewCommandRecord(const ProjectState& state);
-
 // How Add Command proceeds on the selected item: a general command with its frame dialog on
 // a User Config subnet of the PROFINET gateway, else the Command Select list.
 enum class AddCommandRoute { None, General, CommandSelect };

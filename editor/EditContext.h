@@ -1,17 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "editor/TreeSelection.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
 
-// What a node or command operation works on: the live project, the prompt for its messages
-// and the size of the channel status words at the start of the input area.
+// What a node or command operation works on: the live project and the prompt for its messages.
 struct EditContext {
     Project& project;
     UserPrompt& prompt;
-    std::function<int(const Project&)> statusWordBytes;
 };
 
 struct EditOutcome {

@@ -1,6 +1,7 @@
 #include "editor/EditEnabling.h"
 
 #include "editor/SubnetRules.h"
+#include "mapping/SubnetProtocol.h"
 
 namespace {
 
@@ -11,9 +12,8 @@ bool IsOwnItem(const TreeSelection& item) {
 
 // The context menu is offered on subnets of these protocols only.
 bool ContextMenuProtocol(const Project& project, int slot) {
-    const std::string& protocol = project.m_Config[slot].m_strProtocol;
-    return protocol == ModbusMasterName() ||
-           (project.state.BusType == kBusTypeProfinet && protocol == UserConfigName());
+    const CONFIG& config = project.m_Config[slot];
+    return IsModbusMaster(config) || (project.state.BusType == kBusTypeProfinet && IsUserConfig(config));
 }
 
 int NodesOf(const Project& project, int slot) {

@@ -5,6 +5,7 @@
 
 #include "editor/CommandEditing.h"
 #include "editor/NodeEditing.h"
+#include "editor/ProjectDefaults.h"
 #include "editor/SubnetRules.h"
 #include "model/NumberText.h"
 
@@ -86,7 +87,7 @@ EditOutcome PasteNode(EditContext& edit, const TreeSelection& target, const Node
             edit.prompt.MessageText(kCommandOverflow);
             break;
         }
-        INSTRUCTION command = NewCommandRecord(edit.project.state);
+        INSTRUCTION command = DefaultCommand(edit.project.state);
         command.m_nNodeIndex = newNode;
         command.m_strSlaveAddress = newAddress;
         if (userConfig) {

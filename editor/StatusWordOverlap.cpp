@@ -1,7 +1,8 @@
 #include "editor/StatusWordOverlap.h"
 
-#include "editor/SubnetRules.h"
 #include "editor/UserFrameRecord.h"
+#include "mapping/StatusWords.h"
+#include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
 
@@ -10,11 +11,11 @@ namespace {
 constexpr int kOutOfRangeId = 64025;  // "Mapping address is out of range, please reconfigure!"
 
 bool MapsIntoStatusWords(const CONFIG& config, const INSTRUCTION& command, int end) {
-    if (config.m_strProtocol == ModbusMasterName()) {
+    if (IsModbusMaster(config)) {
         const std::string& mapping = command.m_strMappingAddress;
         return !mapping.empty() && mapping != NotFilled && ParseHex(mapping) < end;
     }
-    if (config.m_strProtocol == UserConfigName()) {
+    if (IsUserConfig(config)) {
         FrameBytes frame = command.m_byFrame;
         const UserFrameRecord record(frame);
         const auto unit = record.DataUnit(UserFrame::Response);
@@ -39,6 +40,7 @@ std::optional<std::string> StatusWordOverlapMessage(const Project& project, int 
     return std::nullopt;
 }
 
-void CheckStatusWordOverlap(const Project& project, int statusWordEnd, UserPrompt& prompt) {
-    if (auto message = StatusWordOverlapMessage(project, statusWordEnd)) prompt.MessageText(*message);
+void CheckStatusWordOverlap(const Project& project, UserPrompt& prompt) {
+    if (auto message = StatusWordOverlapMessage(project, GetStatusWordBytes(project)))
+        prompt.MessageText(*message);
 }

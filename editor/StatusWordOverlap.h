@@ -10,5 +10,6 @@
 // words (input addresses 0 to statusWordEnd - 1), as the message that reports it.
 std::optional<std::string> StatusWordOverlapMessage(const Project& project, int statusWordEnd);
 
-// Shows that message, if any. Advisory: the caller goes on either way.
-void CheckStatusWordOverlap(const Project& project, int statusWordEnd, UserPrompt& prompt);
+// Shows that message for the project's current status words, if any. Advisory: the caller
+// goes on either way.
+void CheckStatusWordOverlap(const Project& project, UserPrompt& prompt);

@@ -1,17 +1,7 @@
 #include "editor/SubnetRules.h"
 
+#include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
-#include "res/StringTable.h"
-
-const std::string& ModbusMasterName() {
-    return LoadString(264);
-}
-const std::string& UserConfigName() {
-    return LoadString(228);
-}
-const std::string& ReceiveOnlyModeName() {
-    return LoadString(230);
-}
 
 bool IsTwoSubnetModel(const ProjectState& state) {
     return state.GatewayModel != kModelThreeSubnets;
@@ -30,15 +20,15 @@ bool TwoSubnetNodesFull(const Project& project) {
 }
 
 bool IsUserConfigSubnet(const Project& project, int slot) {
-    return project.m_Config[slot].m_strProtocol == UserConfigName();
+    return IsUserConfig(project.m_Config[slot]);
 }
 
 bool SubnetShowsNodes(const Project& project, int slot) {
     if (slot < 0 || slot >= kSlotCount) return false;
     const CONFIG& config = project.m_Config[slot];
-    if (config.m_strProtocol == ModbusMasterName()) return true;
-    return project.state.BusType == kBusTypeProfinet && config.m_strProtocol == UserConfigName() &&
-           config.m_user.m_strCommMode != ReceiveOnlyModeName();
+    if (IsModbusMaster(config)) return true;
+    return project.state.BusType == kBusTypeProfinet && IsUserConfig(config) &&
+           config.m_user.m_strCommMode != kReceivingOnlyMode;
 }
 
 bool IsGeneralCommand(const INSTRUCTION& command) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "model/Project.h"
 
 // Limits of node and command editing.
@@ -12,10 +10,6 @@ inline constexpr int kMaxRs232Nodes = 1;
 inline constexpr int kMaxTwoSubnetNodes = 4;  // slots 1 and 2 together on the two-subnet model
 inline constexpr int kFirstGeneralFunctionCode = 101;
 inline constexpr int kLastGeneralFunctionCode = 355;  // command number 255
-
-const std::string& ModbusMasterName();     // "Modbus Master"
-const std::string& UserConfigName();       // "User Config"
-const std::string& ReceiveOnlyModeName();  // "Receiving Only Mode ", with its blank
 
 bool IsTwoSubnetModel(const ProjectState& state);
 // The two-subnet model's RS-232 subnet: slot 2 with port layout 2, else slot 1.

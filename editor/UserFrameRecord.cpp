@@ -1,5 +1,7 @@
 #include "editor/UserFrameRecord.h"
 
+#include "mapping/CommandSpan.h"
+
 std::uint16_t UserFrameRecord::Word(int offset) const {
     return static_cast<std::uint16_t>((m_bytes[offset] << 8) | m_bytes[offset + 1]);
 }
@@ -14,7 +16,7 @@ int UserFrameRecord::DataBytes(int side) const {
         case UserFrame::Bytes:
             return DataCount(side);
         case UserFrame::Bits:
-            return (DataCount(side) + BitOffset(side) + 7) / 8;
+            return static_cast<int>(BitRunBytes(DataCount(side), BitOffset(side)));
         default:
             return 0;
     }

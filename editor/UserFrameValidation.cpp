@@ -4,14 +4,16 @@
 #include <cstdio>
 
 #include "editor/HexPairText.h"
+#include "mapping/CommandSpan.h"
+#include "mapping/MappingLimits.h"
 #include "model/NumberText.h"
 
 namespace {
 
-constexpr std::int64_t kInputFirst = 0x0000;
-constexpr std::int64_t kInputLast = 0x03FF;
-constexpr std::int64_t kOutputFirst = 0x4000;
-constexpr std::int64_t kOutputLast = 0x43FF;
+constexpr std::int64_t kInputFirst = kInputAreaStart;
+constexpr std::int64_t kInputLast = kLastInputAddress;
+constexpr std::int64_t kOutputFirst = kOutputAreaStart;
+constexpr std::int64_t kOutputLast = kLastOutputAddress;
 
 // Byte-field limits in characters: 8 pairs for header and constant, 3 for the tail.
 constexpr int kMinPairText = 2;
@@ -73,15 +75,6 @@ std::string FourHexDigits(std::int64_t value) {
     char text[24];
     std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(value & 0xFFFF));
     return text;
-}
-
-// Counts beyond any data area are cut down so that sums of them cannot overflow.
-std::int64_t Bounded(std::int64_t value) {
-    return std::clamp<std::int64_t>(value, -(1LL << 40), 1LL << 40);
-}
-
-std::int64_t BitBlockBytes(std::int64_t bits, std::int64_t offset) {
-    return (Bounded(bits) + Bounded(offset) + 7) / 8;
 }
 
 // After the range check: a well-formed text shows its value in four digits, any other the default.
@@ -156,7 +149,7 @@ int TipIdOf(FrameField field) {
 
 bool IsBlockInMappedRange(std::int64_t start, std::int64_t n) {
     // start + n - 1 <= last, written so that no sum can overflow.
-    const std::int64_t count = Bounded(n);
+    const std::int64_t count = ClampSpanValue(n);
     const bool inInput = start >= kInputFirst && count <= kInputLast - start + 1;
     const bool inOutput = start >= kOutputFirst && count <= kOutputLast - start + 1;
     return inInput || inOutput;
@@ -174,14 +167,14 @@ void ValidateField(UserFrameForm& form, FrameSide side, FrameField field, const 
             NormaliseCount(s.bytes, "0010");
             break;
         case FrameField::Bits:
-            if (!IsBlockInMappedRange(start, BitBlockBytes(ParseHex(s.bits), ParseDecimal(s.offset))))
+            if (!IsBlockInMappedRange(start, BitRunBytes(ParseHex(s.bits), ParseDecimal(s.offset))))
                 s.bits = remembered.Text(side, field);
             NormaliseCount(s.bits, "0016");
             break;
         case FrameField::Offset: {
             std::int64_t offset = ParseDecimal(s.offset);
             if (offset < 0 || offset > 7) offset = 0;
-            if (IsBlockInMappedRange(start, BitBlockBytes(ParseHex(s.bits), offset)))
+            if (IsBlockInMappedRange(start, BitRunBytes(ParseHex(s.bits), offset)))
                 s.offset = FormatDecimal(offset);
             else
                 s.offset = remembered.Text(side, field);

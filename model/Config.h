@@ -146,4 +146,6 @@ struct CONFIG {
     // Counts clamped to the table size, for loops over the entries in use.
     int NodesInUse() const;
     int CommandsInUse() const;
+
+    bool operator==(const CONFIG&) const = default;
 };

@@ -13,11 +13,24 @@ int DigitValue(char c, int base) {
     return v < base ? v : -1;
 }
 
-std::int64_t ParseLeading(std::string_view text, int base) {
+// Index of the first character after the leading blanks and the sign.
+size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    return i;
+}
+
+bool HasLeadingDigit(std::string_view text, int base) {
+    bool negative = false;
+    const size_t i = SkipBlanksAndSign(text, negative);
+    return i < text.size() && DigitValue(text[i], base) >= 0;
+}
+
+std::int64_t ParseLeading(std::string_view text, int base) {
+    bool negative = false;
+    size_t i = SkipBlanksAndSign(text, negative);
     // Accumulate as a negative number so that INT64_MIN is reachable.
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     std::int64_t value = 0;
@@ -43,6 +56,10 @@ std::int64_t ParseLeading(std::string_view text, int base) {
 std::int64_t ParseDecimal(std::string_view text) { return ParseLeading(text, 10); }
 
 std::int64_t ParseHex(std::string_view text) { return ParseLeading(text, 16); }
+
+bool HasDecimalDigits(std::string_view text) { return HasLeadingDigit(text, 10); }
+
+bool HasHexDigits(std::string_view text) { return HasLeadingDigit(text, 16); }
 
 std::string FormatDecimal(std::int64_t value) { return std::to_string(value); }
 

@@ -14,4 +14,6 @@ struct Project {
     FIELDBUS m_FieldBus;
     ModuleTable modules;
     ProjectState state;
+
+    bool operator==(const Project&) const = default;
 };

@@ -152,7 +152,7 @@ TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
 
 TEST(StatusWordOverlap, ReportsTheFirstCommandInsideTheStatusWords) {
     EditFixture f;
-    f.statusWords = 2;
+    f.project.m_Config[1].m_master.m_strStatusWord = "Enable";  // 2 bytes for up to 16 commands
     f.Nodes(1, {"1"});
     f.Nodes(2, {"9"});
     f.Command(1, 1, "3").m_strMappingAddress = "2";

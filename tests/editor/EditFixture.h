@@ -23,8 +23,7 @@ inline bool SameTables(const Project& a, const Project& b) {
 struct EditFixture {
     Project project;
     ScriptedPrompt prompt;
-    int statusWords = 0;
-    EditContext edit{project, prompt, [this](const Project&) { return statusWords; }};
+    EditContext edit{project, prompt};
 
     EditFixture() {
         project.state.BusType = kBusTypeProfinet;

@@ -39,3 +39,19 @@ TEST(NumberText, WritesLikePrintf) {
     EXPECT_EQ(FormatDecimal(-2), "-2");
     EXPECT_EQ(FormatDecimal(128), "128");
 }
+
+TEST(NumberText, TellsDigitsFromTheDefaultZero) {
+    struct Case {
+        const char* text;
+        bool decimal;
+        bool hex;
+    } cases[] = {
+        {"", false, false},   {"0", true, true},     {" 12", true, true},   {"-1", true, true},
+        {"+7", true, true},   {"abc", false, true},  {"x1", false, false},  {"- 5", false, false},
+        {"-", false, false},  {"12a", true, true},   {"\t3", true, true},   {"ff", false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasDecimalDigits(c.text), c.decimal) << '"' << c.text << '"';
+        EXPECT_EQ(HasHexDigits(c.text), c.hex) << '"' << c.text << '"';
+    }
+}

@@ -1,0 +1,207 @@
+#include "editor/ProjectDefaults.h"
+
+#include "mapping/Automap.h"
+#include "mapping/SubnetProtocol.h"
+#include "model/NumberText.h"
+#include "model/Project.h"
+#include "res/StringTable.h"
+
+// Literals are assigned as std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+// on assigning short C strings in loops.
+using namespace std::string_literals;
+
+namespace {
+
+constexpr int IDS_NEW_NODE = 446;
+constexpr int IDS_NODE_PREFIX = 487;
+constexpr std::int32_t kBusTypeDataFilter = 3;
+
+void ResetFieldBus(FIELDBUS& bus, std::int32_t busType) {
+    bus.m_strBusName = "DeviceNet"s;
+    bus.m_strDeviceNetAddress = "0"s;
+    bus.m_strIpMode = "Manually Assign"s;
+    bus.m_strIpAddress = "192.168.0.10"s;
+    bus.m_strSubnetMask = "255.255.255.0"s;
+    bus.m_strGateway = "192.168.0.1"s;
+    bus.m_strDns1 = "0.0.0.0"s;
+    bus.m_strDns2 = "0.0.0.0"s;
+    std::string bytes = "0";
+    if (busType == 0) bytes = "64"s;
+    if (busType == 1 || busType == 3) bytes = "112"s;
+    bus.m_strInputBytes = bytes;
+    bus.m_strOutputBytes = bytes;
+}
+
+void ResetMaster(MASTERPARAM& m) {
+    m = MASTERPARAM{};
+    m.m_strBaudRate = "19200"s;
+    m.m_strDataBits = "8"s;
+    m.m_strParity = "None"s;
+    m.m_strStopBits = "1"s;
+    m.m_strTransMode = "RTU"s;
+    m.m_strRespTimeout = "300"s;
+    m.m_strPollDelay = "0"s;
+    m.m_strOutputMode = "Change of Value"s;
+    m.m_strOutputPulse = NotFilled;
+    m.m_strScanRate = "10"s;
+    m.m_strStatusWord = kDisable;
+    m.m_strAutoDemotion = kDisable;
+    m.m_strDemotionTimes = "3"s;
+    m.m_strDemotionTime = "10000"s;
+}
+
+void ResetSlave(SLAVEPARAM& p, int slot) {
+    p = SLAVEPARAM{};
+    p.m_strBaudRate = "19200"s;
+    p.m_strDataBits = "8"s;
+    p.m_strParity = "None"s;
+    p.m_strStopBits = "1"s;
+    p.m_strTransMode = "RTU"s;
+    p.m_strStatusWord = kDisable;
+    p.m_strSlaveAddress = FormatDecimal(slot);  // the gateway's own address on subnet k is k
+    p.m_strByteSwap = "No Swap"s;
+}
+
+void ResetCustom(CUSTOMPARAM& p) {
+    p = CUSTOMPARAM{};
+    p.m_strBaudRate = "19200"s;
+    p.m_strDataBits = "8"s;
+    p.m_strParity = "None"s;
+    p.m_strStopBits = "1"s;
+    p.m_strStatusWord = kDisable;
+    p.m_strByteSwap = "No Swap"s;
+}
+
+void ResetUser(USERPARAM& u) {
+    u = USERPARAM{};
+    u.m_strBaudRate = "19200"s;
+    u.m_strDataBits = "8"s;
+    u.m_strParity = "None"s;
+    u.m_strStopBits = "1"s;
+    u.m_strTransMode = "RTU"s;
+    u.m_strRespTimeout = "300"s;
+    u.m_strPollDelay = "0"s;
+    u.m_strOutputMode = "Change of Value"s;
+    u.m_strOutputPulse = NotFilled;
+    u.m_strScanRate = "10"s;
+    u.m_strStatusWord = kDisable;
+    u.m_strControlMode = "Frame that got the Time Interval between Characters"s;
+    u.m_strCharTimeout = "10"s;
+    u.m_strFrameLength = "111"s;
+    u.m_strAutoSend = kDisable;
+    u.m_strAutoSendCycle = "1000"s;
+    u.m_strUseCrc = kDisable;
+    u.m_strCommInterface = "RS485"s;
+    u.m_strDebugInterface = "RS232"s;
+    u.m_strValidDataLength = kEnable;
+    u.m_strCommMode = kPollMode;
+    u.m_strCharInterval = "3"s;
+    u.m_strCheckMode = "None"s;
+}
+
+void ResetCommand(INSTRUCTION& cmd, const std::string& byteSwap) {
+    cmd = INSTRUCTION{};  // every text empty, node index 0, frame all zero
+    cmd.m_strScanType = "Fast Scan"s;
+    cmd.m_strFastOutput = kDisable;
+    cmd.m_strIndexValue = "0"s;
+    cmd.m_strRespByteSwap = "No Swap"s;
+    cmd.m_strTimeoutAction = "Clear"s;
+    cmd.m_strByteSwap = byteSwap;
+}
+
+void ResetSlot(CONFIG& c, int slot, const std::string& byteSwap) {
+    c.m_strProtocol = kModbusMaster;
+    c.m_nNodeCount = 0;
+    c.m_nCommandCount = 0;
+    ResetMaster(c.m_master);
+    ResetSlave(c.m_slave, slot);
+    ResetCustom(c.m_custom);
+    ResetUser(c.m_user);
+    for (NODE& node : c.m_node) node = NODE{NotFilled, LoadString(IDS_NEW_NODE)};
+    for (INSTRUCTION& cmd : c.m_command) ResetCommand(cmd, byteSwap);
+}
+
+void ExampleCommand(INSTRUCTION& cmd, std::string functionCode, std::string mappingAddress) {
+    cmd.m_strSlaveAddress = "1"s;
+    cmd.m_strFunctionCode = std::move(functionCode);
+    cmd.m_strStartAddress = "0"s;
+    cmd.m_strDataCount = "8"s;
+    cmd.m_strMappingAddress = std::move(mappingAddress);
+    cmd.m_strBitOffset = ""s;
+    cmd.m_strByteCount = "16"s;
+    cmd.m_strByteSwap = "No Swap"s;
+    cmd.m_strCheckType = "CRC"s;
+    cmd.m_strScanType = "Fast Scan"s;
+    cmd.m_nNodeIndex = 1;
+}
+
+void ExampleModules(ModuleTable& t) {
+    constexpr std::int32_t kSize = 128;
+    t.InSize[0] = kSize;
+    t.InStart[0] = 256;
+    t.OutSize[0] = kSize;
+    t.OutStart[0] = 256;
+    t.InSize[1] = kSize;
+    t.InStart[1] = 384;
+    t.OutSize[1] = kSize;
+    t.OutStart[1] = 384;
+    t.RowKind[0] = ModuleNone;  // header row
+    t.RowKind[1] = ModuleInputOutput;
+    t.RowKind[2] = ModuleInputOutput;
+    t.RowCount = 3;
+    t.InCount = 2;
+    t.OutCount = 2;
+}
+
+}  // namespace
+
+std::string DefaultCommandByteSwap(const ProjectState& state) {
+    return state.DataFilterMode || state.BusType == kBusTypeDataFilter ? "Full Word" : "No Swap";
+}
+
+void ResetProject(Project& project, SubnetSelections& remembered) {
+    project.state.DataFilterMode = false;
+    project.state.ExtendedSubnetParams = false;
+
+    ResetFieldBus(project.m_FieldBus, project.state.BusType);
+    project.modules.Clear();
+
+    const std::string byteSwap = DefaultCommandByteSwap(project.state);
+    for (int k = 0; k < kSlotCount; ++k) {
+        remembered.PreviousProtocol[k] = kModbusMaster;
+        remembered.PreviousCommMode[k] = kPollMode;
+        ResetSlot(project.m_Config[k], k, byteSwap);
+    }
+}
+
+MappingResult CreateDefaultProject(Project& project) {
+    FIELDBUS& bus = project.m_FieldBus;
+    bus.m_strBusName = "EtherNet/IP"s;
+    bus.m_strDeviceNetAddress = "0"s;
+    bus.m_strInputBytes = "256"s;
+    bus.m_strOutputBytes = "256"s;
+    bus.m_strIpAddress = "192.168.0.10"s;
+    bus.m_strSubnetMask = "255.255.255.0"s;
+    bus.m_strGateway = "192.168.0.10"s;
+
+    project.state.PlcAddressMode = true;
+    ExampleModules(project.modules);
+
+    // Slot 3 as well on the two-subnet model, which neither shows nor sends it.
+    for (int s = 1; s <= 3; ++s) {
+        CONFIG& c = project.m_Config[s];
+        c.m_nNodeCount = 1;
+        c.m_nCommandCount = 2;
+        c.m_node[0].m_strAddress = "1"s;
+        c.m_node[0].m_strName = LoadString(IDS_NODE_PREFIX) + FormatDecimal(1);
+        ExampleCommand(c.m_command[0], "3"s, "0"s);
+        ExampleCommand(c.m_command[1], "16"s, "4000"s);
+    }
+    return Automap(project, /*silentAutomap=*/true);
+}
+
+INSTRUCTION DefaultCommand(const ProjectState& state) {
+    INSTRUCTION command;
+    ResetCommand(command, DefaultCommandByteSwap(state));
+    return command;
+}

@@ -1,0 +1,45 @@
+#include "mapping/DownloadChecks.h"
+#include "mapping/MappingTexts.h"
+#include "mapping/SubnetProtocol.h"
+#include "model/NumberText.h"
+#include "model/Project.h"
+#include "res/StringTable.h"
+#include "res/TextFormat.h"
+
+namespace {
+
+MappingResult Failure(MappingCode code, int messageId, int slot, int command, const INSTRUCTION& cmd) {
+    MappingResult r;
+    r.code = code;
+    r.messageId = messageId;
+    r.message = FormatText(LoadString(messageId), {FormatDecimal(slot), cmd.m_strIndexValue});
+    r.slot = slot;
+    r.command = command;
+    return r;
+}
+
+}  // namespace
+
+MappingResult CheckCommandParams(const Project& project) {
+    for (int s = 0; s <= project.state.LastSlot(); ++s) {
+        const CONFIG& c = project.m_Config[s];
+        if (!IsModbusMaster(c)) continue;
+        for (int i = 0; i < c.CommandsInUse(); ++i) {
+            const INSTRUCTION& cmd = c.m_command[i];
+            // "-1" would otherwise pass every check and be sent to the gateway as a count.
+            const std::string& count = cmd.m_strDataCount;
+            if (count.empty())
+                return Failure(MappingCode::DataCountEmpty, IDS_DOWNLOAD_DATA_COUNT_NULL, s, i, cmd);
+            if (!HasDecimalDigits(count) || ParseDecimal(count) < 0)
+                return Failure(MappingCode::DataCountInvalid, IDS_DOWNLOAD_DATA_COUNT_NULL, s, i, cmd);
+            const std::string& address = cmd.m_strMappingAddress;
+            if (address.empty())
+                return Failure(MappingCode::MappingAddressEmpty, IDS_DOWNLOAD_MAPPING_ADDRESS_NULL, s, i,
+                               cmd);
+            if (!HasHexDigits(address) || ParseHex(address) < 0)
+                return Failure(MappingCode::MappingAddressInvalid, IDS_DOWNLOAD_MAPPING_ADDRESS_NULL, s, i,
+                               cmd);
+        }
+    }
+    return {};
+}
