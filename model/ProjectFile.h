@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "model/ArchiveClass.h"
 #include "model/Config.h"
 #include "model/FieldBus.h"
 
@@ -26,8 +28,10 @@ struct LoadedProject {
 
 struct ProjectFileReadResult {
     bool ok = false;
-    std::string error;  // why the file was refused, for logs and test tools
-    LoadedProject project;
+    std::string error;      // why the file was refused, for logs and test tools
+    LoadedProject project;  // meaningful only when ok
+    // Bytes after the last record; they are ignored.
+    std::size_t trailingBytes = 0;
 };
 
 // What the writer needs: the save snapshot and the state it stores.
@@ -41,8 +45,31 @@ struct ProjectFileImage {
     std::array<CONFIG, kSlotCount> config{};
 };
 
-ProjectFileReadResult ReadProjectFile(const std::vector<std::uint8_t>& bytes);
+// Hears every field in file order as the reader meets it (test tools, dumps).
+// Paths name the record and member, e.g. "config[1].m_command[0].m_strFunctionCode".
+class ProjectFileListener {
+public:
+    virtual ~ProjectFileListener() = default;
+    virtual void Tag(const std::string& path, const std::string& description) = 0;
+    virtual void Int(const std::string& path, std::int32_t value) = 0;
+    virtual void Text(const std::string& path, const std::string& value) = 0;
+    virtual void Bytes(const std::string& path, std::span<const std::uint8_t> value) = 0;
+};
+
+inline constexpr ArchiveClass kFieldBusClass{"FIELDBUS", 1};
+inline constexpr ArchiveClass kConfigClass{"CONFIG", 1};
+inline constexpr std::int32_t kLayoutMarker = 200;
+inline constexpr std::int32_t kConfigFileVersion = 300;
+
+// Refuses (ok == false) a file that does not fit the layout or whose counts
+// are out of range; trailing bytes after the last record are ignored.
+ProjectFileReadResult ReadProjectFile(std::span<const std::uint8_t> bytes,
+                                      ProjectFileListener* listener = nullptr);
 std::vector<std::uint8_t> WriteProjectFile(const ProjectFileImage& image);
+
+// The image that writes back what was read, for tools that copy files. The
+// state values are those of the last record that set them.
+ProjectFileImage ImageOfLoaded(const LoadedProject& loaded);
 
 // The message the user sees for a file the reader refuses.
 inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";

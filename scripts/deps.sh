@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, skipping those already present.
+# Extra package names given as arguments are installed too (scripts/fuzz.sh adds clang).
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   libwxgtk3.2-dev libpcap-dev libserialport-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth tshark python3-openpyxl iproute2
+  "$@"
 )
 
 missing=()
