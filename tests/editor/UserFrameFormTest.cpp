@@ -351,3 +351,30 @@ TEST(UserFrameValidation, TipsByField) {
     EXPECT_EQ(TipIdOf(FrameField::Tail), 298);
     EXPECT_EQ(TipIdOf(FrameField::Offset), 292);
 }
+
+TEST(UserFrameValidation, EnterCorrectsEveryEditOfBothSides) {
+    UserFrameForm form;
+    RememberedTexts remembered;
+    remembered.RememberAll(form);
+    for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
+        UserFrameSideForm& s = form.Side(side);
+        s.header = "0103";
+        s.address = "4400";
+        s.bytes = "12345";
+        s.bits = "zz";
+        s.offset = "9";
+        s.constant = "1 2 ";
+        s.tail = "0";
+    }
+    ValidateAll(form, remembered);
+    for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
+        const UserFrameSideForm& s = form.Side(side);
+        EXPECT_EQ(s.header, "");
+        EXPECT_EQ(s.address, "0000");
+        EXPECT_EQ(s.bytes, "0010");
+        EXPECT_EQ(s.bits, "0016");
+        EXPECT_EQ(s.offset, "0");
+        EXPECT_EQ(s.constant, "");
+        EXPECT_EQ(s.tail, "0d 0a");
+    }
+}
