@@ -1,13 +1,82 @@
 #include "app/BrackwellApp.h"
 
-#include <wx/frame.h>
+#include <wx/cmdline.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 
+#include "app/AppShell.h"
+#include "app/MainFrame.h"
+#include "app/ProjectSetup.h"
+#include "app/WxFileChooser.h"
+#include "platform/ProgramFolder.h"
 #include "platform/ui/WxText.h"
+#include "platform/ui/WxUrlOpener.h"
+#include "platform/ui/WxUserPrompt.h"
 #include "res/StringTable.h"
+
+namespace {
+// The profile names of the recent-file list; the per-user file lives in the
+// user's configuration folder.
+const char* const kProfileVendor = "Local AppWizard-Generated Applications";
+const char* const kSiteAddressKey = "/Web/SiteAddress";
+}  // namespace
+
+CBrackwellApp::CBrackwellApp() = default;
+CBrackwellApp::~CBrackwellApp() = default;
+
+void CBrackwellApp::OnInitCmdLine(wxCmdLineParser& parser) {
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam("project file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+bool CBrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
+    if (!wxApp::OnCmdLineParsed(parser)) return false;
+    if (parser.GetParamCount() > 0) {
+        wxFileName file(parser.GetParam(0));
+        file.MakeAbsolute();
+        m_files_to_open.push_back(std::string(file.GetFullPath().fn_str()));
+    }
+    return true;
+}
 
 bool CBrackwellApp::OnInit() {
     if (!wxApp::OnInit()) return false;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, ToWx(LoadString(IDS_MAIN_CAPTION)));
-    frame->Show();
+    SetAppName(ToWx(LoadString(IDS_APP_TITLE)));
+    SetVendorName(kProfileVendor);
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    m_config = std::make_unique<wxFileConfig>(GetAppName(), GetVendorName(), wxEmptyString, wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE);
+
+    m_prompt = std::make_unique<WxUserPrompt>();
+    m_files = std::make_unique<WxFileChooser>();
+    m_urls = std::make_unique<WxUrlOpener>();
+
+    ShellServices services;
+    services.prompt = m_prompt.get();
+    services.files = m_files.get();
+    services.urls = m_urls.get();
+    services.config = m_config.get();
+    services.programFolder = GetProgramFolder();
+    services.siteAddress = std::string(m_config->Read(kSiteAddressKey, wxEmptyString).utf8_str());
+
+    m_shell = std::make_unique<AppShell>(std::move(services));
+    m_shell->SetProjectBuilder(BuildNewProject);
+    // Without a chosen model the program ends quietly, with exit code 0.
+    m_started = m_shell->Start(m_files_to_open);
+    if (m_started) {
+        m_prompt->SetParent(m_shell->Frame());
+        m_files->SetParent(m_shell->Frame());
+    }
     return true;
+}
+
+int CBrackwellApp::OnRun() {
+    return m_started ? wxApp::OnRun() : 0;
+}
+
+int CBrackwellApp::OnExit() {
+    m_shell.reset();
+    m_config.reset();
+    return wxApp::OnExit();
 }

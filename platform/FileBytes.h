@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Reads a whole regular file. On failure returns false with a short reason in `error`.
+// Reads a whole regular file; a folder, FIFO or device is refused. On failure returns false with a short reason in `error`.
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Replaces `path` with `bytes` so that the target holds either its old or its

@@ -2,7 +2,9 @@
 
 #include "res/StringTable.h"
 
-void UserPrompt::Message(int id) { Ask(id, LoadString(id), PromptButtons::Ok); }
+void UserPrompt::Message(int id) {
+    Ask(id, LoadString(id), PromptButtons::Ok);
+}
 
 bool UserPrompt::Confirm(int id) {
     return Ask(id, LoadString(id), PromptButtons::OkCancel) == PromptAnswer::Ok;

@@ -9,7 +9,9 @@ wxCSConv& Cp1252() {
 }
 }  // namespace
 
-wxString ToWx(const std::string& bytes) { return wxString(bytes.data(), Cp1252(), bytes.size()); }
+wxString ToWx(const std::string& bytes) {
+    return wxString(bytes.data(), Cp1252(), bytes.size());
+}
 
 std::string FromWx(const wxString& text) {
     std::string out;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include <wx/string.h>
+
+#include <string>
 
 // Project texts are raw Windows-1252 bytes; the windows show them converted.
 wxString ToWx(const std::string& bytes);

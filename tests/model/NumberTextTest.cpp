@@ -11,11 +11,23 @@ TEST(NumberText, ParsesLeadingDecimal) {
         const char* text;
         std::int64_t value;
     } cases[] = {
-        {"", 0},           {"abc", 0},        {"300", 300},      {"  300", 300},   {"0300", 300},
-        {"-1", -1},        {"+7", 7},         {"12a", 12},       {"3e2", 3},       {" - 5", 0},
-        {"4000H", 4000},   {"-", 0},          {"9223372036854775807", kMax},
-        {"9223372036854775808", kMax},        {"99999999999999999999999", kMax},
-        {"-9223372036854775808", kMin},       {"-99999999999999999999999", kMin},
+        {"", 0},
+        {"abc", 0},
+        {"300", 300},
+        {"  300", 300},
+        {"0300", 300},
+        {"-1", -1},
+        {"+7", 7},
+        {"12a", 12},
+        {"3e2", 3},
+        {" - 5", 0},
+        {"4000H", 4000},
+        {"-", 0},
+        {"9223372036854775807", kMax},
+        {"9223372036854775808", kMax},
+        {"99999999999999999999999", kMax},
+        {"-9223372036854775808", kMin},
+        {"-99999999999999999999999", kMin},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
@@ -25,8 +37,9 @@ TEST(NumberText, ParsesLeadingHex) {
         const char* text;
         std::int64_t value;
     } cases[] = {
-        {"", 0},         {"3ff", 0x3FF},  {"3FF", 0x3FF},  {"4000H", 0x4000}, {"0x10", 0},
-        {" 1a", 0x1A},   {"-1", -1},      {"g", 0},        {"ffffffffffffffffffff", std::numeric_limits<std::int64_t>::max()},
+        {"", 0},           {"3ff", 0x3FF}, {"3FF", 0x3FF},
+        {"4000H", 0x4000}, {"0x10", 0},    {" 1a", 0x1A},
+        {"-1", -1},        {"g", 0},       {"ffffffffffffffffffff", std::numeric_limits<std::int64_t>::max()},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseHex(c.text), c.value) << '"' << c.text << '"';
 }

@@ -146,7 +146,25 @@ TEST_F(FileBytesTest, ReadFailuresSayWhy) {
     EXPECT_FALSE(ReadFileBytes(m_dir.string(), bytes, error));
     EXPECT_FALSE(error.empty());
 
+    // A FIFO would block a plain open for reading.
+    ASSERT_EQ(::mkfifo(Path("fifo.chg").c_str(), 0600), 0);
+    error.clear();
+    EXPECT_FALSE(ReadFileBytes(Path("fifo.chg"), bytes, error));
+    EXPECT_FALSE(error.empty());
+
     Put(Path("empty.chg"), "");
     EXPECT_TRUE(ReadFileBytes(Path("empty.chg"), bytes, error));
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST_F(FileBytesTest, NewFileGetsTheUsualPermissions) {
+    const mode_t old = ::umask(022);
+    std::string error;
+    const std::vector<std::uint8_t> bytes{'a', 'b', 'c'};
+    const bool ok = WriteFileAtomically(Path("new.chg"), bytes, error);
+    ::umask(old);
+    ASSERT_TRUE(ok) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("new.chg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <wx/filehistory.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/BrackwellDoc.h"
+#include "model/Project.h"
+#include "platform/InternetWatch.h"
+
+class CMainFrame;
+class FileChooser;
+class UrlOpener;
+class UserPrompt;
+class wxConfigBase;
+
+// What the application shell needs from its surroundings; tests put their own in.
+struct ShellServices {
+    UserPrompt* prompt = nullptr;
+    FileChooser* files = nullptr;
+    UrlOpener* urls = nullptr;
+    wxConfigBase* config = nullptr;  // the per-user profile (recent files, site address)
+    std::string programFolder;       // where the News page and other files beside the program are
+    std::string siteAddress;         // the product web site; empty turns every web feature off
+    InternetWatchTiming watchTiming;
+    // Replace the TCP check and the page download of the Internet check (tests).
+    std::function<bool()> internetCheck;
+    std::function<std::optional<std::string>(const std::string& url)> fetchPage;
+};
+
+// The application: the live project, its document, the recent files and the main
+// window, with the commands that the application and the document handle.
+class AppShell {
+public:
+    static constexpr int kRecentFiles = 4;
+
+    explicit AppShell(ShellServices services);
+    // How new projects are built (see BuildNewProject); set before Start.
+    void SetProjectBuilder(CBrackwellDoc::ProjectBuilder builder);
+    ~AppShell();
+    AppShell(const AppShell&) = delete;
+    AppShell& operator=(const AppShell&) = delete;
+
+    // Asks for the gateway model, builds the first project and shows the main window;
+    // a file named on the command line is opened after the model dialog. False when
+    // the user did not choose a model: no window was created.
+    bool Start(const std::vector<std::string>& commandLineFiles);
+
+    // File > New, File > Open, Save, Save As.
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Opens a project without asking first; true when it was loaded.
+    bool OpenDocumentFile(const std::string& path);
+
+    // The close prompt's question when the project has unsaved changes; true when
+    // the caller may go on (close, start a new project, open another).
+    bool SaveModified();
+
+    Project& GetProject() { return m_project; }
+    CBrackwellDoc& Doc() { return m_doc; }
+    const wxFileHistory& History() const { return m_history; }
+    CMainFrame* Frame() const { return m_frame; }
+    const ShellServices& Services() const { return m_services; }
+
+    // Called by the main window as it closes and when it is gone.
+    void FrameClosing();
+    void FrameDestroyed() { m_frame = nullptr; }
+
+private:
+    void UpdateTitle();
+    void ProjectReplaced();
+    void LoadHistory();
+    void SaveHistory();
+
+    ShellServices m_services;
+    Project m_project;
+    CBrackwellDoc m_doc;
+    wxFileHistory m_history{kRecentFiles};
+    CMainFrame* m_frame = nullptr;
+};

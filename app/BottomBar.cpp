@@ -1,0 +1,98 @@
+#include "app/BottomBar.h"
+
+#include <wx/filename.h>
+#include <wx/html/htmlwin.h>
+#include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "platform/ui/WxText.h"
+#include "res/StringTable.h"
+
+namespace {
+
+constexpr int IDS_NEWS = 64107;
+
+// The News browser shows our page only: links do not navigate, and nothing but
+// local files is fetched by the page itself.
+class NewsBrowser : public wxHtmlWindow {
+public:
+    NewsBrowser(wxWindow* parent, int id, const wxSize& size)
+        : wxHtmlWindow(parent, id, wxPoint(0, 0), size, wxHW_SCROLLBAR_AUTO) {}
+
+    void OnLinkClicked(const wxHtmlLinkInfo&) override {}
+
+    wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType, const wxString& url, wxString*) const override {
+        return url.StartsWith("file:") || !url.Contains(":") ? wxHTML_OPEN : wxHTML_BLOCK;
+    }
+};
+
+}  // namespace
+
+BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+    m_tabs = new wxNotebook(this, IDC_TABS, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
+
+    m_info = new wxTextCtrl(m_tabs, IDC_INFO, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_READONLY | wxBORDER_SIMPLE | wxVSCROLL);
+    m_info->SetFont(wxFontInfo(12).FaceName("Times New Roman"));
+    m_tabs->AddPage(m_info, "Info");
+
+    // The browser keeps its size; the page clips it.
+    m_newsPage = new wxPanel(m_tabs, IDC_NEWS_PAGE);
+    m_browser = new NewsBrowser(m_newsPage, IDC_NEWS_BROWSER, wxSize(1920, 200));
+    m_tabs->AddPage(m_newsPage, ToWx(LoadString(IDS_NEWS)));
+
+    m_browser->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
+    m_browser->Bind(wxEVT_LEFT_DCLICK, &BottomBar::OnNewsClick, this);
+    m_newsPage->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_tabs, 1, wxEXPAND);
+    SetSizer(sizer);
+}
+
+void BottomBar::SelectPage(int index) {
+    if (index < 0 || index >= static_cast<int>(m_tabs->GetPageCount())) return;
+    if (index != m_tabs->GetSelection()) m_tabs->ChangeSelection(static_cast<size_t>(index));
+}
+
+int BottomBar::SelectedPage() const {
+    return m_tabs->GetSelection();
+}
+
+void BottomBar::SetInfoText(const std::string& text) {
+    m_info->ChangeValue(ToWx(text));
+}
+
+std::string BottomBar::InfoText() const {
+    return FromWx(m_info->GetValue());
+}
+
+wxWindow* BottomBar::NewsWindow() const {
+    return m_browser;
+}
+
+void BottomBar::ShowLocalPage(const std::string& path) {
+    m_address = path;
+    const wxString file(path.c_str(), wxConvFile);
+    bool shown = false;
+    if (wxFileName::FileExists(file)) {
+        wxLogNull quiet;  // a broken page is shown as it is, without a log window
+        shown = m_browser->LoadFile(wxFileName(file));
+    }
+    if (!shown)
+        m_browser->SetPage("<html><body><p>The page cannot be displayed.</p><p>" + file +
+                           "</p></body></html>");
+}
+
+void BottomBar::ShowOnlinePage(const std::string& url, const std::string& html) {
+    m_address = url;
+    wxString page = wxString::FromUTF8(html);
+    if (page.empty() && !html.empty()) page = wxString(html.data(), wxConvISO8859_1, html.size());
+    m_browser->SetPage(page);
+}
+
+void BottomBar::OnNewsClick(wxMouseEvent&) {
+    if (m_onNewsClick) m_onNewsClick();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <wx/panel.h>
+
+#include <functional>
+#include <string>
+
+class wxNotebook;
+class wxTextCtrl;
+class wxHtmlWindow;
+
+// The bar along the bottom of the main window: the "Info" page, where the editor
+// writes help texts, and the "News" page, a small browser.
+class BottomBar : public wxPanel {
+public:
+    static constexpr int IDC_TABS = 1011;
+    static constexpr int IDC_INFO = 1006;
+    // The toolkit's ids of controls 65353 and 59648 (see ToolkitId).
+    static constexpr int IDC_NEWS_PAGE = 65353 - 0x8000;
+    static constexpr int IDC_NEWS_BROWSER = 59648 - 0x8000;
+    enum Page { InfoPage = 0, NewsPage = 1 };
+
+    explicit BottomBar(wxWindow* parent);
+
+    // Shows a page; an index that names no page leaves the bar as it is.
+    void SelectPage(int index);
+    int SelectedPage() const;
+
+    void SetInfoText(const std::string& text);
+    std::string InfoText() const;
+    wxTextCtrl* Info() const { return m_info; }
+    wxWindow* NewsWindow() const;
+    wxNotebook* Tabs() const { return m_tabs; }
+
+    void ShowLocalPage(const std::string& path);
+    // The on-line page, fetched already (the browser itself never goes on-line).
+    void ShowOnlinePage(const std::string& url, const std::string& html);
+    const std::string& CurrentAddress() const { return m_address; }
+
+    // A click anywhere on the News page comes here and goes no further.
+    void SetNewsClickHandler(std::function<void()> handler) { m_onNewsClick = std::move(handler); }
+
+private:
+    void OnNewsClick(wxMouseEvent& event);
+
+    wxNotebook* m_tabs = nullptr;
+    wxTextCtrl* m_info = nullptr;
+    wxPanel* m_newsPage = nullptr;
+    wxHtmlWindow* m_browser = nullptr;
+    std::string m_address;
+    std::function<void()> m_onNewsClick;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+// The close prompt. ShowModal returns wxID_YES (save first), wxID_OK for
+// "NO(&N)" (go on without saving) or wxID_CANCEL (stay).
+class CDSave : public wxDialog {
+public:
+    static constexpr int IDD_SAVE = 173;
+
+    explicit CDSave(wxWindow* parent);
+};

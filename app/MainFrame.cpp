@@ -1,0 +1,306 @@
+#include "app/MainFrame.h"
+
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+#include "app/AppShell.h"
+#include "app/BottomBar.h"
+#include "app/ToolbarArt.h"
+#include "platform/UrlOpener.h"
+#include "platform/UserPrompt.h"
+#include "platform/WebProbe.h"
+#include "platform/ui/WxText.h"
+#include "res/StringTable.h"
+
+namespace {
+
+constexpr int IDS_UPPERCASE = 59137;
+constexpr int IDS_NUMBER = 59138;
+constexpr int IDS_ROLL = 59139;
+constexpr int IDS_PRODUCT_LINK_FAILED = 64115;
+
+constexpr std::chrono::seconds kWebTimeout{3};
+constexpr std::size_t kMaxNewsPageBytes = 1u << 20;
+
+const char* const kBottomBarPane = "bottombar";
+
+// A command whose feature comes with a later part of the program: present in the
+// menus and routed, but it does nothing yet.
+void PlaceholderCommand() {}
+
+std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
+    // The News browser has no secure transport; an https site keeps the local page.
+    if (!site || site->scheme != "http") return std::nullopt;
+    return HttpGet(site->host, site->port, url.substr(site->base.size()), kWebTimeout, kMaxNewsPageBytes);
+}
+
+}  // namespace
+
+// A click while the in-place edit box has the focus commits the box first.
+class CMainFrame::ClickFilter : public wxEventFilter {
+public:
+    explicit ClickFilter(CMainFrame& frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
+    ~ClickFilter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_LEFT_DOWN) m_frame.CommitPendingEdit();
+        return Event_Skip;
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
+CMainFrame::CMainFrame(AppShell& shell)
+    : wxFrame(nullptr, wxID_ANY, ToWx(LoadString(IDS_APP_TITLE)), wxDefaultPosition, wxSize(kWidth, kHeight)),
+      m_shell(&shell),
+      m_site(ParseSiteAddress(shell.Services().siteAddress)) {
+    SetMinSize(wxSize(kMinWidth, kMinHeight));
+
+    CreateMenus();
+    CreateToolbar();
+    CreateStatusPanes();
+
+    m_aui.SetManagedWindow(this);
+    // The editor view takes this place once it exists.
+    m_client = new wxPanel(this, wxID_ANY);
+    m_bottomBar = new BottomBar(this);
+    m_aui.AddPane(m_client, wxAuiPaneInfo().Name("client").CenterPane());
+    m_aui.AddPane(m_bottomBar, wxAuiPaneInfo()
+                                   .Name(kBottomBarPane)
+                                   .Bottom()
+                                   .Caption("")
+                                   .CaptionVisible(true)
+                                   .CloseButton(true)
+                                   .Gripper(false)
+                                   .BestSize(500, 240)
+                                   .MinSize(200, 80)
+                                   .FloatingSize(500, 240));
+    m_aui.Update();
+
+    m_bottomBar->ShowLocalPage(shell.Services().programFolder + "/advertising_bottom/Corvalis.html");
+    m_bottomBar->SelectPage(BottomBar::NewsPage);
+    m_bottomBar->SetNewsClickHandler([this] { OnNewsClick(); });
+
+    RegisterHandlers();
+    m_clickFilter = std::make_unique<ClickFilter>(*this);
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Centre();
+}
+
+CMainFrame::~CMainFrame() {
+    StopInternetWatch();
+    m_clickFilter.reset();
+    m_aui.UnInit();
+    if (m_shell) m_shell->FrameDestroyed();
+}
+
+void CMainFrame::CreateMenus() {
+    auto* bar = new wxMenuBar;
+    const std::pair<MenuPlace, const char*> menus[] = {{MenuPlace::File, "&File"},
+                                                       {MenuPlace::Edit, "&Edit"},
+                                                       {MenuPlace::Tool, "&Tool"},
+                                                       {MenuPlace::Help, "&Help"}};
+    for (const auto& [place, title] : menus) {
+        auto* menu = new wxMenu;
+        for (int id : MenuCommands(place)) {
+            if (id == Cmd::AppExit) menu->AppendSeparator();
+            menu->Append(ToolkitId(id), ToWx(FindCommand(id)->menuText));
+        }
+        bar->Append(menu, title);
+    }
+    SetMenuBar(bar);
+
+    // Keys of commands that no menu entry carries.
+    std::vector<wxAcceleratorEntry> keys;
+    for (const CommandInfo& c : CommandTable()) {
+        if (!c.bindKeys || c.menu != MenuPlace::None || !*c.keys) continue;
+        wxAcceleratorEntry entry;
+        if (entry.FromString(c.keys))
+            keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToolkitId(c.id));
+    }
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+}
+
+void CMainFrame::CreateToolbar() {
+    wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TEXT);
+    toolbar->SetToolBitmapSize(wxSize(kToolbarImageSize, kToolbarImageSize));
+    const std::vector<int> ids = ToolbarCommands();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const wxString text = ToWx(FindCommand(ids[i])->toolbarText);
+        toolbar->AddTool(ToolkitId(ids[i]), text, ToolbarImage(static_cast<int>(i)), text);
+    }
+    toolbar->Realize();
+}
+
+void CMainFrame::CreateStatusPanes() {
+    wxStatusBar* status = CreateStatusBar(4);
+    int widths[4] = {-1, 0, 0, 0};
+    const int ids[3] = {IDS_UPPERCASE, IDS_NUMBER, IDS_ROLL};
+    for (int i = 0; i < 3; ++i)
+        widths[i + 1] = status->GetTextExtent(ToWx(LoadString(ids[i]))).GetWidth() + 16;
+    status->SetStatusWidths(4, widths);
+    SetStatusText(ToWx(LoadString(IDS_READY)), 0);
+}
+
+void CMainFrame::RegisterHandlers() {
+    m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] {
+        if (m_shell) m_shell->OnFileNew();
+    });
+    m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] {
+        if (m_shell) m_shell->OnFileOpen();
+    });
+    m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
+    m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] {
+        if (m_shell) m_shell->OnFileSave();
+    });
+    m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] {
+        if (m_shell) m_shell->OnFileSaveAs();
+    });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
+    // The view's handler of this id always comes first; the frame's own does nothing.
+    m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
+    RegisterPlaceholders();
+    m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
+
+    for (const CommandInfo& c : CommandTable()) {
+        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, ToolkitId(c.id));
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, ToolkitId(c.id));
+    }
+}
+
+void CMainFrame::RegisterPlaceholders() {
+    // PLACEHOLDERS: the features behind these commands come with later parts of the
+    // program, which register their real handlers under the same owner.
+    for (int id : {Cmd::AddCommand, Cmd::ContextAddCommand, Cmd::UploadConfig, Cmd::DownloadConfig,
+                   Cmd::ConflictDetection, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
+                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
+        m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
+    m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
+    // The editor view's commands, until the view exists.
+    for (int id : {Cmd::AddNode, Cmd::DeleteNode, Cmd::DeleteCommand, Cmd::ExportExcel, Cmd::Debug,
+                   Cmd::Automap, Cmd::ContextAddNode, Cmd::ContextDeleteNode, Cmd::ContextDeleteCommand,
+                   Cmd::ContextCopyNode, Cmd::ContextPasteNode, Cmd::BackToBufferAddresses})
+        m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
+    m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
+    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
+    // Not a placeholder: the program does not print, so Ctrl+P does nothing.
+    m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event) {
+    if (!m_router.Dispatch(CommandIdOf(event.GetId()))) event.Skip();
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+    event.Enable(m_router.IsEnabled(CommandIdOf(event.GetId())));
+}
+
+bool CMainFrame::IsBottomBarShown() {
+    return m_aui.GetPane(kBottomBarPane).IsShown();
+}
+
+void CMainFrame::ToggleBottomBar() {
+    wxAuiPaneInfo& pane = m_aui.GetPane(kBottomBarPane);
+    pane.Show(!pane.IsShown());
+    m_aui.Update();
+}
+
+void CMainFrame::CommitPendingEdit() {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus && focus->GetId() == IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
+        m_bottomBar->Info()->SetFocus();
+}
+
+void CMainFrame::DetachShell() {
+    StopInternetWatch();
+    m_shell = nullptr;
+}
+
+void CMainFrame::ProjectReplaced() {
+    // PLACEHOLDER: the editor view rebuilds its tree from the project here.
+}
+
+void CMainFrame::StartInternetWatch() {
+    if (m_watch || !m_shell) return;
+    const ShellServices& services = m_shell->Services();
+    InternetWatch::Check check = services.internetCheck;
+    if (!check) {
+        if (!m_site) return;  // no site address: the check is off
+        check = [site = *m_site] { return CanConnect(site.host, site.port, kWebTimeout); };
+    }
+    // Everything the thread uses is copied now; it reads nothing of the frame but
+    // hands the page over with CallAfter.
+    std::function<std::optional<std::string>(const std::string&)> fetch = services.fetchPage;
+    if (!fetch) fetch = [site = m_site](const std::string& url) { return FetchNewsPage(site, url); };
+    const std::string url = m_site ? NewsPageUrl(*m_site) : std::string();
+    m_watch = std::make_unique<InternetWatch>(
+        std::move(check),
+        [this, url, fetch] {
+            if (url.empty()) return;
+            std::optional<std::string> html = fetch(url);
+            if (html) CallAfter([this, url, page = std::move(*html)] { ShowOnlineNews(url, page); });
+        },
+        services.watchTiming);
+    m_watch->Start();
+}
+
+void CMainFrame::StopInternetWatch() {
+    if (m_watch) m_watch->Stop();
+}
+
+void CMainFrame::ShowOnlineNews(const std::string& url, const std::string& html) {
+    m_bottomBar->ShowOnlinePage(url, html);
+}
+
+void CMainFrame::OnHelpContent() {
+    if (!m_shell) return;
+    const ShellServices& services = m_shell->Services();
+    if (!InternetConnected() || !m_site) {
+        services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+        return;
+    }
+    const std::string url = ProductPageUrl(*m_site, m_shell->GetProject().state.GatewayModel);
+    if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+}
+
+void CMainFrame::OnNewsClick() {
+    if (!m_shell || !InternetConnected() || !m_site) return;
+    if (m_shell->Services().urls) m_shell->Services().urls->Open(ProductsUrl(*m_site));
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    // At session end the close cannot be refused: do not block on a question then.
+    if (event.CanVeto() && m_shell && !m_shell->SaveModified()) {
+        event.Veto();
+        return;
+    }
+    StopInternetWatch();
+    if (m_shell) {
+        m_shell->FrameClosing();
+        m_shell = nullptr;
+    }
+    Destroy();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    const bool caps = wxGetKeyState(WXK_CAPITAL);
+    const bool num = wxGetKeyState(WXK_NUMLOCK);
+    const bool scroll = wxGetKeyState(WXK_SCROLL);
+    const unsigned state = (caps ? 1u : 0u) | (num ? 2u : 0u) | (scroll ? 4u : 0u);
+    if (state == m_lockState) return;
+    m_lockState = state;
+    SetStatusText(caps ? ToWx(LoadString(IDS_UPPERCASE)) : wxString(), 1);
+    SetStatusText(num ? ToWx(LoadString(IDS_NUMBER)) : wxString(), 2);
+    SetStatusText(scroll ? ToWx(LoadString(IDS_ROLL)) : wxString(), 3);
+}

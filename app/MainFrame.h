@@ -1,0 +1,80 @@
+#pragma once
+
+#include <wx/aui/framemanager.h>
+#include <wx/event.h>
+#include <wx/frame.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/CommandRouter.h"
+#include "platform/InternetWatch.h"
+#include "platform/SiteAddress.h"
+
+class AppShell;
+class BottomBar;
+class wxPanel;
+
+// The program's only top-level window: menus, toolbar, status bar, the bottom bar
+// and the project view as its client.
+class CMainFrame : public wxFrame {
+public:
+    static constexpr int kWidth = 1440;
+    static constexpr int kHeight = 768;
+    static constexpr int kMinWidth = 1000;
+    static constexpr int kMinHeight = 700;
+    static constexpr int IDC_INPLACE_EDIT = 1005;  // the grid's in-place text box
+
+    explicit CMainFrame(AppShell& shell);
+    ~CMainFrame() override;
+
+    CommandRouter& Router() { return m_router; }
+    BottomBar* GetBottomBar() const { return m_bottomBar; }
+    wxPanel* Client() const { return m_client; }
+
+    bool IsBottomBarShown();
+    void ToggleBottomBar();
+
+    // Starts the background Internet check (off without a site address).
+    void StartInternetWatch();
+    bool InternetConnected() const { return m_watch && m_watch->Connected(); }
+
+    // Moves the focus off an open in-place edit box so that it commits its text.
+    void CommitPendingEdit();
+
+    // The shell goes away before the window (tests only): forget it and stop the check.
+    void DetachShell();
+
+    // The project was replaced (opened or new): the view shows it again.
+    void ProjectReplaced();
+
+    void OnHelpContent();
+    void OnNewsClick();
+
+private:
+    class ClickFilter;
+
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateStatusPanes();
+    void RegisterHandlers();
+    void RegisterPlaceholders();
+    void ShowOnlineNews(const std::string& url, const std::string& html);
+
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void StopInternetWatch();
+
+    AppShell* m_shell;
+    CommandRouter m_router;
+    wxAuiManager m_aui;
+    wxPanel* m_client = nullptr;
+    BottomBar* m_bottomBar = nullptr;
+    std::optional<SiteAddress> m_site;
+    std::unique_ptr<InternetWatch> m_watch;
+    std::unique_ptr<ClickFilter> m_clickFilter;
+    unsigned m_lockState = ~0u;
+};

@@ -1,0 +1,64 @@
+#include "model/BrackwellDoc.h"
+
+#include "model/ProjectFile.h"
+#include "model/ProjectLoader.h"
+#include "platform/FileBytes.h"
+#include "platform/UserPrompt.h"
+#include "res/StringTable.h"
+
+std::string CBrackwellDoc::GetTitle() const {
+    if (m_path.empty()) return LoadString(IDS_UNTITLED);
+    const auto slash = m_path.find_last_of('/');
+    return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+}
+
+void CBrackwellDoc::OnNewDocument(bool example) {
+    Project fresh = m_project;
+    // A new project starts without the modes that only a file can switch on.
+    fresh.state.DataFilterMode = false;
+    fresh.state.ExtendedSubnetParams = false;
+    fresh.state.BusType = kBusTypeProfinet;
+    if (m_builder) m_builder(fresh, example);
+    fresh.state.ConfigModified = false;
+    fresh.state.ProjectLoaded = false;
+    m_project = std::move(fresh);
+    m_path.clear();
+}
+
+bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadFileBytes(path, bytes, error)) {
+        m_prompt.MessageText(kFailedToOpenDocument);
+        return false;
+    }
+    // An empty file holds no project: refuse it rather than "open" it and keep the old one.
+    if (bytes.empty()) {
+        m_prompt.MessageText(kUnexpectedFileFormat);
+        return false;
+    }
+    const ProjectFileReadResult read = ReadProjectFile(bytes);
+    if (!read.ok) {
+        m_prompt.MessageText(kUnexpectedFileFormat);
+        return false;
+    }
+    // Members the file lacks get the defaults, not what the previous project held.
+    ProjectReset reset;
+    if (m_builder) reset = [this](Project& p) { m_builder(p, false); };
+    LoadProject(m_project, read.project, reset);
+    m_path = path;
+    return true;
+}
+
+bool CBrackwellDoc::SaveDocument(const std::string& path, bool reportSuccess) {
+    const std::vector<std::uint8_t> bytes = WriteProjectFile(BuildSaveObjects(m_project));
+    std::string error;
+    if (!WriteFileAtomically(path, bytes, error)) {
+        m_prompt.MessageText(kFailedToSaveDocument);
+        return false;
+    }
+    m_project.state.ConfigModified = false;
+    m_path = path;
+    if (reportSuccess) m_prompt.MessageText(kSavedSuccessfully);
+    return true;
+}

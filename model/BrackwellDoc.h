@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "model/Project.h"
+
+class UserPrompt;
+
+// The program's document: the file behind the live project. It owns no project
+// data; it loads into and saves from the project it was given.
+class CBrackwellDoc {
+public:
+    // Builds a new project in place: the defaults, plus the example project on the
+    // first start. Also used to fill the members an old file lacks before a load.
+    using ProjectBuilder = std::function<void(Project&, bool example)>;
+
+    CBrackwellDoc(Project& project, UserPrompt& prompt) : m_project(project), m_prompt(prompt) {}
+
+    void SetProjectBuilder(ProjectBuilder builder) { m_builder = std::move(builder); }
+
+    const std::string& GetPathName() const { return m_path; }
+    // The file name, or "Untitled" for a project that has no file yet.
+    std::string GetTitle() const;
+
+    // Starts a new project; the flags are cleared only once it exists.
+    void OnNewDocument(bool example);
+
+    // Reads the file into staging and replaces the project only when every record
+    // was read. On failure the user is told and nothing changes.
+    bool OpenDocumentFile(const std::string& path);
+
+    // Writes the project to `path` through a temporary file; on success the
+    // document takes the path and, if asked, says so once the file is in place.
+    bool SaveDocument(const std::string& path, bool reportSuccess);
+
+private:
+    Project& m_project;
+    UserPrompt& m_prompt;
+    ProjectBuilder m_builder;
+    std::string m_path;
+};
+
+inline constexpr const char* kFailedToOpenDocument = "Failed to open document.";
+inline constexpr const char* kFailedToSaveDocument = "Failed to save document.";
+inline constexpr const char* kSavedSuccessfully = "Saved successfully!";
+// Far above any real project; a bigger file is not one of ours.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+using Ipv4Bytes = std::array<std::uint8_t, 4>;
+
+// Reads an IPv4 address text the way the sockets library's inet_addr does: one to
+// four parts in decimal, octal (leading 0) or hex (0x), the last part filling the
+// remaining bytes, trailing blanks ignored. 255.255.255.255 is refused like any
+// unparsable text, because inet_addr cannot tell the two apart.
+std::optional<Ipv4Bytes> ParseIpv4Address(std::string_view text);

@@ -1,0 +1,17 @@
+#include "platform/ProgramFolder.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+std::string ProgramFolderOf(const std::string& programPath) {
+    const auto slash = programPath.find_last_of('/');
+    return slash == std::string::npos ? std::string() : programPath.substr(0, slash);
+}
+
+std::string GetProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    return ProgramFolderOf(std::string(path, static_cast<std::size_t>(n)));
+}

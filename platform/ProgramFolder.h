@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The folder of a program file: everything before the last '/', without a
+// trailing separator; empty when the path has no '/'.
+std::string ProgramFolderOf(const std::string& programPath);
+
+// The folder of the running program, where the files installed beside it live.
+std::string GetProgramFolder();

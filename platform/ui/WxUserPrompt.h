@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/UserPrompt.h"
+
+class wxWindow;
+
+// Message boxes captioned with the application title.
+class WxUserPrompt : public UserPrompt {
+public:
+    explicit WxUserPrompt(wxWindow* parent = nullptr) : m_parent(parent) {}
+    void SetParent(wxWindow* parent) { m_parent = parent; }
+    PromptAnswer Ask(int id, const std::string& text, PromptButtons buttons) override;
+
+private:
+    wxWindow* m_parent;
+};

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/fileconf.h>
+#include <wx/modalhook.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppShell.h"
+#include "app/FileChooser.h"
+#include "app/MainFrame.h"
+#include "platform/UrlOpener.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+// Answers modal dialogs from a script: each dialog that opens runs the next
+// action once its modal loop is going. A dialog without an action is cancelled.
+class DialogScript : public wxModalDialogHook {
+public:
+    using Action = std::function<void(wxDialog&)>;
+
+    DialogScript() { Register(); }
+    ~DialogScript() override { Unregister(); }
+
+    void Then(Action action) { m_actions.push_back(std::move(action)); }
+    bool Done() const { return m_actions.empty(); }
+
+    struct Shown {
+        int id;
+        std::string title;
+    };
+    std::vector<Shown> shown;
+
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (const auto& s : shown) titles.push_back(s.title);
+        return titles;
+    }
+
+    static Action Click(int buttonId) {
+        return [buttonId](wxDialog& dialog) {
+            wxWindow* button = dialog.FindWindow(buttonId);
+            ASSERT_NE(button, nullptr) << "no button " << buttonId;
+            wxCommandEvent click(wxEVT_BUTTON, buttonId);
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        };
+    }
+    static Action ChooseModel(int index) {
+        return [index](wxDialog& dialog) {
+            auto* list = dynamic_cast<wxChoice*>(dialog.FindWindow(1030));
+            ASSERT_NE(list, nullptr);
+            list->SetSelection(index);
+            Click(wxID_OK)(dialog);
+        };
+    }
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        shown.push_back({dialog->GetId(), std::string(dialog->GetTitle().utf8_str())});
+        Action action =
+            m_actions.empty() ? Action([](wxDialog& d) { d.EndModal(wxID_CANCEL); }) : m_actions.front();
+        if (!m_actions.empty()) m_actions.pop_front();
+        wxTheApp->CallAfter([dialog, action] { action(*dialog); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::deque<Action> m_actions;
+};
+
+class ScriptedFiles : public FileChooser {
+public:
+    std::deque<std::string> openPaths;
+    std::deque<std::string> savePaths;
+    int openAsked = 0;
+    int saveAsked = 0;
+
+    std::string ChooseOpenPath() override {
+        ++openAsked;
+        return Next(openPaths);
+    }
+    std::string ChooseSavePath() override {
+        ++saveAsked;
+        return Next(savePaths);
+    }
+
+private:
+    static std::string Next(std::deque<std::string>& paths) {
+        if (paths.empty()) return {};
+        std::string path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+class RecordingUrls : public UrlOpener {
+public:
+    std::vector<std::string> opened;
+    bool succeed = true;
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return succeed;
+    }
+};
+
+// Runs the event loop's pending work until `done` or the time limit.
+inline bool PumpUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        wxYield();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// Deletes windows that were closed.
+inline void FlushPendingDeletes() {
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// The files the build puts beside the program.
+inline const std::string kBesideFolder = BESIDE_DIR;
+
+// The application shell with scripted surroundings and its own profile file.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { config = NewConfig(); }
+
+    void TearDown() override {
+        shell.reset();
+        FlushPendingDeletes();
+        EXPECT_TRUE(dialogs.Done()) << "a scripted dialog never opened";
+    }
+
+    std::unique_ptr<wxFileConfig> NewConfig() {
+        return std::make_unique<wxFileConfig>("BrackwellTest", "", wxString(dir.File("profile.ini")), "",
+                                              wxCONFIG_USE_LOCAL_FILE);
+    }
+
+    ShellServices Services() {
+        ShellServices s;
+        s.prompt = &prompt;
+        s.files = &files;
+        s.urls = &urls;
+        s.config = config.get();
+        s.programFolder = kBesideFolder;
+        s.watchTiming = {std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
+        return s;
+    }
+
+    // Starts with the model dialog answered by OK on entry `model`.
+    CMainFrame* Start(int model = 0, std::vector<std::string> files = {}, ShellServices services = {}) {
+        if (!services.prompt) services = Services();
+        shell = std::make_unique<AppShell>(std::move(services));
+        dialogs.Then(DialogScript::ChooseModel(model));
+        if (!shell->Start(files)) return nullptr;
+        return shell->Frame();
+    }
+
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, ToolkitId(id));
+        shell->Frame()->ProcessWindowEvent(event);
+    }
+
+    std::string Title() const { return std::string(shell->Frame()->GetTitle().utf8_str()); }
+    Project& project() { return shell->GetProject(); }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& a : prompt.asked) texts.push_back(a.text);
+        return texts;
+    }
+
+    TempDir dir;
+    DialogScript dialogs;
+    ScriptedPrompt prompt;
+    ScriptedFiles files;
+    RecordingUrls urls;
+    std::unique_ptr<wxFileConfig> config;
+    std::unique_ptr<AppShell> shell;
+};

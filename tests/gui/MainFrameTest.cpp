@@ -1,0 +1,202 @@
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "GuiDriver.h"
+#include "app/BottomBar.h"
+#include "res/CommandTable.h"
+
+namespace {
+
+using MainFrameTest = ShellTest;
+
+TEST_F(MainFrameTest, SizeAndMinimumSize) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetSize(), wxSize(1440, 768));
+    EXPECT_EQ(frame->GetMinSize(), wxSize(1000, 700));
+    frame->SetSize(600, 400);
+    EXPECT_GE(frame->GetSize().x, 1000);
+    EXPECT_GE(frame->GetSize().y, 700);
+}
+
+TEST_F(MainFrameTest, MenusFollowTheCommandTable) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
+    const MenuPlace places[] = {MenuPlace::File, MenuPlace::Edit, MenuPlace::Tool, MenuPlace::Help};
+    const char* titles[] = {"&File", "&Edit", "&Tool", "&Help"};
+    for (size_t m = 0; m < 4; ++m) {
+        EXPECT_EQ(bar->GetMenuLabel(m), titles[m]);
+        std::vector<int> ids;
+        for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            const int id = CommandIdOf(item->GetId());
+            ids.push_back(id);
+            EXPECT_EQ(item->GetItemLabel(), wxString(FindCommand(id)->menuText)) << id;
+        }
+        EXPECT_EQ(ids, MenuCommands(places[m])) << titles[m];
+    }
+    // No recent-file entries and no print command in the File menu.
+    EXPECT_EQ(bar->GetMenu(0)->GetMenuItemCount(), 6u);
+}
+
+TEST_F(MainFrameTest, ToolbarHasTheFourteenButtonsWithTheirTexts) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxToolBar* toolbar = frame->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    const std::vector<int> ids = ToolbarCommands();
+    ASSERT_EQ(toolbar->GetToolsCount(), ids.size());
+    EXPECT_TRUE(toolbar->HasFlag(wxTB_TEXT));
+    EXPECT_EQ(toolbar->GetToolBitmapSize(), wxSize(32, 32));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const wxToolBarToolBase* tool = toolbar->GetToolByPos(static_cast<int>(i));
+        EXPECT_EQ(CommandIdOf(tool->GetId()), ids[i]);
+        EXPECT_EQ(tool->GetLabel(), FindCommand(ids[i])->toolbarText);
+        EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+    }
+}
+
+TEST_F(MainFrameTest, StatusBarHasFourPanesReadyFirst) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_EQ(status->GetFieldsCount(), 4);
+    EXPECT_EQ(status->GetStatusText(0), "Ready");
+}
+
+TEST_F(MainFrameTest, EveryCommandReachesItsOwner) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    CommandRouter& router = frame->Router();
+    for (const CommandInfo& c : CommandTable()) {
+        if (c.owner == CommandOwner::None) {
+            EXPECT_FALSE(router.HandlerOwner(c.id).has_value()) << c.id;
+            EXPECT_FALSE(router.IsEnabled(c.id)) << c.id;
+        } else {
+            EXPECT_EQ(router.HandlerOwner(c.id), c.owner) << c.id;
+        }
+    }
+    // Nothing sends these two; they stay disabled.
+    EXPECT_FALSE(router.IsEnabled(Cmd::SerialSettings));
+    EXPECT_FALSE(router.IsEnabled(Cmd::EthernetConfig));
+    EXPECT_TRUE(router.IsEnabled(Cmd::FileNew));
+}
+
+TEST_F(MainFrameTest, F1HidesAndShowsTheBottomBar) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsBottomBarShown());
+    Command(Cmd::HelpToggleBar);
+    EXPECT_FALSE(frame->IsBottomBarShown());
+    EXPECT_FALSE(frame->GetBottomBar()->IsShown());
+    Command(Cmd::HelpToggleBar);
+    EXPECT_TRUE(frame->IsBottomBarShown());
+}
+
+TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    const std::string title = Title();
+    for (int id : {Cmd::FilePrint, Cmd::AddNode, Cmd::Automap, Cmd::DownloadConfig, Cmd::AppAbout})
+        Command(id);
+    EXPECT_EQ(Title(), title);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_FALSE(project().state.ConfigModified);
+}
+
+TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    auto* edit = new wxTextCtrl(frame->Client(), CMainFrame::IDC_INPLACE_EDIT, "typed");
+    frame->Raise();
+    edit->SetFocus();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
+        GTEST_SKIP() << "the display gives this window no keyboard focus";
+    Command(Cmd::FilePrint);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == frame->GetBottomBar()->Info(); }));
+}
+
+TEST_F(MainFrameTest, HelpContentOfflineSaysSo) {
+    ASSERT_NE(Start(), nullptr);
+    Command(Cmd::HelpContent);
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{64115});
+    EXPECT_EQ(Messages().front(),
+              "Failed to open the product link, please confirm whether the Internet is normal?");
+    EXPECT_TRUE(urls.opened.empty());
+}
+
+class OnlineFrameTest : public ShellTest {
+protected:
+    CMainFrame* StartOnline(int model) {
+        ShellServices s = Services();
+        s.siteAddress = "http://www.example.invalid";
+        s.internetCheck = [this] { return online.load(); };
+        s.fetchPage = [this](const std::string& url) -> std::optional<std::string> {
+            ++fetches;
+            fetchedUrl = url;
+            return std::string("<html><body>online page</body></html>");
+        };
+        return Start(model, {}, s);
+    }
+    std::atomic<bool> online{true};
+    std::atomic<int> fetches{0};
+    std::string fetchedUrl;
+};
+
+TEST_F(OnlineFrameTest, HelpContentOpensTheModelsPage) {
+    CMainFrame* frame = StartOnline(1);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return frame->InternetConnected(); }));
+    Command(Cmd::HelpContent);
+    EXPECT_EQ(urls.opened,
+              std::vector<std::string>{
+                  "http://www.example.invalid/Products/PROFINET/Modbus_to_PROFINET/QR850-XT-SP.html"});
+    EXPECT_TRUE(prompt.asked.empty());
+
+    urls.succeed = false;
+    Command(Cmd::HelpContent);
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{64115});
+}
+
+TEST_F(OnlineFrameTest, TheNewsPageGoesOnlineOnceAndClicksOpenTheProducts) {
+    CMainFrame* frame = StartOnline(0);
+    ASSERT_NE(frame, nullptr);
+    BottomBar* bar = frame->GetBottomBar();
+    EXPECT_NE(bar->CurrentAddress().find("/advertising_bottom/Corvalis.html"), std::string::npos);
+    ASSERT_TRUE(PumpUntil([&] { return bar->CurrentAddress().rfind("http://", 0) == 0; }));
+    EXPECT_EQ(bar->CurrentAddress(), "http://www.example.invalid/advertising_bottom/Corvalis.html");
+    EXPECT_EQ(fetchedUrl, "http://www.example.invalid/advertising_bottom/Corvalis.html");
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(fetches, 1);  // only the change to on-line navigates
+
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(bar->NewsWindow());
+    bar->NewsWindow()->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(urls.opened, std::vector<std::string>{"http://www.example.invalid/Products/PROFINET/"});
+}
+
+TEST_F(OnlineFrameTest, ClosingTheWindowStopsTheCheck) {
+    CMainFrame* frame = StartOnline(0);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return frame->InternetConnected(); }));
+    EXPECT_TRUE(frame->Close());
+    FlushPendingDeletes();
+    EXPECT_EQ(shell->Frame(), nullptr);
+}
+
+TEST_F(MainFrameTest, ANewsClickOfflineDoesNothing) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxWindow* news = frame->GetBottomBar()->NewsWindow();
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(news);
+    news->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(urls.opened.empty());
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+}  // namespace

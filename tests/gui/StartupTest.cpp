@@ -1,0 +1,101 @@
+#include <wx/choice.h>
+
+#include "GuiDriver.h"
+#include "app/DDevice.h"
+#include "model/ProjectState.h"
+
+namespace {
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, CancellingTheModelDialogShowsNoWindow) {
+    shell = std::make_unique<AppShell>(Services());
+    dialogs.Then(DialogScript::Click(CDDevice::IDC_CANCEL));
+    const ProjectState before = project().state;
+
+    EXPECT_FALSE(shell->Start({}));
+
+    EXPECT_EQ(shell->Frame(), nullptr);
+    EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Device Select"});
+    EXPECT_EQ(project().state, before);
+    FlushPendingDeletes();
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+}
+
+TEST_F(StartupTest, ClosingTheModelDialogAnyOtherWayEndsToo) {
+    shell = std::make_unique<AppShell>(Services());
+    dialogs.Then([](wxDialog& d) { d.EndModal(wxID_CANCEL); });
+    EXPECT_FALSE(shell->Start({}));
+    EXPECT_EQ(shell->Frame(), nullptr);
+}
+
+TEST_F(StartupTest, ModelDialogOffersBothModelsFirstOneSelected) {
+    ProjectState state;
+    CDDevice dialog(nullptr, state);
+    EXPECT_EQ(dialog.GetTitle(), "Device Select");
+    EXPECT_EQ(dialog.GetId(), CDDevice::IDD_MODEL_SELECT);
+    wxChoice* list = dialog.ModelList();
+    ASSERT_EQ(list->GetCount(), 2u);
+    EXPECT_EQ(list->GetId(), 1030);
+    EXPECT_EQ(list->GetString(0), "QR850-XT-3SP");
+    EXPECT_EQ(list->GetString(1), "QR850-XT-SP");
+    EXPECT_EQ(list->GetSelection(), 0);
+    EXPECT_EQ(dialog.FindWindow(1032)->GetLabel(), "Cancel");
+    EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "OK");
+}
+
+TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {
+    CMainFrame* frame = Start(1);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
+    const ProjectState& state = project().state;
+    EXPECT_EQ(state.GatewayModel, 1);
+    EXPECT_EQ(state.PortLayout, 2);
+    EXPECT_EQ(state.SubnetCountMode, 1);
+    EXPECT_EQ(state.BusType, 2);
+    EXPECT_FALSE(state.ConfigModified);
+    EXPECT_FALSE(state.ProjectLoaded);
+    EXPECT_EQ(shell->Doc().GetTitle(), "Untitled");
+}
+
+TEST_F(StartupTest, TheFirstProjectIsBuiltAsTheExample) {
+    shell = std::make_unique<AppShell>(Services());
+    std::vector<bool> built;
+    shell->SetProjectBuilder([&](Project&, bool example) { built.push_back(example); });
+    dialogs.Then(DialogScript::ChooseModel(0));
+    ASSERT_TRUE(shell->Start({}));
+    EXPECT_EQ(built, std::vector<bool>{true});
+}
+
+TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedAfterTheModelDialog) {
+    const std::string file = dir.File("cmdline.chg");
+    {
+        Project p;
+        p.state.PortLayout = 2;
+        p.state.GatewayModel = 1;
+        p.m_Config[2].m_strProtocol = "Modbus Slave";
+        ScriptedPrompt quiet;
+        CBrackwellDoc doc(p, quiet);
+        ASSERT_TRUE(doc.SaveDocument(file, false));
+    }
+    ASSERT_NE(Start(0, {file}), nullptr);
+    EXPECT_EQ(project().m_Config[2].m_strProtocol, "Modbus Slave");
+    EXPECT_EQ(project().state.GatewayModel, 1);  // the file's model wins
+    EXPECT_TRUE(project().state.ProjectLoaded);
+    EXPECT_EQ(shell->Doc().GetPathName(), file);
+    EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
+    ASSERT_EQ(shell->History().GetCount(), 1u);
+}
+
+TEST_F(StartupTest, AnUnreadableCommandLineFileLeavesTheNewProject) {
+    const std::string file = dir.File("broken.chg");
+    TempDir::Write(file, "xyz");
+    ASSERT_NE(Start(0, {file}), nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Unexpected file format."});
+    EXPECT_FALSE(project().state.ProjectLoaded);
+    EXPECT_EQ(shell->Doc().GetPathName(), "");
+    EXPECT_EQ(shell->History().GetCount(), 0u);
+}
+
+}  // namespace

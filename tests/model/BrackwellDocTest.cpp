@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/BrackwellDoc.h"
+#include "model/ProjectFile.h"
+#include "model/ProjectLoader.h"
+#include "support/ProjectCompare.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A small project with a node and a command in each subnet.
+Project SampleProject() {
+    Project p;
+    p.state.BusType = 2;
+    p.state.GatewayModel = 1;
+    p.state.PortLayout = 2;
+    p.state.SubnetCountMode = 1;
+    p.m_FieldBus.m_strIpAddress = "192.168.0.10";
+    p.modules.Add(ModuleInput, 32);
+    for (int k = 1; k < kSlotCount; ++k) {
+        CONFIG& c = p.m_Config[k];
+        c.m_strProtocol = "Modbus Master";
+        c.m_master.m_strBaudRate = "19200";
+        c.m_master.m_strAutoDemotion = "Disable";
+        c.m_master.m_strDemotionTimes = "3";
+        c.m_master.m_strDemotionTime = "10000";
+        c.m_nNodeCount = 1;
+        c.m_node[0] = {"1", "Node-1"};
+        c.m_nCommandCount = 1;
+        INSTRUCTION& command = c.m_command[0];
+        command.m_strSlaveAddress = "1";
+        command.m_strFunctionCode = "3";
+        command.m_strDataCount = "8";
+        command.m_strByteCount = "16";
+        command.m_strMappingAddress = "1" + std::to_string(k);
+        command.m_strByteSwap = "No Swap";
+        command.m_nNodeIndex = 1;
+        command.m_byFrame[5] = static_cast<std::uint8_t>(k);
+    }
+    return p;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    Project project = SampleProject();
+    ScriptedPrompt prompt;
+    CBrackwellDoc doc{project, prompt};
+    TempDir dir;
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& a : prompt.asked) texts.push_back(a.text);
+        return texts;
+    }
+};
+
+TEST_F(DocumentTest, SaveThenOpenGivesTheSameProject) {
+    const std::string file = dir.File("round.chg");
+    project.state.ConfigModified = true;
+    ASSERT_TRUE(doc.SaveDocument(file, true));
+    EXPECT_FALSE(project.state.ConfigModified);
+    EXPECT_EQ(doc.GetPathName(), file);
+    EXPECT_EQ(doc.GetTitle(), "round.chg");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Saved successfully!"});
+
+    const Project saved = project;
+    project = Project{};
+    ASSERT_TRUE(doc.OpenDocumentFile(file));
+    for (int k = 1; k < kSlotCount; ++k) EXPECT_TRUE(SameConfig(project.m_Config[k], saved.m_Config[k])) << k;
+    EXPECT_EQ(project.m_FieldBus.m_strIpAddress, "192.168.0.10");
+    EXPECT_EQ(project.modules, saved.modules);
+    EXPECT_EQ(project.state.PortLayout, 2);
+    EXPECT_EQ(project.state.GatewayModel, 1);
+    EXPECT_EQ(project.state.BusType, 2);
+    EXPECT_TRUE(project.state.ProjectLoaded);
+    EXPECT_FALSE(project.state.ConfigModified);
+}
+
+TEST_F(DocumentTest, SavingTwiceWritesIdenticalFiles) {
+    ASSERT_TRUE(doc.SaveDocument(dir.File("a.chg"), false));
+    ASSERT_TRUE(doc.SaveDocument(dir.File("b.chg"), false));
+    EXPECT_EQ(TempDir::Read(dir.File("a.chg")), TempDir::Read(dir.File("b.chg")));
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(DocumentTest, DataFilterAndExtendedFlagsSurviveSaveAndOpen) {
+    project.state.DataFilterMode = true;
+    project.state.ExtendedSubnetParams = true;
+    const std::string file = dir.File("flags.chg");
+    ASSERT_TRUE(doc.SaveDocument(file, false));
+    project.state.DataFilterMode = project.state.ExtendedSubnetParams = false;
+    ASSERT_TRUE(doc.OpenDocumentFile(file));
+    EXPECT_TRUE(project.state.DataFilterMode);
+    EXPECT_TRUE(project.state.ExtendedSubnetParams);
+}
+
+// The message comes only once the new file is in place.
+class CheckingPrompt : public UserPrompt {
+public:
+    explicit CheckingPrompt(std::string file) : m_file(std::move(file)) {}
+    PromptAnswer Ask(int, const std::string& text, PromptButtons) override {
+        fileExistedAtMessage = std::filesystem::exists(m_file);
+        lastText = text;
+        return PromptAnswer::Ok;
+    }
+    bool fileExistedAtMessage = false;
+    std::string lastText;
+
+private:
+    std::string m_file;
+};
+
+TEST_F(DocumentTest, SuccessIsReportedAfterTheFileIsInPlace) {
+    const std::string file = dir.File("late.chg");
+    CheckingPrompt checking(file);
+    CBrackwellDoc checkedDoc(project, checking);
+    ASSERT_TRUE(checkedDoc.SaveDocument(file, true));
+    EXPECT_EQ(checking.lastText, "Saved successfully!");
+    EXPECT_TRUE(checking.fileExistedAtMessage);
+}
+
+TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
+    const std::string file = dir.File("keep.chg");
+    ASSERT_TRUE(doc.SaveDocument(file, false));
+    const std::string before = TempDir::Read(file);
+    project.state.ConfigModified = true;
+
+    EXPECT_FALSE(doc.SaveDocument(dir.File("missing-folder/x.chg"), true));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_TRUE(project.state.ConfigModified);
+    EXPECT_EQ(doc.GetPathName(), file);
+    EXPECT_EQ(TempDir::Read(file), before);
+}
+
+struct BadOpen {
+    const char* name;
+    const char* bytes;  // nullptr: no such file
+    size_t size;
+    const char* message;
+};
+
+class FailedOpen : public DocumentTest, public ::testing::WithParamInterface<BadOpen> {};
+
+TEST_P(FailedOpen, ChangesNothingAndSaysWhy) {
+    const BadOpen& c = GetParam();
+    const std::string good = dir.File("good.chg");
+    ASSERT_TRUE(doc.SaveDocument(good, false));
+    project.m_Config[1].m_strProtocol = "Modbus Slave";
+    project.state.ConfigModified = true;
+    project.state.PortLayout = 1;
+    project.state.GatewayModel = 0;
+    const Project before = project;
+
+    const std::string bad = dir.File(c.name);
+    if (c.bytes) TempDir::Write(bad, std::string(c.bytes, c.size));
+    EXPECT_FALSE(doc.OpenDocumentFile(bad));
+
+    EXPECT_EQ(Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(project.state, before.state);
+    for (int k = 0; k < kSlotCount; ++k) EXPECT_TRUE(SameConfig(project.m_Config[k], before.m_Config[k]));
+    EXPECT_EQ(project.m_FieldBus, before.m_FieldBus);
+    EXPECT_EQ(project.modules, before.modules);
+    EXPECT_EQ(doc.GetPathName(), good);
+    EXPECT_EQ(doc.GetTitle(), "good.chg");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
+                         ::testing::Values(BadOpen{"empty.chg", "", 0, "Unexpected file format."},
+                                           BadOpen{"short.chg", "abc", 3, "Unexpected file format."},
+                                           BadOpen{"missing.chg", nullptr, 0, "Failed to open document."}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             return n.substr(0, n.find('.'));
+                         });
+
+TEST_F(DocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
+    ASSERT_TRUE(doc.SaveDocument(dir.File("x.chg"), false));
+    project.state.ConfigModified = true;
+    project.state.ProjectLoaded = true;
+    project.state.DataFilterMode = true;
+    project.state.ExtendedSubnetParams = true;
+    project.state.BusType = 0;
+    bool sawExample = false;
+    bool filterDuringBuild = true;
+    doc.SetProjectBuilder([&](Project& p, bool example) {
+        sawExample = example;
+        filterDuringBuild = p.state.DataFilterMode;
+        p.m_Config[1].m_nNodeCount = 0;
+    });
+
+    doc.OnNewDocument(true);
+
+    EXPECT_TRUE(sawExample);
+    EXPECT_FALSE(filterDuringBuild);
+    EXPECT_EQ(project.m_Config[1].m_nNodeCount, 0);
+    EXPECT_FALSE(project.state.ConfigModified);
+    EXPECT_FALSE(project.state.ProjectLoaded);
+    EXPECT_FALSE(project.state.ExtendedSubnetParams);
+    EXPECT_EQ(project.state.BusType, 2);
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_EQ(doc.GetTitle(), "Untitled");
+}
+
+TEST_F(DocumentTest, OpenResetsBeforeLoadingWithTheBuilder) {
+    const std::string file = dir.File("x.chg");
+    ASSERT_TRUE(doc.SaveDocument(file, false));
+    std::vector<bool> examples;
+    doc.SetProjectBuilder([&](Project& p, bool example) {
+        examples.push_back(example);
+        p.m_Config[0].m_strProtocol = "from reset";
+    });
+    ASSERT_TRUE(doc.OpenDocumentFile(file));
+    EXPECT_EQ(examples, std::vector<bool>{false});
+    EXPECT_EQ(project.m_Config[0].m_strProtocol, "from reset");
+    EXPECT_EQ(project.m_Config[1].m_strProtocol, "Modbus Master");
+}
+
+}  // namespace

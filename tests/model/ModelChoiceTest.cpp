@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "model/ModelChoice.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+TEST(ApplyModelChoice, SetsTheModelAndItsLayout) {
+    struct Case {
+        int index;
+        int portLayoutBefore;
+        bool applied;
+        int model, portLayout, subnetCountMode, busType;
+    } cases[] = {
+        {0, 0, true, 0, 0, 1, 2},  {0, 2, true, 0, 2, 1, 2},  // the three-subnet model leaves the layout
+                                                              // alone
+        {1, 0, true, 1, 2, 1, 2},  {1, 1, true, 1, 2, 1, 2}, {-1, 1, false, 5, 1, 0, 0},
+        {2, 1, false, 5, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ProjectState state;
+        state.GatewayModel = 5;
+        state.PortLayout = c.portLayoutBefore;
+        EXPECT_EQ(ApplyModelChoice(state, c.index), c.applied) << c.index;
+        EXPECT_EQ(state.GatewayModel, c.model) << c.index;
+        EXPECT_EQ(state.PortLayout, c.portLayout) << c.index;
+        EXPECT_EQ(state.SubnetCountMode, c.subnetCountMode) << c.index;
+        EXPECT_EQ(state.BusType, c.busType) << c.index;
+    }
+}
+
+TEST(ProgramFolder, IsTheFolderWithoutTrailingSeparator) {
+    EXPECT_EQ(ProgramFolderOf("/opt/tools/brackwell"), "/opt/tools");
+    EXPECT_EQ(ProgramFolderOf("/brackwell"), "");
+    EXPECT_EQ(ProgramFolderOf("brackwell"), "");
+    EXPECT_EQ(ProgramFolderOf("/a b/c/prog"), "/a b/c");
+    const std::string running = GetProgramFolder();
+    EXPECT_FALSE(running.empty());
+    EXPECT_NE(running.back(), '/');
+    EXPECT_EQ(running, ProgramFolderOf(running + "/core_tests"));
+}
+
+}  // namespace

@@ -1,0 +1,523 @@
+#include "sim/GatewaySim.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "transfer/ByteOrder.h"
+
+namespace sim {
+
+namespace {
+
+// Where a request may carry a frame.
+enum class Context { WriteSingle, ReadSingle, DownloadBatch, UploadBatch };
+
+// Reasons in the second error byte of a refusal.
+enum Refusal : std::uint8_t {
+    UnknownSubnet = 1,
+    NotHere = 2,
+    BadLength = 3,
+    BadGuard = 4,
+    IndexTooHigh = 5,
+};
+
+constexpr std::size_t kHeader = 8;
+constexpr std::size_t kFrameAt = 12;
+constexpr std::size_t kBatchFirstFrame = 18;  // frames of an upload batch answer
+constexpr std::size_t kBatchStride = 66;
+constexpr std::size_t kMaxBatch = 512;
+constexpr int kMaxCommandIndex = 48;
+constexpr int kMaxUserFrames = 30;
+constexpr std::uint32_t kMaxModules = 32;
+
+Bytes Frame(std::uint8_t function, const Bytes& data) {
+    Bytes f{function, static_cast<std::uint8_t>(data.size())};
+    f.insert(f.end(), data.begin(), data.end());
+    f.push_back(Sum8(f));
+    return f;
+}
+
+Bytes Ack(std::uint8_t function) {
+    return {function, 0, function};
+}
+
+Bytes Refuse(std::uint8_t function, Refusal why) {
+    return Frame(static_cast<std::uint8_t>(0x80 | function), {0, why});
+}
+
+// A whole frame at the start of bytes, with its sum right.
+bool WholeFrame(const std::uint8_t* bytes, std::size_t available) {
+    if (available < 3) return false;
+    const std::size_t length = bytes[1];
+    return available >= length + 3 && Sum8(ByteView(bytes, length + 2)) == bytes[length + 2];
+}
+
+Bytes Packet(std::uint32_t command, std::uint32_t mode, const Bytes& payload) {
+    Bytes p(kFrameAt, 0);
+    PutBe32(p.data(), command);
+    PutBe32(p.data() + 4, static_cast<std::uint32_t>(4 + payload.size()));
+    PutBe32(p.data() + 8, mode);
+    p.insert(p.end(), payload.begin(), payload.end());
+    return p;
+}
+
+bool Allowed(Context context, std::uint8_t function) {
+    switch (context) {
+        case Context::WriteSingle:
+            return function == 0x01 || function == 0x03 || function == 0x05 || function == 0x06 ||
+                   function == 0x10 || function == 0x14 || function == 0x17 || function == 0x18;
+        case Context::ReadSingle:
+            return function == 0x01 || function == 0x04 || function == 0x15 || function == 0x16 ||
+                   function == 0x19 || function == 0x1A;
+        case Context::DownloadBatch:
+            return function == 0x01 || function == 0x03 || function == 0x10 || function == 0x14 ||
+                   function == 0x17 || function == 0x18;
+        case Context::UploadBatch:
+            return function == 0x1A;
+    }
+    return false;
+}
+
+void FixSum(Bytes& reply, std::size_t at) {
+    if (at + 3 > reply.size()) return;
+    const std::size_t length = reply[at + 1];
+    if (at + length + 3 > reply.size()) return;
+    reply[at + length + 2] = Sum8(ByteView(reply.data() + at, length + 2));
+}
+
+void FixLength(Bytes& reply) {
+    PutBe32(reply.data() + 4, static_cast<std::uint32_t>(reply.size() - kHeader));
+}
+
+}  // namespace
+
+GatewaySim::GatewaySim(Options options) : m_options(std::move(options)) {}
+
+GatewaySim::~GatewaySim() {
+    Stop();
+}
+
+bool GatewaySim::Start() {
+    auto socket = UdpSocket::Open();
+    if (!socket || !socket->SetReceiveTimeout(std::chrono::milliseconds(10)) ||
+        !socket->Bind(Ipv4Endpoint::Loopback(m_options.port)))
+        return false;
+    const auto local = socket->LocalEndpoint();
+    if (!local) return false;
+    m_port = local->port;
+    m_socket = std::move(*socket);
+    m_stop = false;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void GatewaySim::Stop() {
+    m_stop = true;
+    if (m_thread.joinable()) m_thread.join();
+    m_socket.Close();
+}
+
+void GatewaySim::SetIdentity(const Identity& identity) {
+    std::lock_guard lock(m_mutex);
+    m_options.identity = identity;
+}
+
+void GatewaySim::AddFault(int replyNumber, Fault fault, std::chrono::milliseconds delay) {
+    std::lock_guard lock(m_mutex);
+    m_faults[replyNumber].push_back({fault, delay});
+}
+
+Memory GatewaySim::GetMemory() const {
+    std::lock_guard lock(m_mutex);
+    return m_memory;
+}
+
+void GatewaySim::SetMemory(const Memory& memory) {
+    std::lock_guard lock(m_mutex);
+    m_memory = memory;
+}
+
+std::vector<Datagram> GatewaySim::Datagrams() const {
+    std::lock_guard lock(m_mutex);
+    return m_datagrams;
+}
+
+std::vector<Bytes> GatewaySim::Received() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<Bytes> in;
+    for (const Datagram& d : m_datagrams)
+        if (d.direction == Datagram::Direction::In) in.push_back(d.bytes);
+    return in;
+}
+
+int GatewaySim::Restarts() const {
+    std::lock_guard lock(m_mutex);
+    return m_restarts;
+}
+
+int GatewaySim::Rejected() const {
+    std::lock_guard lock(m_mutex);
+    return m_rejected;
+}
+
+bool GatewaySim::WaitForReceived(std::size_t n, std::chrono::milliseconds timeout) const {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (Received().size() >= n) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+int GatewaySim::SubnetCount() const {
+    return m_options.identity.deviceType == kTypeTwoSubnets ? 2 : 3;
+}
+
+void GatewaySim::Run() {
+    Bytes buffer(2048);
+    while (!m_stop) {
+        const ReceiveResult got = m_socket.Receive(buffer);
+        if (got.status == ReceiveStatus::Truncated) {
+            std::lock_guard lock(m_mutex);
+            m_datagrams.push_back(
+                {Datagram::Direction::In, buffer, got.from, std::chrono::steady_clock::now()});
+            ++m_rejected;
+            continue;
+        }
+        if (!got.Ok()) continue;
+        Handle(Bytes(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got.size)), got.from);
+    }
+}
+
+void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
+    Bytes reply;
+    std::vector<Plan> plans;
+    {
+        std::lock_guard lock(m_mutex);
+        m_datagrams.push_back({Datagram::Direction::In, request, from, std::chrono::steady_clock::now()});
+        if (!Answer(request, reply)) return;
+        if (auto it = m_faults.find(++m_replies); it != m_faults.end()) plans = it->second;
+    }
+
+    // Identity and parameter answers carry no frame; an upload batch answer has
+    // its first frame behind the element header.
+    const bool identity = GetBe32(reply.data()) == 3;
+    const std::uint32_t mode = identity ? 0 : GetBe32(reply.data() + 8);
+    const std::size_t at = mode == 2 && reply.size() > kBatchFirstFrame ? kBatchFirstFrame : kFrameAt;
+    const bool hasFrame = !identity && mode != 0 && reply.size() >= at + 3;
+    for (const Plan& plan : plans) {
+        switch (plan.fault) {
+            case Fault::Drop:
+                return;
+            case Fault::Delay:
+                std::this_thread::sleep_for(plan.delay);
+                break;
+            case Fault::BadSum:
+                if (hasFrame && at + reply[at + 1] + 3 <= reply.size()) ++reply[at + reply[at + 1] + 2];
+                break;
+            case Fault::BadLength:
+                if (hasFrame) reply[at + 1] = 0xFF;
+                break;
+            case Fault::ErrorReply:
+                if (hasFrame) {
+                    const Bytes error = Frame(static_cast<std::uint8_t>(0x80 | reply[at]), {0x00, 0x01});
+                    reply.resize(at);
+                    reply.insert(reply.end(), error.begin(), error.end());
+                    FixLength(reply);
+                }
+                break;
+            case Fault::WrongEcho:
+                ++reply[3];
+                break;
+            case Fault::WrongSize:
+                reply.push_back(0);
+                break;
+            case Fault::WrongSubnet:
+                if (hasFrame && reply[at + 1] > 0) {
+                    ++reply[at + 2];
+                    FixSum(reply, at);
+                }
+                break;
+            case Fault::IndexOutOfRange:
+                if (hasFrame && reply[at] == 0x16 && reply[at + 1] >= 13) {
+                    reply[at + 3] = kMaxCommandIndex;
+                    FixSum(reply, at);
+                }
+                break;
+            case Fault::CountOutOfRange:
+                if (!identity && mode == 0 && reply.size() >= 48) {
+                    PutBe32(reply.data() + 44, kMaxModules + 1);
+                } else if (hasFrame && (reply[at] == 0x15 || reply[at] == 0x19) && reply[at + 1] == 3) {
+                    PutBe16(reply.data() + at + 3,
+                            reply[at] == 0x15 ? kMaxCommandIndex + 1 : kMaxUserFrames + 1);
+                    FixSum(reply, at);
+                }
+                break;
+        }
+    }
+    Send(std::move(reply), from);
+}
+
+void GatewaySim::Send(Bytes reply, const Ipv4Endpoint& to) {
+    {
+        // Recorded first, so a test that has the reply also finds it in the record.
+        std::lock_guard lock(m_mutex);
+        m_datagrams.push_back({Datagram::Direction::Out, reply, to, std::chrono::steady_clock::now()});
+    }
+    m_socket.SendTo(reply, to);
+}
+
+bool GatewaySim::Answer(const Bytes& request, Bytes& reply) {
+    auto reject = [this] {
+        ++m_rejected;
+        return false;
+    };
+    if (request.size() < kHeader || GetBe32(request.data() + 4) != request.size() - kHeader) return reject();
+    const std::uint32_t command = GetBe32(request.data());
+
+    if (command == 3) {  // device query: the 68-byte identity
+        if (request.size() != kHeader) return reject();
+        const Identity& id = m_options.identity;
+        reply.assign(68, 0);
+        PutBe32(reply.data(), 3);
+        PutBe32(reply.data() + 4, 60);
+        PutBe32(reply.data() + 8, id.deviceType);
+        PutBe16(reply.data() + 24, id.firmwareMajor);
+        PutBe16(reply.data() + 26, id.firmwareMinor);
+        std::copy(id.mac.begin(), id.mac.end(), reply.begin() + 28);
+        reply[34] = id.plcConnected;
+        std::copy(id.ip.begin(), id.ip.end(), reply.begin() + 36);
+        PutBe32(reply.data() + 64, id.remoteConfigAllowed ? 1 : 0);
+        return true;
+    }
+
+    if (command == 0x0A) {  // restart: guard word, no answer
+        const std::string& word = m_options.restartGuardWord;
+        if (request.size() != kHeader + 8 || word.size() != 8 ||
+            !std::equal(word.begin(), word.end(), request.begin() + kHeader))
+            return reject();
+        ++m_restarts;
+        return false;
+    }
+
+    if ((command != 5 && command != 6) || request.size() < kFrameAt) return reject();
+    const std::uint32_t mode = GetBe32(request.data() + 8);
+
+    if (mode == 0 && command == 6) {  // parameter download
+        if (request.size() < 48) return reject();
+        const std::uint32_t modules = GetBe32(request.data() + 44);
+        if (modules > kMaxModules || request.size() != 48 + 12 * modules) return reject();
+        m_memory.parameters.assign(request.begin() + kFrameAt, request.end());
+        reply = Packet(6, 0, {});
+        return true;
+    }
+    if (mode == 0 && command == 5) {  // parameter upload
+        if (request.size() != 16) return reject();
+        Bytes block = m_memory.parameters;
+        if (block.empty()) block.assign(48 - kFrameAt, 0);
+        reply = Packet(5, 0, block);
+        return true;
+    }
+    if (mode == 1) {
+        if (!WholeFrame(request.data() + kFrameAt, request.size() - kFrameAt) ||
+            request.size() != kFrameAt + request[kFrameAt + 1] + 3)
+            return reject();
+        Bytes frame;
+        const Context context = command == 6 ? Context::WriteSingle : Context::ReadSingle;
+        if (!Allowed(context, request[kFrameAt])) {
+            ++m_rejected;
+            frame = Refuse(request[kFrameAt], NotHere);
+        } else if (!AnswerFrame(command, request.data() + kFrameAt, frame)) {
+            ++m_rejected;
+        }
+        reply = Packet(command, 1, frame);
+        return true;
+    }
+    if (mode == 2 && command == 5) return AnswerBatch(request, reply);
+    return reject();
+}
+
+bool GatewaySim::AnswerBatch(const Bytes& request, Bytes& reply) {
+    if (request.size() > kMaxBatch || request.size() < 14 || request[12] != 0) {
+        ++m_rejected;
+        return false;
+    }
+    // Elements: BE32 frame length, the frame, a zero after an odd-length frame.
+    std::vector<std::size_t> frames;
+    std::size_t pos = 14;
+    for (int k = 0; k < request[13]; ++k) {
+        if (pos + 4 > request.size()) break;
+        const std::uint32_t length = GetBe32(request.data() + pos);
+        const std::size_t at = pos + 4;
+        if (length < 3 || at + length > request.size() || !WholeFrame(request.data() + at, length) ||
+            request[at + 1] + 3u != length)
+            break;
+        pos = at + length;
+        if (length % 2) {
+            if (pos >= request.size() || request[pos] != 0) break;
+            ++pos;
+        }
+        frames.push_back(at);
+    }
+    if (frames.size() != request[13] || pos != request.size()) {
+        ++m_rejected;
+        return false;
+    }
+
+    const bool upload = !frames.empty() && std::all_of(frames.begin(), frames.end(),
+                                                       [&](std::size_t at) { return request[at] == 0x1A; });
+    if (upload) {
+        if (frames.size() > 8) {
+            ++m_rejected;
+            return false;
+        }
+        Bytes payload(kBatchFirstFrame - kFrameAt + kBatchStride * (frames.size() - 1) + 63, 0);
+        payload[1] = static_cast<std::uint8_t>(frames.size());
+        PutBe32(payload.data() + 2, 63);
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            Bytes frame;
+            if (!AnswerFrame(5, request.data() + frames[k], frame)) ++m_rejected;
+            std::copy(frame.begin(), frame.end(), payload.begin() + 6 + kBatchStride * k);
+        }
+        reply = Packet(5, 2, payload);
+        return true;
+    }
+
+    for (std::size_t at : frames) {
+        Bytes frame;
+        const bool allowed = Allowed(Context::DownloadBatch, request[at]);
+        if (!allowed) frame = Refuse(request[at], NotHere);
+        if (!allowed || !AnswerFrame(5, request.data() + at, frame)) {
+            ++m_rejected;
+            reply = Packet(5, 2, frame);
+            return true;
+        }
+    }
+    reply = Packet(5, 2, {});
+    return true;
+}
+
+// One request frame (whole, sum checked). False with a refusal in `out`.
+bool GatewaySim::AnswerFrame(std::uint32_t /*command*/, const std::uint8_t* frame, Bytes& out) {
+    const std::uint8_t function = frame[0];
+    const std::size_t length = frame[1];
+    const std::uint8_t* data = frame + 2;
+    auto refuse = [&](Refusal why) {
+        out = Refuse(function, why);
+        return false;
+    };
+    auto lengthIs = [&](std::size_t expected) { return length == expected; };
+
+    if (function == 0x01) {
+        if (!lengthIs(0)) return refuse(BadLength);
+        out = Frame(0x01, Bytes(m_options.typeInfo.begin(), m_options.typeInfo.end()));
+        return true;
+    }
+    if (length < 1) return refuse(BadLength);
+    const std::uint8_t s = data[0];
+    if (s < 1 || s > SubnetCount()) return refuse(UnknownSubnet);
+    Subnet& subnet = m_memory.subnets[s];
+
+    switch (function) {
+        case 0x03:  // subnet parameters: 13 bytes, or 22 in the long form
+            if (!lengthIs(14) && !lengthIs(23)) return refuse(BadLength);
+            subnet.record.fill(0);
+            std::copy(data + 1, data + length, subnet.record.begin());
+            out = Ack(function);
+            return true;
+        case 0x04: {
+            if (!lengthIs(1)) return refuse(BadLength);
+            const std::size_t size = m_options.extendedSubnetReplies ? 22 : 13;
+            Bytes reply{s};
+            reply.insert(reply.end(), subnet.record.begin(), subnet.record.begin() + static_cast<long>(size));
+            out = Frame(0x04, reply);
+            return true;
+        }
+        case 0x05:
+            if (!lengthIs(14)) return refuse(BadLength);
+            std::copy(data, data + 14, subnet.demotion.begin());
+            out = Ack(function);
+            return true;
+        case 0x06: {
+            if (!lengthIs(1)) return refuse(BadLength);
+            Bytes reply(subnet.demotion.begin(), subnet.demotion.end());
+            reply[0] = s;
+            out = Frame(0x06, reply);
+            return true;
+        }
+        case 0x10: {
+            if (!lengthIs(13)) return refuse(BadLength);
+            if (data[1] >= kMaxCommandIndex) return refuse(IndexTooHigh);
+            auto& record = subnet.commands[data[1]];
+            std::copy(data + 2, data + 13, record.begin());
+            out = Ack(function);
+            return true;
+        }
+        case 0x14:
+            if (!lengthIs(3)) return refuse(BadLength);
+            if (data[1] != m_options.eraseGuard[0] || data[2] != m_options.eraseGuard[1])
+                return refuse(BadGuard);
+            subnet.commands.clear();
+            out = Ack(function);
+            return true;
+        case 0x15: {
+            if (!lengthIs(1)) return refuse(BadLength);
+            const auto count = static_cast<std::uint16_t>(subnet.commands.size());
+            out = Frame(0x15, {s, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)});
+            return true;
+        }
+        case 0x16: {  // up to 20 commands a page, each with its index
+            if (!lengthIs(2)) return refuse(BadLength);
+            const int first = data[1] * 20;
+            Bytes reply{s};
+            for (const auto& [index, record] : subnet.commands) {
+                if (index < first || index >= first + 20) continue;
+                reply.push_back(index);
+                reply.insert(reply.end(), record.begin(), record.end());
+            }
+            out = Frame(0x16, reply);
+            return true;
+        }
+        case 0x17:
+            if (!lengthIs(1)) return refuse(BadLength);
+            subnet.userFrames.clear();
+            out = Ack(function);
+            return true;
+        case 0x18: {
+            if (!lengthIs(60)) return refuse(BadLength);
+            if (data[1] >= kMaxUserFrames) return refuse(IndexTooHigh);
+            auto& stored = subnet.userFrames[data[1]];
+            std::copy(data + 2, data + 60, stored.begin());
+            out = Ack(function);
+            return true;
+        }
+        case 0x19:
+            if (!lengthIs(1)) return refuse(BadLength);
+            out = Frame(0x19, {s, 0, static_cast<std::uint8_t>(subnet.userFrames.size())});
+            return true;
+        case 0x1A: {
+            if (!lengthIs(2)) return refuse(BadLength);
+            Bytes reply{s, data[1]};
+            if (auto it = subnet.userFrames.find(data[1]); it != subnet.userFrames.end())
+                reply.insert(reply.end(), it->second.begin(), it->second.end());
+            else
+                reply.resize(60, 0);
+            out = Frame(0x1A, reply);
+            return true;
+        }
+        default:
+            return refuse(NotHere);
+    }
+}
+
+std::string ToHex(const Bytes& bytes) {
+    std::string out;
+    char digits[4];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(digits, sizeof digits, i ? " %02X" : "%02X", bytes[i]);
+        out += digits;
+    }
+    return out;
+}
+
+}  // namespace sim

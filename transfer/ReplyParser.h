@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "transfer/ByteOrder.h"
+#include "transfer/SubnetFrame.h"
+#include "transfer/UploadTables.h"
+
+// What the reply answers: the request's subnet byte and, for a general-command
+// read, the place its frame goes to.
+struct ReplyQuery {
+    int slot = 0;
+    int index = 0;
+    SubnetFrameForm form = SubnetFrameForm::Normal;
+};
+
+// Checks the reply frame at byte 12 of a received packet (the span is exactly the
+// bytes received) and stores what it carries. Returns the frame's function code,
+// or 0 when the frame fails a check: shorter than its length byte says, wrong sum
+// or length, another subnet than asked, an index or count beyond the tables. A
+// failed reply stores nothing. Error replies 0x81 and 0x95 are checked and returned
+// as they are; codes that carry nothing to check are returned unchanged.
+std::uint8_t ParseReplyFrame(ByteView packet, const ReplyQuery& asked, UploadTables& tables);
+
+inline constexpr std::size_t kReplyFrameOffset = 12;
