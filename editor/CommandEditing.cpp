@@ -8,6 +8,7 @@
 #include "editor/SubnetRules.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
+#include "transfer/UserCommandFrame.h"
 
 namespace {
 

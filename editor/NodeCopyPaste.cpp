@@ -8,6 +8,7 @@
 #include "editor/ProjectDefaults.h"
 #include "editor/SubnetRules.h"
 #include "model/NumberText.h"
+#include "transfer/UserCommandFrame.h"
 
 namespace {
 

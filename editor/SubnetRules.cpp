@@ -30,7 +30,3 @@ bool SubnetShowsNodes(const Project& project, int slot) {
     return project.state.BusType == kBusTypeProfinet && IsUserConfig(config) &&
            config.m_user.m_strCommMode != kReceivingOnlyMode;
 }
-
-bool IsGeneralCommand(const INSTRUCTION& command) {
-    return ParseDecimal(command.m_strFunctionCode) > 100;
-}

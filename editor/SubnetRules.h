@@ -23,6 +23,3 @@ bool IsUserConfigSubnet(const Project& project, int slot);
 // Subnets that carry nodes and commands in the tree: Modbus Master, and User Config on the
 // PROFINET gateway unless it only receives.
 bool SubnetShowsNodes(const Project& project, int slot);
-
-// A User Config command is a general command: its function code is its number plus 100.
-bool IsGeneralCommand(const INSTRUCTION& command);
