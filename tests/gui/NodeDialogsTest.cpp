@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "ModalScript.h"
+#include "GuiDriver.h"
 #include "editor/ui/DIns.h"
 #include "editor/ui/InsConfig.h"
 #include "editor/ui/TipDialog.h"
@@ -63,13 +63,22 @@ void Type(wxWindow* dialog, int id, const char* text) {
 const auto& Req = CInsConfig::kRequestIds;
 const auto& Resp = CInsConfig::kResponseIds;
 
+void Click(wxDialog* dialog, int id) {
+    DialogScript::Click(id)(*dialog);
+}
+
+// Runs a step on the dialog that opens next.
+DialogScript::Action Step(std::function<void(wxDialog*)> step) {
+    return [step](wxDialog& dialog) { step(&dialog); };
+}
+
 // The hint after the dialog: answer it with OK, checking "Do not prompt this message" or not.
-ModalScript::Step AnswerTip(bool doNotPrompt) {
-    return [doNotPrompt](wxDialog* tip) {
+DialogScript::Action AnswerTip(bool doNotPrompt) {
+    return Step([doNotPrompt](wxDialog* tip) {
         EXPECT_EQ(tip->GetTitle(), "Dialog");
         Control<wxCheckBox>(tip, CTipDialog::IDC_DO_NOT_PROMPT)->SetValue(doNotPrompt);
         Click(tip, wxID_OK);
-    };
+    });
 }
 
 }  // namespace
@@ -158,7 +167,8 @@ TEST(InsConfigDialog, EnterValidatesAndMovesToOkWithoutClosing) {
     CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
     bool stillOpen = false;
     std::string offset;
-    ModalScript script({[&](wxDialog* d) {
+    DialogScript script;
+    script.Then(Step([&](wxDialog* d) {
         Control<wxTextCtrl>(d, Req.offset)->ChangeValue("8");
         wxKeyEvent enter(wxEVT_CHAR_HOOK);
         enter.m_keyCode = WXK_RETURN;
@@ -167,7 +177,7 @@ TEST(InsConfigDialog, EnterValidatesAndMovesToOkWithoutClosing) {
         stillOpen = d->IsModal();
         offset = Text(d, Req.offset);
         Click(d, wxID_CANCEL);
-    }});
+    }));
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(offset, "0");
@@ -175,19 +185,20 @@ TEST(InsConfigDialog, EnterValidatesAndMovesToOkWithoutClosing) {
 
 TEST(InsConfigDialog, OkPacksTheTypedFrame) {
     bool tipSuppressed = false;
-    std::optional<FrameBytes> edited;
-    ModalScript script({[](wxDialog* d) {
-                            Toggle(d, Req.headerBox);
-                            Type(d, Req.header, "01 03");
-                            Toggle(d, Req.dataBox);
-                            Type(d, Req.address, "4000");
-                            Toggle(d, Req.tailBox);
-                            // Typed but never left: OK still checks it.
-                            Control<wxTextCtrl>(d, Resp.address)->ChangeValue("4000");
-                            Click(d, wxID_OK);
-                        },
-                        AnswerTip(false)});
-    edited = EditUserFrame(nullptr, FrameBytes{}, "Node-1 Command-1", 1, tipSuppressed);
+    DialogScript script;
+    script.Then(Step([](wxDialog* d) {
+        Toggle(d, Req.headerBox);
+        Type(d, Req.header, "01 03");
+        Toggle(d, Req.dataBox);
+        Type(d, Req.address, "4000");
+        Toggle(d, Req.tailBox);
+        // Typed but never left: OK still checks it.
+        Control<wxTextCtrl>(d, Resp.address)->ChangeValue("4000");
+        Click(d, wxID_OK);
+    }));
+    script.Then(AnswerTip(false));
+    const std::optional<FrameBytes> edited =
+        EditUserFrame(nullptr, FrameBytes{}, "Node-1 Command-1", 1, tipSuppressed);
     ASSERT_TRUE(edited);
     FrameBytes expected{};
     const std::uint8_t head[] = {0x17, 0x3C, 1, 0, 2, 0x01, 0x03, 0, 0, 0, 0, 0, 0, 0x40, 0, 1, 0, 0x10, 0};
@@ -197,7 +208,7 @@ TEST(InsConfigDialog, OkPacksTheTypedFrame) {
     expected[31] = 0x0a;
     expected[62] = 0xC4;
     EXPECT_EQ(*edited, expected);
-    EXPECT_EQ(script.shown, 2);
+    EXPECT_EQ(script.shown.size(), 2u);
     EXPECT_FALSE(tipSuppressed);
 }
 
@@ -207,22 +218,25 @@ TEST(InsConfigDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {
     record[4] = 1;
     record[5] = 0x7E;
     {
-        ModalScript script({[](wxDialog* d) { Click(d, wxID_CANCEL); }, AnswerTip(true)});
+        DialogScript script;
+        script.Then(DialogScript::Click(wxID_CANCEL));
+        script.Then(AnswerTip(true));
         EXPECT_FALSE(EditUserFrame(nullptr, record, "", 2, tipSuppressed));
-        EXPECT_EQ(script.shown, 2);
+        EXPECT_EQ(script.shown.size(), 2u);
     }
     EXPECT_TRUE(tipSuppressed);
     {
         // Neither OK nor Cancel shows the hint again in this run.
-        ModalScript script(
-            {[](wxDialog* d) { Click(d, wxID_OK); }, [](wxDialog* d) { Click(d, wxID_CANCEL); }});
+        DialogScript script;
+        script.Then(DialogScript::Click(wxID_OK));
+        script.Then(DialogScript::Click(wxID_CANCEL));
         auto edited = EditUserFrame(nullptr, record, "", 2, tipSuppressed);
         ASSERT_TRUE(edited);
         EXPECT_EQ((*edited)[4], 1);
         EXPECT_EQ((*edited)[5], 0x7E);
         EXPECT_EQ((*edited)[2], 2);
         EXPECT_FALSE(EditUserFrame(nullptr, record, "", 2, tipSuppressed));
-        EXPECT_EQ(script.shown, 2);
+        EXPECT_EQ(script.shown.size(), 2u);
     }
 }
 
@@ -230,7 +244,8 @@ TEST(CommandSelectDialog, EachDoubleClickHandsOverItsRowAndStaysOpen) {
     std::vector<int> rows;
     CDIns dialog(nullptr, [&](int row) { rows.push_back(row); });
     EXPECT_EQ(dialog.GetTitle(), "Command Select");
-    ModalScript script({[&](wxDialog* d) {
+    DialogScript script;
+    script.Then(Step([&](wxDialog* d) {
         auto* list = Control<wxListBox>(d, CDIns::IDC_COMMAND_LIST);
         EXPECT_EQ(list->GetCount(), 8u);
         EXPECT_EQ(list->GetString(6), "15 Force Multiple Coils");
@@ -243,7 +258,7 @@ TEST(CommandSelectDialog, EachDoubleClickHandsOverItsRowAndStaysOpen) {
             EXPECT_TRUE(d->IsModal());
         }
         d->Close();
-    }});
+    }));
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_EQ(rows, (std::vector<int>{4, 7}));
 }
