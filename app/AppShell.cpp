@@ -14,7 +14,7 @@ const char* const kRecentFilesGroup = "/Recent File List";
 }
 
 AppShell::AppShell(ShellServices services)
-    : m_services(std::move(services)), m_doc(m_project, *m_services.prompt) {}
+    : m_services(std::move(services)), m_doc(*m_project, *m_services.prompt) {}
 
 AppShell::~AppShell() {
     if (m_frame) {
@@ -32,15 +32,16 @@ void AppShell::SetProjectBuilder(CBrackwellDoc::ProjectBuilder builder) {
 
 bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     {
-        CDDevice dialog(nullptr, m_project.state);
+        CDDevice dialog(nullptr, m_project->state);
         if (dialog.ShowModal() != wxID_OK) return false;
     }
     LoadHistory();
-    m_project.state.BusType = kBusTypeProfinet;
-    m_project.state.SubnetCountMode = 1;
+    m_project->state.BusType = kBusTypeProfinet;
+    m_project->state.SubnetCountMode = 1;
     m_doc.OnNewDocument(true);
 
     m_frame = new CMainFrame(*this);
+    m_frame->NewProjectStarted();
     UpdateTitle();
     if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
     m_frame->Show();
@@ -53,14 +54,14 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
 void AppShell::OnFileNew() {
     if (!SaveModified()) return;
     // The model is chosen on a copy: a cancelled dialog leaves the project as it is.
-    ProjectState chosen = m_project.state;
+    ProjectState chosen = m_project->state;
     {
         CDDevice dialog(m_frame, chosen);
         if (dialog.ShowModal() != wxID_OK) return;
     }
-    m_project.state = chosen;
+    m_project->state = chosen;
     m_doc.OnNewDocument(false);
-    ProjectReplaced();
+    if (m_frame) m_frame->NewProjectStarted();
     UpdateTitle();
 }
 
@@ -95,7 +96,7 @@ bool AppShell::OnFileSaveAs() {
 }
 
 bool AppShell::SaveModified() {
-    if (!m_project.state.ConfigModified) return true;
+    if (!m_project->state.ConfigModified) return true;
     CDSave prompt(m_frame);
     switch (prompt.ShowModal()) {
         case wxID_OK:  // "NO(&N)": go on without saving

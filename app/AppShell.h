@@ -3,6 +3,7 @@
 #include <wx/filehistory.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ public:
     // the caller may go on (close, start a new project, open another).
     bool SaveModified();
 
-    Project& GetProject() { return m_project; }
+    // The live project; the editor view holds it too, for as long as it lives.
+    Project& GetProject() { return *m_project; }
+    const std::shared_ptr<Project>& SharedProject() const { return m_project; }
     CBrackwellDoc& Doc() { return m_doc; }
     const wxFileHistory& History() const { return m_history; }
     CMainFrame* Frame() const { return m_frame; }
@@ -78,7 +81,7 @@ private:
     void SaveHistory();
 
     ShellServices m_services;
-    Project m_project;
+    std::shared_ptr<Project> m_project = std::make_shared<Project>();
     CBrackwellDoc m_doc;
     wxFileHistory m_history{kRecentFiles};
     CMainFrame* m_frame = nullptr;

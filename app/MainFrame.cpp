@@ -13,6 +13,7 @@
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
 #include "app/ToolbarArt.h"
+#include "editor/ui/BrackwellView.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -68,10 +69,10 @@ CMainFrame::CMainFrame(AppShell& shell)
     CreateStatusPanes();
 
     m_aui.SetManagedWindow(this);
-    // The editor view takes this place once it exists.
-    m_client = new wxPanel(this, wxID_ANY);
+    m_view = new CBrackwellView(this, shell.SharedProject(), *shell.Services().prompt);
     m_bottomBar = new BottomBar(this);
-    m_aui.AddPane(m_client, wxAuiPaneInfo().Name("client").CenterPane());
+    m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
+    m_aui.AddPane(m_view, wxAuiPaneInfo().Name("client").CenterPane());
     m_aui.AddPane(m_bottomBar, wxAuiPaneInfo()
                                    .Name(kBottomBarPane)
                                    .Bottom()
@@ -226,8 +227,16 @@ void CMainFrame::DetachShell() {
     m_shell = nullptr;
 }
 
+wxPanel* CMainFrame::Client() const {
+    return m_view;
+}
+
 void CMainFrame::ProjectReplaced() {
-    // PLACEHOLDER: the editor view rebuilds its tree from the project here.
+    m_view->RefreshTree();
+}
+
+void CMainFrame::NewProjectStarted() {
+    m_view->OnInitialUpdate();
 }
 
 void CMainFrame::StartInternetWatch() {

@@ -14,6 +14,7 @@
 
 class AppShell;
 class BottomBar;
+class CBrackwellView;
 class wxPanel;
 
 // The program's only top-level window: menus, toolbar, status bar, the bottom bar
@@ -31,7 +32,8 @@ public:
 
     CommandRouter& Router() { return m_router; }
     BottomBar* GetBottomBar() const { return m_bottomBar; }
-    wxPanel* Client() const { return m_client; }
+    wxPanel* Client() const;
+    CBrackwellView* View() const { return m_view; }
 
     bool IsBottomBarShown();
     void ToggleBottomBar();
@@ -46,8 +48,10 @@ public:
     // The shell goes away before the window (tests only): forget it and stop the check.
     void DetachShell();
 
-    // The project was replaced (opened or new): the view shows it again.
+    // The project was replaced by an opened one: the view rebuilds its tree.
     void ProjectReplaced();
+    // A new project was built (start-up, File > New): the view starts it afresh.
+    void NewProjectStarted();
 
     void OnHelpContent();
     void OnNewsClick();
@@ -71,7 +75,7 @@ private:
     AppShell* m_shell;
     CommandRouter m_router;
     wxAuiManager m_aui;
-    wxPanel* m_client = nullptr;
+    CBrackwellView* m_view = nullptr;
     BottomBar* m_bottomBar = nullptr;
     std::optional<SiteAddress> m_site;
     std::unique_ptr<InternetWatch> m_watch;

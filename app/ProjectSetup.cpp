@@ -4,9 +4,8 @@
 #include "editor/SubnetSelections.h"
 
 void BuildNewProject(Project& project, bool example) {
-    // The value commit keeps its own copy of the remembered selections; a new
-    // project only needs them reset alongside the records.
-    SubnetSelections selections;
-    ResetProject(project, selections);
+    // The remembered selections start afresh with the editor's own state.
+    SubnetSelections remembered;
+    ResetProject(project, remembered);
     if (example) CreateDefaultProject(project);
 }

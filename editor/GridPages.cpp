@@ -1,0 +1,206 @@
+#include "editor/GridPages.h"
+
+#include "editor/ViewTexts.h"
+#include "res/StringTable.h"
+
+namespace {
+
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < kSlotCount;
+}
+
+PageId ProfinetSubnetPage(const CONFIG& subnet) {
+    if (subnet.m_strProtocol == ValueText::ModbusMaster) return PageId::MasterSubnet;
+    if (subnet.m_strProtocol == ValueText::ModbusSlave) return PageId::SlaveSubnet;
+    if (subnet.m_strProtocol == ValueText::CustomProtocol) return PageId::CustomSubnet;
+    if (subnet.m_strProtocol == ValueText::UserConfig)
+        return subnet.m_user.m_strCommMode == ValueText::ReceivingOnlyMode ? PageId::UserReceiveSubnet
+                                                                           : PageId::UserPollSubnet;
+    return PageId::UnknownSubnet;
+}
+
+PageId FamilySubnetPage(const CONFIG& subnet, int busType) {
+    if (subnet.m_strProtocol == ValueText::ModbusMaster) return PageId::FamilyMasterSubnet;
+    if (subnet.m_strProtocol == ValueText::ModbusSlave) return PageId::FamilySlaveSubnet;
+    if (subnet.m_strProtocol == ValueText::CustomProtocol) return PageId::FamilyCustomSubnet;
+    if (subnet.m_strProtocol == ValueText::UserConfig && busType == 3) return PageId::FamilyUserSubnet;
+    return PageId::FamilyUserPlainSubnet;
+}
+
+// Add Node is offered on a subnet that holds nodes; the two-subnet model allows one
+// node on its RS-232 line and four on both lines together.
+bool AddNodeAllowed(const Project& project, int slot) {
+    const ProjectState& s = project.state;
+    const CONFIG& subnet = project.m_Config[slot];
+    bool allowed = subnet.m_strProtocol == ValueText::ModbusMaster;
+    if (s.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig &&
+        subnet.m_user.m_strCommMode != ValueText::ReceivingOnlyMode)
+        allowed = true;
+    if (s.GatewayModel == kModelTwoSubnets) {
+        if (slot == s.PortLayout && subnet.NodesInUse() >= 1) allowed = false;
+        if (project.m_Config[1].NodesInUse() + project.m_Config[2].NodesInUse() >= 4) allowed = false;
+    }
+    return allowed;
+}
+
+std::optional<bool> PulseOutputOf(const CONFIG& subnet, PageId id) {
+    switch (id) {
+        case PageId::MasterSubnet:
+        case PageId::FamilyMasterSubnet:
+            return subnet.m_master.m_strOutputMode == ValueText::PulseOutput;
+        case PageId::UserPollSubnet:
+        case PageId::UserReceiveSubnet:
+            return subnet.m_user.m_strOutputMode == ValueText::PulseOutput;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool HasOwningNode(const CONFIG& subnet, const INSTRUCTION& command) {
+    return command.m_nNodeIndex >= 1 && command.m_nNodeIndex <= subnet.NodesInUse();
+}
+
+}  // namespace
+
+bool IsSubnetPage(PageId id) {
+    return id >= PageId::MasterSubnet && id <= PageId::FamilyUserPlainSubnet;
+}
+
+std::string ShownValue(const std::string& stored, Shown shown) {
+    switch (shown) {
+        case Shown::BlankIfNotFilled:
+            return stored == NotFilled ? std::string() : stored;
+        case Shown::HexAddress:
+            return stored == NotFilled || stored.empty() ? std::string() : stored + "H";
+        case Shown::AsStored:
+            break;
+    }
+    return stored;
+}
+
+PageRow RenderRow(const RowSpec& spec, const PageContext& context) {
+    PageRow row;
+    row.row = spec.row;
+    if (spec.labelOf)
+        row.label = LoadString(spec.labelOf(context));
+    else if (spec.labelText)
+        row.label = spec.labelText;
+    else if (spec.labelId)
+        row.label = LoadString(spec.labelId);
+    if (spec.value) row.value = ShownValue(spec.value(context), spec.shown);
+    row.grey = spec.grey && spec.grey(context);
+    return row;
+}
+
+PageId ChoosePage(const Project& project, const ItemRef& item) {
+    const int busType = project.state.BusType;
+    switch (item.kind) {
+        case ItemKind::Root:
+            if (busType == kBusTypeProfinet) return PageId::Ethernet;
+            if (busType == 4) return PageId::Empty;
+            return PageId::None;
+        case ItemKind::Subnet:
+            if (!ValidSlot(item.slot)) return PageId::None;
+            return busType == kBusTypeProfinet ? ProfinetSubnetPage(project.m_Config[item.slot])
+                                               : FamilySubnetPage(project.m_Config[item.slot], busType);
+        case ItemKind::Node:
+            if (!ValidSlot(item.slot) || item.index < 1 ||
+                item.index > project.m_Config[item.slot].NodesInUse())
+                return PageId::None;
+            return PageId::Node;
+        case ItemKind::Command: {
+            if (!ValidSlot(item.slot)) return PageId::None;
+            const CONFIG& subnet = project.m_Config[item.slot];
+            if (item.index < 1 || item.index > subnet.CommandsInUse()) return PageId::None;
+            return busType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig
+                       ? PageId::UserCommand
+                       : PageId::ModbusCommand;
+        }
+    }
+    return PageId::None;
+}
+
+GridPage BuildPage(const Project& project, const ItemRef& item) {
+    GridPage page;
+    page.id = ChoosePage(project, item);
+    page.item = item;
+    switch (page.id) {
+        case PageId::None:
+            return page;
+        case PageId::Empty:
+            page.enable = EnableFlags{};
+            return page;
+        case PageId::Ethernet:
+            page.enable = EnableFlags{};
+            page.configButton = true;
+            break;
+        case PageId::Node:
+            page.curNode = item.index;
+            page.enable = EnableFlags{.addNode = true, .addCommand = true, .deleteNode = true};
+            break;
+        case PageId::UserCommand:
+        case PageId::ModbusCommand:
+            page.curCommand = item.index;
+            page.enable = EnableFlags{.deleteCommand = true};
+            break;
+        default:
+            page.enable = EnableFlags{.addNode = AddNodeAllowed(project, item.slot)};
+            page.pulseOutput = PulseOutputOf(project.m_Config[item.slot], page.id);
+            break;
+    }
+
+    const PageContext context{project, item};
+    bool labelsOnly = false;
+    if (page.id == PageId::ModbusCommand) {
+        const CONFIG& subnet = project.m_Config[item.slot];
+        const INSTRUCTION& command = subnet.m_command[item.index - 1];
+        if (!HasOwningNode(subnet, command)) {
+            labelsOnly = true;
+            page.diagnostic = LoadString(ViewText::CommandWithoutNode) + command.m_strFunctionCode;
+        }
+    }
+    for (const RowSpec& spec : PageRows(page.id)) {
+        PageRow row = RenderRow(spec, context);
+        if (labelsOnly) {
+            row.value.clear();
+            row.grey = false;
+        }
+        page.rows.push_back(std::move(row));
+    }
+    return page;
+}
+
+bool NormaliseCommand(Project& project, int slot, int commandIndex) {
+    if (!ValidSlot(slot)) return false;
+    CONFIG& subnet = project.m_Config[slot];
+    if (commandIndex < 1 || commandIndex > subnet.CommandsInUse()) return false;
+    INSTRUCTION& command = subnet.m_command[commandIndex - 1];
+    if (!HasOwningNode(subnet, command)) return false;
+    command.m_strSlaveAddress = subnet.m_node[command.m_nNodeIndex - 1].m_strAddress;
+    if (subnet.m_master.m_strTransMode == ValueText::Rtu)
+        command.m_strCheckType = ValueText::Crc;
+    else if (subnet.m_master.m_strTransMode == ValueText::Ascii)
+        command.m_strCheckType = ValueText::Lrc;
+    return true;
+}
+
+void ApplyPageState(const GridPage& page, EditorState& state) {
+    state.CurrentSubnet = page.item.slot;
+    state.m_bFieldBusItem = page.item.kind == ItemKind::Root;
+    if (page.enable) {
+        state.m_bEnableAddNode = page.enable->addNode;
+        state.m_bEnableAddCommand = page.enable->addCommand;
+        state.m_bEnableDeleteNode = page.enable->deleteNode;
+        state.m_bEnableDeleteCommand = page.enable->deleteCommand;
+    }
+    if (page.pulseOutput) state.m_bPulseOutput = *page.pulseOutput;
+    if (page.curNode) state.m_nCurNode = *page.curNode;
+    if (page.curCommand) state.m_nCurCommand = *page.curCommand;
+}
+
+GridPage SelectItem(Project& project, EditorState& state, const ItemRef& item) {
+    if (ChoosePage(project, item) == PageId::ModbusCommand) NormaliseCommand(project, item.slot, item.index);
+    GridPage page = BuildPage(project, item);
+    ApplyPageState(page, state);
+    return page;
+}

@@ -1,0 +1,160 @@
+#include "editor/ui/BrackwellView.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+#include "editor/ui/ProjectTreeCtrl.h"
+#include "platform/UserPrompt.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WxText.h"
+
+namespace {
+// The Configuration button leaves the right end of the cell free.
+constexpr int kButtonRightGap = 19;
+}  // namespace
+
+CBrackwellView::CBrackwellView(wxWindow* parent, std::shared_ptr<Project> project, UserPrompt& prompt)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
+      m_project(std::move(project)),
+      m_prompt(prompt) {
+    m_deviceCaption = new wxStaticText(this, IDC_DEVICE_CAPTION, "Device", wxDefaultPosition, wxDefaultSize,
+                                       wxBORDER_SUNKEN | wxST_NO_AUTORESIZE);
+    m_configCaption = new wxStaticText(this, IDC_CONFIG_CAPTION, "Configuration", wxDefaultPosition,
+                                       wxDefaultSize, wxBORDER_SUNKEN | wxST_NO_AUTORESIZE);
+    m_wndTree = new ProjectTreeCtrl(this, IDC_TREE);
+    m_wndGrid = new FlexGrid(this, IDC_GRID, kGridRows, kGridCols);
+    m_wndGrid->SetAllRowHeights(FromDIP(kRowHeight));
+    // Created after the grid so that it stays on top of it.
+    m_configButton = new wxButton(this, IDC_CONFIG_BUTTON, "Configuration");
+    m_configButton->Hide();
+
+    Bind(wxEVT_SIZE, &CBrackwellView::OnSize, this);
+    m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &CBrackwellView::OnSelChangedTree, this);
+    m_configButton->Bind(wxEVT_BUTTON, &CBrackwellView::OnConfigButton, this);
+}
+
+CBrackwellView::~CBrackwellView() = default;
+
+void CBrackwellView::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    LayoutControls();
+}
+
+void CBrackwellView::LayoutControls() {
+    if (!m_wndTree || !m_wndGrid) return;
+    const wxSize client = GetClientSize();
+    const int treeWidth = FromDIP(kTreeWidth);
+    const int gridLeft = FromDIP(kGridLeft);
+    const int top = FromDIP(kCaptionHeight);
+    const int height = std::max(client.y - top, 0);
+    m_wndTree->SetSize(0, top, treeWidth, height);
+    m_wndGrid->SetSize(gridLeft, top, std::max(client.x - gridLeft, 0), height);
+    m_deviceCaption->SetSize(0, 0, treeWidth, top);
+    m_configCaption->SetSize(gridLeft, 0, std::max(client.x - gridLeft, 0), top);
+
+    // Two equal columns over the grid's width; a narrower window keeps the old widths.
+    const int columnWidth = (client.x - gridLeft) / 2;
+    if (columnWidth <= 0) return;
+    m_wndGrid->BeginBatch();
+    m_wndGrid->SetColumnWidth(kLabelCol, columnWidth);
+    m_wndGrid->SetColumnWidth(kValueCol, columnWidth);
+    m_wndGrid->SetAllRowHeights(FromDIP(kRowHeight));
+    m_wndGrid->EndBatch();
+    if (m_configButtonWanted) PlaceConfigButton();
+}
+
+void CBrackwellView::PlaceConfigButton() {
+    const wxRect cell = m_wndGrid->CellRect(9, kValueCol);
+    const wxPoint grid = m_wndGrid->GetPosition();
+    m_configButton->SetSize(grid.x + 1 + cell.x, grid.y + cell.y, std::max(cell.width - kButtonRightGap, 0),
+                            cell.height + 1);
+    m_configButton->Show();
+    m_configButton->Raise();
+    m_configButton->Refresh();
+}
+
+void CBrackwellView::OnConfigButton(wxCommandEvent&) {
+    if (!m_profinetConfig) return;
+    m_profinetConfig();
+    RefreshTree();
+}
+
+void CBrackwellView::SetGridSize() {
+    m_wndGrid->SetRows(kGridRows);
+    m_wndGrid->SetCols(kGridCols);
+}
+
+void CBrackwellView::OnInitialUpdate() {
+    m_editor.m_bEnableAddNode = m_editor.m_bEnableAddCommand = false;
+    m_editor.m_bEnableDeleteNode = m_editor.m_bEnableDeleteCommand = false;
+    RefreshTree();
+}
+
+void CBrackwellView::InitTree() {
+    m_rebuilding = true;
+    m_wndTree->Fill(BuildTreeRoots(m_project->state));
+    m_rebuilding = false;
+    SetGridSize();
+}
+
+void CBrackwellView::RefreshTree() {
+    RenumberCommands(*m_project);
+    m_rebuilding = true;
+    m_wndTree->Fill(BuildTree(*m_project));
+    m_rebuilding = false;
+    SelectFirstRoot();
+    SetGridSize();
+}
+
+void CBrackwellView::SelectFirstRoot() {
+    const wxTreeItemId root = m_wndTree->FirstRoot();
+    if (!root.IsOk()) return;
+    m_rebuilding = true;
+    m_wndTree->SelectItem(root);
+    m_rebuilding = false;
+    ShowSelectedPage();
+}
+
+void CBrackwellView::OnSelChangedTree(wxTreeEvent& event) {
+    event.Skip();
+    if (!m_rebuilding) ShowSelectedPage();
+}
+
+void CBrackwellView::ShowSelectedPage() {
+    const std::optional<ItemRef> item = m_wndTree->SelectedRef();
+    if (!item) {
+        HideConfigButton();
+        if (m_info) m_info({});
+        return;
+    }
+    ApplyPage(SelectItem(*m_project, m_editor, *item));
+}
+
+void CBrackwellView::HideConfigButton() {
+    m_configButtonWanted = false;
+    m_configButton->Hide();
+}
+
+void CBrackwellView::ApplyPage(const GridPage& page) {
+    HideConfigButton();
+    if (m_info) m_info({});
+    m_wndGrid->SetColumnAlignment(kValueCol, wxALIGN_LEFT);
+    if (page.id == PageId::None) return;  // the grid keeps what it shows
+
+    m_page = page;
+    m_wndGrid->BeginBatch();
+    m_wndGrid->Clear();
+    for (const PageRow& row : page.rows) {
+        m_wndGrid->SetText(row.row, kLabelCol, ToWx(row.label));
+        m_wndGrid->SetText(row.row, kValueCol, ToWx(row.value));
+        if (row.grey) m_wndGrid->SetBackground(row.row, kValueCol, kReadOnlyColour);
+    }
+    m_wndGrid->EndBatch();
+    if (page.configButton) {
+        m_configButtonWanted = true;
+        PlaceConfigButton();
+    }
+    if (!page.diagnostic.empty()) m_prompt.MessageText(page.diagnostic);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/treebase.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/EditorState.h"
+#include "editor/GridPages.h"
+#include "model/Project.h"
+
+class FlexGrid;
+class ProjectTreeCtrl;
+class UserPrompt;
+class wxButton;
+class wxStaticText;
+
+// The main window's client: the project tree on the left, the parameter grid on the
+// right. It holds the live project for as long as the window lives and shows it.
+class CBrackwellView : public wxPanel {
+public:
+    static constexpr int IDC_TREE = 1000;
+    static constexpr int IDC_GRID = 1003;
+    static constexpr int IDC_CONFIG_BUTTON = 1098;
+    static constexpr int IDC_DEVICE_CAPTION = 1108;
+    static constexpr int IDC_CONFIG_CAPTION = 1109;
+
+    // Layout in pixels at the default resolution.
+    static constexpr int kTreeWidth = 300;
+    static constexpr int kGridLeft = 304;
+    static constexpr int kCaptionHeight = 20;
+    static constexpr int kRowHeight = 20;
+    static inline const wxColour kReadOnlyColour{200, 200, 200};
+
+    CBrackwellView(wxWindow* parent, std::shared_ptr<Project> project, UserPrompt& prompt);
+    ~CBrackwellView() override;
+
+    Project& GetProject() { return *m_project; }
+    EditorState& Editor() { return m_editor; }
+    ProjectTreeCtrl* Tree() const { return m_wndTree; }
+    FlexGrid* Grid() const { return m_wndGrid; }
+    wxButton* ConfigButton() const { return m_configButton; }
+    // The page the grid shows (selecting an item without a page leaves it).
+    const GridPage& ShownPage() const { return m_page; }
+
+    // Where the help texts of the grid go (the main window's Info page).
+    void SetInfoSink(std::function<void(const std::string&)> sink) { m_info = std::move(sink); }
+    // What the "Configuration" button over the PROFINET row runs.
+    void SetProfinetConfigAction(std::function<void()> action) { m_profinetConfig = std::move(action); }
+
+    // A new project was built (start-up, File > New): show it from its first root
+    // with a fresh editing state. The model dialog of File > New and the new
+    // project itself (reset, and the example at start-up) come before, from the
+    // application and its document.
+    void OnInitialUpdate();
+    // Empties the tree and puts in the roots of the bus type, model and port layout.
+    void InitTree();
+    // After every change of nodes, commands, addresses or the whole project: renumbers
+    // the commands, rebuilds the tree and selects the first root, which refills the grid.
+    void RefreshTree();
+    // Shows the page of the tree's selected item.
+    void ShowSelectedPage();
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void OnSelChangedTree(wxTreeEvent& event);
+    void OnConfigButton(wxCommandEvent& event);
+    void LayoutControls();
+    void SelectFirstRoot();
+    void ApplyPage(const GridPage& page);
+    void PlaceConfigButton();
+    void HideConfigButton();
+    void SetGridSize();
+
+    std::shared_ptr<Project> m_project;
+    UserPrompt& m_prompt;
+    EditorState m_editor;
+    GridPage m_page;
+    ProjectTreeCtrl* m_wndTree = nullptr;
+    FlexGrid* m_wndGrid = nullptr;
+    wxStaticText* m_deviceCaption = nullptr;
+    wxStaticText* m_configCaption = nullptr;
+    wxButton* m_configButton = nullptr;
+    std::function<void(const std::string&)> m_info;
+    std::function<void()> m_profinetConfig;
+    bool m_configButtonWanted = false;  // the Ethernet page is shown
+    bool m_rebuilding = false;          // the tree's own selection events are ignored while it is rebuilt
+};

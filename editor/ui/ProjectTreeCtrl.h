@@ -1,0 +1,27 @@
+#pragma once
+
+#include <wx/treectrl.h>
+
+#include <optional>
+#include <vector>
+
+#include "editor/TreeModel.h"
+
+// The project tree: items carry their kind, slot and index; the labels are only shown.
+// The roots of the project hang under a hidden root of the control.
+class ProjectTreeCtrl : public wxTreeCtrl {
+public:
+    ProjectTreeCtrl(wxWindow* parent, wxWindowID id);
+
+    // Replaces every item with the given items.
+    void Fill(const std::vector<TreeItem>& roots);
+
+    std::optional<ItemRef> RefOf(const wxTreeItemId& item) const;
+    std::optional<ItemRef> SelectedRef() const;
+    wxTreeItemId FirstRoot() const;
+    wxTreeItemId Find(const ItemRef& ref) const;
+
+private:
+    void Append(const wxTreeItemId& parent, const TreeItem& item);
+    wxTreeItemId FindBelow(const wxTreeItemId& parent, const ItemRef& ref) const;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <wx/grid.h>
+
+#include <functional>
+#include <set>
+#include <utility>
+
+// A plain text grid with the operations the editor's grids use: row and column
+// counts, cell texts and backgrounds, column alignment, cell rectangles in pixels,
+// clearing, and clicks reported with their row and column. It has no row or column
+// labels and opens no editor of its own.
+class FlexGrid : public wxGrid {
+public:
+    using CellHandler = std::function<void(int row, int col)>;
+
+    FlexGrid(wxWindow* parent, wxWindowID id, int rows, int cols);
+
+    void SetRows(int rows);
+    void SetCols(int cols);
+    int Rows() const { return GetNumberRows(); }
+    int Cols() const { return GetNumberCols(); }
+
+    void SetText(int row, int col, const wxString& text);
+    wxString Text(int row, int col) const;
+    void SetBackground(int row, int col, const wxColour& colour);
+    wxColour Background(int row, int col) const;
+    // Horizontal alignment of every cell of a column (wxALIGN_LEFT, ...), vertically centred.
+    void SetColumnAlignment(int col, int horizontal);
+    int ColumnAlignment(int col) const;
+
+    void SetColumnWidth(int col, int pixels) { SetColSize(col, pixels); }
+    void SetAllRowHeights(int pixels);
+    // The cell's rectangle in pixels, relative to this window (scrolling included).
+    wxRect CellRect(int row, int col) const;
+
+    // Every text empty and every background white.
+    void Clear();
+
+    // The row and column of the current cell (the one last clicked).
+    int Row() const { return GetGridCursorRow(); }
+    int Col() const { return GetGridCursorCol(); }
+
+    CellHandler onClick;  // after the current cell moved to the clicked cell
+    CellHandler onDoubleClick;
+    CellHandler onMouseDown;
+    CellHandler onMouseUp;  // row and column -1 when released outside the cells
+
+private:
+    void OnCellLeftClick(wxGridEvent& event);
+    void OnCellDoubleClick(wxGridEvent& event);
+    void OnWindowLeftDown(wxMouseEvent& event);
+    void OnWindowLeftUp(wxMouseEvent& event);
+    wxGridCellCoords CellAt(const wxPoint& windowPoint) const;
+
+    std::set<std::pair<int, int>> m_coloured;  // cells whose background is not the default
+};
