@@ -18,7 +18,7 @@ const char* const kCommandOverflow = "The  command number overflowed! ";
 
 // Appends a fresh record for the target node when the subnet has room; nullptr after the
 // overflow message.
-INSTRUCTION* AppendCommand(EditContext& edit, const TreeSelection& target, int limit) {
+INSTRUCTION* AppendCommand(EditContext& edit, const ItemRef& target, int limit) {
     CONFIG& config = edit.project.m_Config[target.slot];
     const int count = config.CommandsInUse();
     if (count >= limit) {
@@ -55,14 +55,14 @@ int ModbusFunctionNameId(const std::string& functionCode) {
     return 0;
 }
 
-AddCommandRoute RouteOfAddCommand(const Project& project, const TreeSelection& target) {
+AddCommandRoute RouteOfAddCommand(const Project& project, const ItemRef& target) {
     if (!NodeOf(project, target)) return AddCommandRoute::None;
     if (project.state.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, target.slot))
         return AddCommandRoute::General;
     return AddCommandRoute::CommandSelect;
 }
 
-EditOutcome AddModbusCommand(EditContext& edit, const TreeSelection& target, int row) {
+EditOutcome AddModbusCommand(EditContext& edit, const ItemRef& target, int row) {
     if (!NodeOf(edit.project, target) || row < 0 || row >= kModbusChoiceCount) return {};
     // Every double-click in the list marks the project, even one refused by the limit.
     edit.project.state.ConfigModified = true;
@@ -75,41 +75,42 @@ EditOutcome AddModbusCommand(EditContext& edit, const TreeSelection& target, int
     return {true, target};
 }
 
-std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const TreeSelection& target) {
+std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const ItemRef& target) {
     if (!NodeOf(edit.project, target)) return std::nullopt;
     INSTRUCTION* command = AppendCommand(edit, target, kMaxGeneralCommands);
     if (!command) return std::nullopt;
     const CONFIG& config = edit.project.m_Config[target.slot];
     command->m_strFunctionCode = FormatDecimal(SmallestFreeFunctionCode(config, command));
     edit.project.state.ConfigModified = true;
-    return GeneralCommandAdded{{TreeItemKind::Command, target.slot, config.CommandsInUse()},
+    return GeneralCommandAdded{{ItemKind::Command, target.slot, config.CommandsInUse()},
                                FrameDialogTitle(*command)};
 }
 
-EditOutcome DeleteCommand(EditContext& edit, const TreeSelection& target) {
+EditOutcome DeleteCommand(EditContext& edit, const ItemRef& target) {
     const INSTRUCTION* deleted = CommandOf(edit.project, target);
     if (!deleted) return {};
     CONFIG& config = edit.project.m_Config[target.slot];
-    const TreeSelection owner{TreeItemKind::Node, target.slot, deleted->m_nNodeIndex};
+    const ItemRef owner{ItemKind::Node, target.slot, deleted->m_nNodeIndex};
     const int count = config.CommandsInUse();
     for (int k = target.index - 1; k + 1 < count; ++k) config.m_command[k] = config.m_command[k + 1];
     config.m_nCommandCount = count - 1;
     edit.project.state.ConfigModified = true;
-    return {true, NodeOf(edit.project, owner) ? owner : TreeSelection{}};
+    if (!NodeOf(edit.project, owner)) return {true, std::nullopt};
+    return {true, owner};
 }
 
-INSTRUCTION* CommandOf(Project& project, const TreeSelection& item) {
+INSTRUCTION* CommandOf(Project& project, const ItemRef& item) {
     return const_cast<INSTRUCTION*>(CommandOf(static_cast<const Project&>(project), item));
 }
 
-const INSTRUCTION* CommandOf(const Project& project, const TreeSelection& item) {
-    if (item.kind != TreeItemKind::Command || item.slot < 0 || item.slot >= kSlotCount) return nullptr;
+const INSTRUCTION* CommandOf(const Project& project, const ItemRef& item) {
+    if (item.kind != ItemKind::Command || item.slot < 0 || item.slot >= kSlotCount) return nullptr;
     const CONFIG& config = project.m_Config[item.slot];
     if (item.index < 1 || item.index > config.CommandsInUse()) return nullptr;
     return &config.m_command[item.index - 1];
 }
 
-bool OpensFrameDialog(const Project& project, const TreeSelection& item) {
+bool OpensFrameDialog(const Project& project, const ItemRef& item) {
     const INSTRUCTION* command = CommandOf(project, item);
     return command && project.state.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, item.slot) &&
            IsGeneralCommand(*command);

@@ -26,28 +26,28 @@ int ModbusFunctionNameId(const std::string& functionCode);
 // How Add Command proceeds on the selected item: a general command with its frame dialog on
 // a User Config subnet of the PROFINET gateway, else the Command Select list.
 enum class AddCommandRoute { None, General, CommandSelect };
-AddCommandRoute RouteOfAddCommand(const Project& project, const TreeSelection& target);
+AddCommandRoute RouteOfAddCommand(const Project& project, const ItemRef& target);
 
 // Adds the Modbus command of a Command Select row to the target node.
-EditOutcome AddModbusCommand(EditContext& edit, const TreeSelection& target, int row);
+EditOutcome AddModbusCommand(EditContext& edit, const ItemRef& target, int row);
 
 // Adds a general command with an all-zero frame to the target node and gives it the
 // smallest free command number. The caller then lets the user edit its frame.
 struct GeneralCommandAdded {
-    TreeSelection command;
+    ItemRef command;
     std::string dialogTitle;
 };
-std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const TreeSelection& target);
+std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const ItemRef& target);
 
 // Deletes a command item's command; later commands move up one place.
-EditOutcome DeleteCommand(EditContext& edit, const TreeSelection& target);
+EditOutcome DeleteCommand(EditContext& edit, const ItemRef& target);
 
 // The command of a command item, or nullptr when the item names no command in use.
-INSTRUCTION* CommandOf(Project& project, const TreeSelection& item);
-const INSTRUCTION* CommandOf(const Project& project, const TreeSelection& item);
+INSTRUCTION* CommandOf(Project& project, const ItemRef& item);
+const INSTRUCTION* CommandOf(const Project& project, const ItemRef& item);
 
 // A double-click on this item opens the frame dialog: a general command of a User Config
 // subnet on the PROFINET gateway.
-bool OpensFrameDialog(const Project& project, const TreeSelection& item);
+bool OpensFrameDialog(const Project& project, const ItemRef& item);
 // "Node-<slave address> Command-<number>", the frame dialog's title.
 std::string FrameDialogTitle(const INSTRUCTION& command);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "editor/TreeSelection.h"
+#include <optional>
+
+#include "editor/TreeModel.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
 
@@ -12,6 +14,6 @@ struct EditContext {
 
 struct EditOutcome {
     bool changed = false;
-    // The item to select once the tree is rebuilt; kind None leaves the first root selected.
-    TreeSelection select;
+    // The item to select once the tree is rebuilt; none leaves the first root selected.
+    std::optional<ItemRef> select;
 };

@@ -1,13 +1,13 @@
 #include "editor/EditEnabling.h"
 
 #include "editor/SubnetRules.h"
+#include "editor/TreeModel.h"
 #include "mapping/SubnetProtocol.h"
 
 namespace {
 
-bool IsOwnItem(const TreeSelection& item) {
-    return item.kind == TreeItemKind::Subnet || item.kind == TreeItemKind::Node ||
-           item.kind == TreeItemKind::Command;
+bool IsOwnItem(const ItemRef& item) {
+    return item.kind == ItemKind::Subnet || item.kind == ItemKind::Node || item.kind == ItemKind::Command;
 }
 
 // The context menu is offered on subnets of these protocols only.
@@ -21,18 +21,18 @@ int NodesOf(const Project& project, int slot) {
 }
 
 // Edit menu and toolbar: the rules of a selection change.
-void ApplySelectionRules(const Project& project, const TreeSelection& item, EditEnabling& e) {
+void ApplySelectionRules(const Project& project, const ItemRef& item, EditEnabling& e) {
     const bool two = IsTwoSubnetModel(project.state);
     const int rs232 = Rs232Slot(project.state);
     switch (item.kind) {
-        case TreeItemKind::Subnet:
-            e.menuAddNode = SubnetShowsNodes(project, item.slot) &&
+        case ItemKind::Subnet:
+            e.menuAddNode = SubnetShowsChildren(project, item.slot) &&
                             !(two && item.slot == rs232 && NodesOf(project, rs232) >= kMaxRs232Nodes);
             break;
-        case TreeItemKind::Node:
+        case ItemKind::Node:
             e.menuAddNode = e.menuAddCommand = e.menuDeleteNode = true;
             break;
-        case TreeItemKind::Command:
+        case ItemKind::Command:
             e.menuDeleteCommand = true;
             break;
         default:
@@ -43,28 +43,28 @@ void ApplySelectionRules(const Project& project, const TreeSelection& item, Edit
 }
 
 // Context menu: the rules of a right-click; returns whether the item may receive a paste.
-bool ApplyContextRules(const Project& project, const TreeSelection& item, EditEnabling& e) {
+bool ApplyContextRules(const Project& project, const ItemRef& item, EditEnabling& e) {
     const bool two = IsTwoSubnetModel(project.state);
     const int rs232 = Rs232Slot(project.state);
     bool canPaste = false;
     switch (item.kind) {
-        case TreeItemKind::Subnet:
-            e.contextAddNode = SubnetShowsNodes(project, item.slot);
+        case ItemKind::Subnet:
+            e.contextAddNode = SubnetShowsChildren(project, item.slot);
             canPaste = true;
             if (two && TwoSubnetNodesFull(project)) e.contextAddNode = canPaste = false;
             // An empty RS-232 subnet keeps Add Node, which then names the node total.
             if (two && item.slot == rs232)
                 e.contextAddNode =
-                    NodesOf(project, rs232) < kMaxRs232Nodes && SubnetShowsNodes(project, item.slot);
+                    NodesOf(project, rs232) < kMaxRs232Nodes && SubnetShowsChildren(project, item.slot);
             break;
-        case TreeItemKind::Node:
+        case ItemKind::Node:
             e.contextAddNode = e.contextAddCommand = e.contextDeleteNode = true;
             canPaste = true;
             if (two && (TwoSubnetNodesFull(project) || NodesOf(project, 2) >= 3))
                 e.contextAddNode = canPaste = false;
             if (two && item.slot == rs232) e.contextAddNode = false;
             break;
-        case TreeItemKind::Command:
+        case ItemKind::Command:
             e.contextDeleteCommand = true;
             break;
         default:
@@ -73,11 +73,11 @@ bool ApplyContextRules(const Project& project, const TreeSelection& item, EditEn
     return canPaste;
 }
 
-bool PasteAllowed(const Project& project, const TreeSelection& item, const NodeCopy& copy, bool canPaste) {
+bool PasteAllowed(const Project& project, const ItemRef& item, const NodeCopy& copy, bool canPaste) {
     if (!canPaste || !copy.held || copy.slot < 0 || copy.slot >= kSlotCount) return false;
-    if (item.kind != TreeItemKind::Subnet && item.kind != TreeItemKind::Node) return false;
+    if (item.kind != ItemKind::Subnet && item.kind != ItemKind::Node) return false;
     // A paste adds a node, so the target must be a subnet that holds nodes.
-    if (!SubnetShowsNodes(project, item.slot)) return false;
+    if (!SubnetShowsChildren(project, item.slot)) return false;
     if (project.m_Config[item.slot].m_strProtocol != project.m_Config[copy.slot].m_strProtocol) return false;
     const int rs232 = Rs232Slot(project.state);
     return !(IsTwoSubnetModel(project.state) && item.slot == rs232 &&
@@ -86,14 +86,14 @@ bool PasteAllowed(const Project& project, const TreeSelection& item, const NodeC
 
 }  // namespace
 
-EditEnabling EnablingFor(const Project& project, const TreeSelection& selected, const NodeCopy& copy) {
+EditEnabling EnablingFor(const Project& project, const ItemRef& selected, const NodeCopy& copy) {
     EditEnabling e;
     if (!IsOwnItem(selected) || selected.slot < 0 || selected.slot >= kSlotCount) return e;
     if (!ContextMenuProtocol(project, selected.slot)) return e;
     ApplySelectionRules(project, selected, e);
     const bool canPaste = ApplyContextRules(project, selected, e);
     e.showContextMenu = true;
-    e.copyNode = selected.kind == TreeItemKind::Node;
+    e.copyNode = selected.kind == ItemKind::Node;
     e.pasteNode = PasteAllowed(project, selected, copy, canPaste);
     return e;
 }

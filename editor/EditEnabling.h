@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/NodeCopyPaste.h"
-#include "editor/TreeSelection.h"
+#include "editor/TreeModel.h"
 #include "model/Project.h"
 
 // Which node and command operations the Edit menu, the toolbar and the tree's context menu
@@ -23,4 +23,4 @@ struct EditEnabling {
     bool operator==(const EditEnabling&) const = default;
 };
 
-EditEnabling EnablingFor(const Project& project, const TreeSelection& selected, const NodeCopy& copy);
+EditEnabling EnablingFor(const Project& project, const ItemRef& selected, const NodeCopy& copy);

@@ -7,6 +7,7 @@
 #include "editor/NodeEditing.h"
 #include "editor/ProjectDefaults.h"
 #include "editor/SubnetRules.h"
+#include "editor/TreeModel.h"
 #include "model/NumberText.h"
 #include "transfer/UserCommandFrame.h"
 
@@ -54,16 +55,16 @@ void CopyModbusFields(const INSTRUCTION& source, INSTRUCTION& target) {
 
 }  // namespace
 
-NodeCopy CopyNode(const Project& project, const TreeSelection& item) {
+NodeCopy CopyNode(const Project& project, const ItemRef& item) {
     const NODE* node = NodeOf(project, item);
     if (!node) return {};
     return {true, item.slot, node->m_strAddress};
 }
 
-EditOutcome PasteNode(EditContext& edit, const TreeSelection& target, const NodeCopy& copy) {
+EditOutcome PasteNode(EditContext& edit, const ItemRef& target, const NodeCopy& copy) {
     if (!copy.held || copy.slot < 0 || copy.slot >= kSlotCount) return {};
     // Only into a subnet that holds nodes and runs the copied node's protocol.
-    if (!SubnetShowsNodes(edit.project, target.slot) ||
+    if (!SubnetShowsChildren(edit.project, target.slot) ||
         edit.project.m_Config[target.slot].m_strProtocol != edit.project.m_Config[copy.slot].m_strProtocol)
         return {};
     EditOutcome outcome = AddNode(edit, target);

@@ -14,9 +14,9 @@ struct NodeCopy {
 };
 
 // Remembers the node of a node item; any other item drops a copy held before.
-NodeCopy CopyNode(const Project& project, const TreeSelection& item);
+NodeCopy CopyNode(const Project& project, const ItemRef& item);
 
 // Adds a node to the target as Add Node does and gives it copies of the commands of the copied
 // node's subnet whose slave address is the copied address. Each source command is copied once,
 // in table order, until the target's command limit.
-EditOutcome PasteNode(EditContext& edit, const TreeSelection& target, const NodeCopy& copy);
+EditOutcome PasteNode(EditContext& edit, const ItemRef& target, const NodeCopy& copy);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kNodePrefixId = 487;  // "Node-"
 
-bool IsSubnetOrNode(const TreeSelection& item) {
-    return (item.kind == TreeItemKind::Subnet || item.kind == TreeItemKind::Node) && item.slot >= 0 &&
+bool IsSubnetOrNode(const ItemRef& item) {
+    return (item.kind == ItemKind::Subnet || item.kind == ItemKind::Node) && item.slot >= 0 &&
            item.slot < kSlotCount;
 }
 
@@ -21,12 +21,12 @@ std::string Rs232Message(const ProjectState& state) {
 }
 
 // The two-subnet model's limits, in the order the messages take precedence.
-bool RefusedByTwoSubnetRules(EditContext& edit, const TreeSelection& target) {
+bool RefusedByTwoSubnetRules(EditContext& edit, const ItemRef& target) {
     const Project& project = edit.project;
     if (!IsTwoSubnetModel(project.state) || target.slot < 1 || target.slot > 2) return false;
     const int rs232 = Rs232Slot(project.state);
     if (target.slot == rs232 &&
-        (target.kind == TreeItemKind::Node || project.m_Config[rs232].NodesInUse() >= kMaxRs232Nodes)) {
+        (target.kind == ItemKind::Node || project.m_Config[rs232].NodesInUse() >= kMaxRs232Nodes)) {
         edit.prompt.MessageText(Rs232Message(project.state));
         return true;
     }
@@ -49,15 +49,17 @@ int SmallestFreeAddress(const CONFIG& config) {
 
 }  // namespace
 
-const NODE* NodeOf(const Project& project, const TreeSelection& item) {
-    if (item.kind != TreeItemKind::Node || item.slot < 0 || item.slot >= kSlotCount) return nullptr;
+const NODE* NodeOf(const Project& project, const ItemRef& item) {
+    if (item.kind != ItemKind::Node || item.slot < 0 || item.slot >= kSlotCount) return nullptr;
     const CONFIG& config = project.m_Config[item.slot];
     if (item.index < 1 || item.index > config.NodesInUse()) return nullptr;
     return &config.m_node[item.index - 1];
 }
 
-EditOutcome AddNode(EditContext& edit, const TreeSelection& target) {
-    if (!IsSubnetOrNode(target) || RefusedByTwoSubnetRules(edit, target)) return {};
+EditOutcome AddNode(EditContext& edit, const ItemRef& target) {
+    // Only subnets that show their nodes take new ones.
+    if (!IsSubnetOrNode(target) || !SubnetShowsChildren(edit.project, target.slot)) return {};
+    if (RefusedByTwoSubnetRules(edit, target)) return {};
     CONFIG& config = edit.project.m_Config[target.slot];
     const int count = config.NodesInUse();
     if (count >= kMaxNodesPerSubnet) {
@@ -72,7 +74,7 @@ EditOutcome AddNode(EditContext& edit, const TreeSelection& target) {
     return {true, target};
 }
 
-EditOutcome DeleteNode(EditContext& edit, const TreeSelection& target) {
+EditOutcome DeleteNode(EditContext& edit, const ItemRef& target) {
     if (!NodeOf(edit.project, target)) return {};
     CONFIG& config = edit.project.m_Config[target.slot];
     const int node = target.index;
@@ -94,5 +96,5 @@ EditOutcome DeleteNode(EditContext& edit, const TreeSelection& target) {
     for (int p = node - 1; p < nodes; ++p) config.m_node[p] = config.m_node[p + 1];
     config.m_nNodeCount = nodes;
     edit.project.state.ConfigModified = true;
-    return {true, {}};
+    return {true, std::nullopt};
 }

@@ -1,7 +1,6 @@
 #include "editor/SubnetRules.h"
 
 #include "mapping/SubnetProtocol.h"
-#include "model/NumberText.h"
 
 bool IsTwoSubnetModel(const ProjectState& state) {
     return state.GatewayModel != kModelThreeSubnets;
@@ -21,12 +20,4 @@ bool TwoSubnetNodesFull(const Project& project) {
 
 bool IsUserConfigSubnet(const Project& project, int slot) {
     return IsUserConfig(project.m_Config[slot]);
-}
-
-bool SubnetShowsNodes(const Project& project, int slot) {
-    if (slot < 0 || slot >= kSlotCount) return false;
-    const CONFIG& config = project.m_Config[slot];
-    if (IsModbusMaster(config)) return true;
-    return project.state.BusType == kBusTypeProfinet && IsUserConfig(config) &&
-           config.m_user.m_strCommMode != kReceivingOnlyMode;
 }

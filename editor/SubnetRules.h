@@ -20,6 +20,3 @@ int NodesOfFirstTwoSlots(const Project& project);
 bool TwoSubnetNodesFull(const Project& project);
 
 bool IsUserConfigSubnet(const Project& project, int slot);
-// Subnets that carry nodes and commands in the tree: Modbus Master, and User Config on the
-// PROFINET gateway unless it only receives.
-bool SubnetShowsNodes(const Project& project, int slot);

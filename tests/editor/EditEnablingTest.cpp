@@ -30,12 +30,11 @@ TEST(EditEnabling, ByItemKindAndProjectState) {
     struct Case {
         const char* name;
         std::function<void(EditFixture&)> setup;
-        TreeSelection item;
+        ItemRef item;
         NodeCopy copy;
         const char* flags;
     } cases[] = {
-        {"nothing selected", [](F&) {}, {}, {}, "00000000000"},
-        {"field-bus item", [](F&) {}, {TreeItemKind::FieldBus, 0, 0}, {}, "00000000000"},
+        {"field-bus item", [](F&) {}, {ItemKind::Root, 0, 0}, {}, "00000000000"},
         {"Modbus Master subnet", [](F&) {}, F::Subnet(1), {}, "11000001000"},
         {"Modbus Slave subnet",
          [](F& f) { f.project.m_Config[1].m_strProtocol = "Modbus Slave"; },

@@ -67,7 +67,7 @@ struct EditFixture {
         return command;
     }
 
-    static TreeSelection Subnet(int slot) { return {TreeItemKind::Subnet, slot, 0}; }
-    static TreeSelection Node(int slot, int index) { return {TreeItemKind::Node, slot, index}; }
-    static TreeSelection CommandItem(int slot, int index) { return {TreeItemKind::Command, slot, index}; }
+    static ItemRef Subnet(int slot) { return {ItemKind::Subnet, slot, 0}; }
+    static ItemRef Node(int slot, int index) { return {ItemKind::Node, slot, index}; }
+    static ItemRef CommandItem(int slot, int index) { return {ItemKind::Command, slot, index}; }
 };

@@ -20,7 +20,7 @@ TEST(NodeEditing, AddNode) {
     struct Case {
         const char* name;
         std::function<void(EditFixture&)> setup;
-        TreeSelection target;
+        ItemRef target;
         const char* message;  // nullptr: the node is added
         int slot;
         const char* address;
@@ -104,8 +104,8 @@ TEST(NodeEditing, AddNode) {
 }
 
 TEST(NodeEditing, AddNodeIgnoresItemsThatAreNoSubnetOrNode) {
-    for (TreeSelection target : {TreeSelection{}, TreeSelection{TreeItemKind::FieldBus, 0, 0},
-                                 EditFixture::CommandItem(1, 1), TreeSelection{TreeItemKind::Subnet, 7, 0}}) {
+    for (ItemRef target : {ItemRef{ItemKind::Root, 0, 0}, EditFixture::Subnet(0),
+                           EditFixture::CommandItem(1, 1), ItemRef{ItemKind::Subnet, 7, 0}}) {
         EditFixture f;
         EXPECT_FALSE(AddNode(f.edit, target).changed);
         EXPECT_EQ(f.project.m_Config[1].m_nNodeCount, 0);
@@ -123,7 +123,7 @@ TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
 
     const EditOutcome outcome = DeleteNode(f.edit, EditFixture::Node(1, 2));
     EXPECT_TRUE(outcome.changed);
-    EXPECT_EQ(outcome.select, TreeSelection{});
+    EXPECT_FALSE(outcome.select);
     const CONFIG& config = f.project.m_Config[1];
     ASSERT_EQ(config.m_nNodeCount, 2);
     EXPECT_EQ(config.m_node[0].m_strAddress, "1");
@@ -146,8 +146,8 @@ TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
 TEST(NodeEditing, DeleteNodeNeedsANodeInUse) {
     EditFixture f;
     f.Nodes(1, {"1"});
-    for (TreeSelection target : {EditFixture::Subnet(1), EditFixture::Node(1, 2), EditFixture::Node(1, 0),
-                                 EditFixture::CommandItem(1, 1)})
+    for (ItemRef target : {EditFixture::Subnet(1), EditFixture::Node(1, 2), EditFixture::Node(1, 0),
+                           EditFixture::CommandItem(1, 1)})
         EXPECT_FALSE(DeleteNode(f.edit, target).changed);
     EXPECT_EQ(f.project.m_Config[1].m_nNodeCount, 1);
     EXPECT_FALSE(f.project.state.ConfigModified);
