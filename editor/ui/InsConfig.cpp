@@ -130,7 +130,7 @@ wxSizer* CInsConfig::BuildSide(FrameSide side, const SideIds& ids, const wxStrin
     c.checkList = new wxChoice(box, ids.checkList, wxDefaultPosition, wxDefaultSize, choices);
     c.checkList->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        if (!m_closing) m_tip->SetLabel(ToWx(LoadString(TipIdOf(FrameField::CheckList))));
+        if (!m_closing) ShowTip(FrameField::CheckList);
     });
     row(c.checkBox, c.checkList);
 
@@ -219,10 +219,15 @@ void CInsConfig::ValidateEverything() {
     ShowTexts(form);
 }
 
+void CInsConfig::ShowTip(FrameField field) {
+    m_tip->SetLabel(ToWx(LoadString(TipIdOf(field))));
+    m_tip->Wrap(m_tip->GetClientSize().x);
+}
+
 void CInsConfig::OnEditFocus(wxFocusEvent& event, FrameSide side, FrameField field) {
     event.Skip();
     if (m_closing) return;
-    m_tip->SetLabel(ToWx(LoadString(TipIdOf(field))));
+    ShowTip(field);
     m_remembered.Remember(ReadForm(), side, field);
 }
 

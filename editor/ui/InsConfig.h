@@ -69,6 +69,7 @@ private:
     void ShowTexts(const UserFrameForm& form);
     void UpdateEnabling();
     void ValidateEverything();
+    void ShowTip(FrameField field);
 
     void OnEditFocus(wxFocusEvent& event, FrameSide side, FrameField field);
     void OnEditFocusLost(wxFocusEvent& event, FrameSide side, FrameField field);

@@ -144,7 +144,10 @@ TEST(InsConfigDialog, FocusShowsTipsAndLeavingAnEditCorrectsIt) {
                 {Req.constant, 296}, {Resp.checkList, 297}, {Req.tail, 298},  {Resp.offset, 292}};
     for (const auto& t : tips) {
         Focus(&dialog, t.id, wxEVT_SET_FOCUS);
-        EXPECT_EQ(FromWx(tip->GetLabel()), LoadString(t.tipId)) << t.id;
+        // The tip wraps at blanks to fit its box.
+        wxString shown = tip->GetLabel();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(FromWx(shown), LoadString(t.tipId)) << t.id;
     }
 
     Toggle(&dialog, Req.dataBox);
