@@ -15,6 +15,7 @@
 #include "app/ToolbarArt.h"
 #include "editor/ui/BrackwellView.h"
 #include "editor/ui/NodeCommandUi.h"
+#include "mapping/ui/MappingDialogs.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -73,6 +74,11 @@ CMainFrame::CMainFrame(AppShell& shell)
     m_view = new CBrackwellView(this, shell.SharedProject(), *shell.Services().prompt);
     m_bottomBar = new BottomBar(this);
     m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
+    // The Ethernet page's "PROFINET Config": the module dialog rebuilds the tree after each
+    // change, and the view once more when it closes.
+    m_view->SetProfinetConfigAction([this, prompt = shell.Services().prompt] {
+        RunProfinetConfig(this, m_view->GetProject(), *prompt, [this] { m_view->RefreshTree(); });
+    });
     m_aui.AddPane(m_view, wxAuiPaneInfo().Name("client").CenterPane());
     m_aui.AddPane(m_bottomBar, wxAuiPaneInfo()
                                    .Name(kBottomBarPane)
@@ -171,6 +177,10 @@ void CMainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
     // The view's handler of this id always comes first; the frame's own does nothing.
     m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
+    m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
+        if (m_shell && m_shell->Services().prompt)
+            RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
+    });
     RegisterPlaceholders();
     m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell->Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
@@ -184,8 +194,8 @@ void CMainFrame::RegisterHandlers() {
 void CMainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::ConflictDetection, Cmd::AssignEthernetParams,
-                   Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
+    for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
+                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.

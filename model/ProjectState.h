@@ -20,6 +20,8 @@ struct ProjectState {
     std::int32_t LoadedConfigVersion = 0;
     // Command mapping addresses are module I/Q addresses rather than buffer addresses.
     bool PlcAddressMode = false;
+    // The conflict dialog showed a conflict since it was last opened; the serial download asks about it.
+    bool ConflictFound = false;
 
     // Last slot that belongs to the current gateway model (3 or 2).
     int LastSlot() const { return GatewayModel == kModelTwoSubnets ? 2 : 3; }

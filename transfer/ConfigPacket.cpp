@@ -1,5 +1,7 @@
 #include "transfer/ConfigPacket.h"
 
+#include <algorithm>
+
 #include "transfer/DeviceFrame.h"
 
 void PacketHeader::EncodeTo(std::uint8_t* out) const {
@@ -18,10 +20,10 @@ bool PacketHeader::SizeMatches(ByteView packet) {
 }
 
 ByteVector BuildConfigPacket(std::uint32_t command, PacketMode mode, ByteView payload) {
-    ByteVector packet(kPacketPayloadOffset, 0);
+    ByteVector packet(kPacketPayloadOffset + payload.size(), 0);
     PacketHeader{command, static_cast<std::uint32_t>(4 + payload.size())}.EncodeTo(packet.data());
     PutBe32(packet.data() + kPacketModeOffset, mode);
-    packet.insert(packet.end(), payload.begin(), payload.end());
+    std::copy(payload.begin(), payload.end(), packet.begin() + kPacketPayloadOffset);
     return packet;
 }
 

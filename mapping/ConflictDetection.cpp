@@ -1,0 +1,88 @@
+#include "mapping/ConflictDetection.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "mapping/MappingStrings.h"
+
+namespace {
+
+bool InsideGrid(int row, int column) {
+    return row >= 0 && row < kConflictGridRows && column >= 1 && column <= kConflictGridByteColumns;
+}
+
+}  // namespace
+
+ConflictDetection::ConflictDetection(Project& project)
+    : ConflictDetection(project, GetStatusWordAreaSize(project)) {}
+
+ConflictDetection::ConflictDetection(Project& project, const StatusBlockSizes& blocks)
+    : m_project(project), m_blocks(blocks), m_items(BuildConflictItemList(project, blocks)) {
+    m_project.state.ConflictFound = false;
+    m_blocks.itemCount = static_cast<std::int32_t>(std::count_if(
+        m_blocks.blockSize.begin(), m_blocks.blockSize.end(), [](std::int32_t size) { return size > 0; }));
+    for (const ConflictItem& item : m_items) MarkConflictItem(m_map, m_project, m_blocks, item, +1);
+    NoteConflicts({{MapSide::Input, 0, kInputMapBytes},
+                   {MapSide::Output, kOutputGridBase, kOutputMapBytes - kOutputGridBase}});
+}
+
+std::vector<std::string> ConflictDetection::ListTexts() const {
+    std::vector<std::string> texts;
+    texts.reserve(m_items.size());
+    for (const ConflictItem& item : m_items) texts.push_back(ConflictItemText(item));
+    return texts;
+}
+
+std::vector<ByteExtent> ConflictDetection::SetChecked(std::size_t index, bool checked, UserPrompt& prompt) {
+    if (index >= m_items.size()) return {};
+    ConflictItem& item = m_items[index];
+    if (item.checked == checked) return {};
+    item.checked = checked;
+    if (!ConflictItemMarkable(m_project, item)) {
+        prompt.Message(IDS_INVALID_ROW_VALUE);
+        return {};
+    }
+    const auto touched = MarkConflictItem(m_map, m_project, m_blocks, item, checked ? +1 : -1);
+    NoteConflicts(touched);
+    return touched;
+}
+
+void ConflictDetection::NoteConflicts(const std::vector<ByteExtent>& extents) {
+    for (const ByteExtent& extent : extents) {
+        for (int address = extent.first; address < extent.first + extent.count; ++address) {
+            // Output marks below 0x4000 show in the input grid.
+            const CellColour colour = address < kOutputGridBase ? InputCellColour(m_map, address)
+                                                                : OutputCellColour(m_map, address);
+            if (colour == CellColour::Red) {
+                m_project.state.ConflictFound = true;
+                return;
+            }
+        }
+    }
+}
+
+CellColour ConflictDetection::InputCell(int row, int column) const {
+    if (!InsideGrid(row, column)) return CellColour::None;
+    return InputCellColour(m_map, InputCellAddress(row, column));
+}
+
+CellColour ConflictDetection::OutputCell(int row, int column) const {
+    if (!InsideGrid(row, column)) return CellColour::None;
+    return OutputCellColour(m_map, OutputCellAddress(row, column));
+}
+
+CellColour ConflictDetection::InputCellBit(int row, int column, int bit) const {
+    if (!InsideGrid(row, column)) return CellColour::None;
+    return InputBitColour(m_map, InputCellAddress(row, column), bit);
+}
+
+CellColour ConflictDetection::OutputCellBit(int row, int column, int bit) const {
+    if (!InsideGrid(row, column)) return CellColour::None;
+    return OutputBitColour(m_map, OutputCellAddress(row, column), bit);
+}
+
+std::string ConflictRowLabel(int row, bool outputGrid) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%4.4x", (outputGrid ? kOutputGridBase : 0) + 16 * row);
+    return text;
+}

@@ -1,0 +1,174 @@
+#include "mapping/ui/DTest.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "platform/ui/WxText.h"
+
+namespace {
+
+// Column 0 (the labels) 600 twips, the byte columns 300 twips, at 15 twips a pixel.
+constexpr int kLabelWidth = 40;
+constexpr int kByteColumnWidth = 20;
+
+wxWindow* LegendBox(wxWindow* parent, int id, CellColour colour) {
+    auto* box = new wxPanel(parent, id, wxDefaultPosition, wxSize(24, 14), wxBORDER_SIMPLE);
+    const Rgb rgb = ToRgb(colour);
+    box->SetBackgroundColour(wxColour(rgb.r, rgb.g, rgb.b));
+    return box;
+}
+
+}  // namespace
+
+CDTest::CDTest(wxWindow* parent, Project& project, UserPrompt& prompt)
+    : wxDialog(parent, IDD_CONFLICT_DETECTION, "Confict Detection", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_prompt(prompt),
+      m_detection(project) {
+    m_list = new wxCheckListBox(this, IDC_COMMAND_LIST, wxDefaultPosition, wxSize(220, -1));
+    for (const std::string& text : m_detection.ListTexts()) m_list->Check(m_list->Append(ToWx(text)));
+    m_list->Bind(wxEVT_CHECKLISTBOX, &CDTest::OnChkChangeCommandList, this);
+
+    m_inputTable = new ConflictGridTable(m_detection, false);
+    m_outputTable = new ConflictGridTable(m_detection, true);
+    m_inputGrid = MakeGrid(IDC_INPUT_GRID, m_inputTable);
+    m_outputGrid = MakeGrid(IDC_OUTPUT_GRID, m_outputTable);
+    m_inputGrid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& e) { OnClickGrid(e, true); });
+    m_outputGrid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& e) { OnClickGrid(e, false); });
+
+    auto* listColumn = new wxBoxSizer(wxVERTICAL);
+    listColumn->Add(new wxStaticText(this, wxID_STATIC, "Command List"), 0, wxBOTTOM, 4);
+    listColumn->Add(m_list, 1, wxEXPAND);
+    auto* inputColumn = new wxBoxSizer(wxVERTICAL);
+    inputColumn->Add(new wxStaticText(this, wxID_STATIC, "Input Field"), 0, wxBOTTOM, 4);
+    inputColumn->Add(m_inputGrid, 1, wxEXPAND);
+    auto* outputColumn = new wxBoxSizer(wxVERTICAL);
+    outputColumn->Add(new wxStaticText(this, wxID_STATIC, "Output Field"), 0, wxBOTTOM, 4);
+    outputColumn->Add(m_outputGrid, 1, wxEXPAND);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(listColumn, 0, wxEXPAND | wxRIGHT, 10);
+    columns->Add(inputColumn, 0, wxEXPAND | wxRIGHT, 10);
+    columns->Add(outputColumn, 0, wxEXPAND);
+
+    auto* legend = new wxBoxSizer(wxHORIZONTAL);
+    const struct {
+        int id;
+        CellColour colour;
+        const char* label;
+    } entries[] = {{IDC_LEGEND_INPUT, CellColour::Green, "Input"},
+                   {IDC_LEGEND_OUTPUT, CellColour::Blue, "Output"},
+                   {IDC_LEGEND_CONFLICT, CellColour::Red, "Conflict"}};
+    for (const auto& entry : entries) {
+        legend->Add(LegendBox(this, entry.id, entry.colour), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+        legend->Add(new wxStaticText(this, wxID_STATIC, entry.label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                    16);
+    }
+
+    auto* all = new wxBoxSizer(wxVERTICAL);
+    all->Add(columns, 1, wxEXPAND | wxALL, 10);
+    all->Add(legend, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    SetSizer(all);
+    SetSize(FromDIP(wxSize(1060, 560)));
+    CentreOnParent();
+    // No OK or Cancel button: Escape closes, like the close box.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
+        if (IsModal())
+            EndModal(wxID_CANCEL);
+        else
+            Close();
+    });
+}
+
+CDTest::~CDTest() {
+    if (m_captured && m_captured->HasCapture()) m_captured->ReleaseMouse();
+    // The grids refer to the tables, the tables to the detection: grids go first.
+    m_inputGrid->Destroy();
+    m_outputGrid->Destroy();
+}
+
+wxGrid* CDTest::MakeGrid(int id, ConflictGridTable* table) {
+    auto* grid = new wxGrid(this, id);
+    grid->AssignTable(table, wxGrid::wxGridSelectCells);
+    grid->SetRowLabelSize(kLabelWidth);
+    grid->SetColLabelSize(0);
+    grid->SetDefaultColSize(kByteColumnWidth, true);
+    grid->SetDefaultRowSize(kByteColumnWidth, true);
+    grid->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    grid->SetLabelFont(grid->GetDefaultCellFont());
+    grid->EnableEditing(false);
+    grid->EnableDragRowSize(false);
+    grid->EnableDragColSize(false);
+    grid->EnableDragGridSize(false);
+    grid->SetCellHighlightPenWidth(0);
+    grid->SetCellHighlightROPenWidth(0);
+    const int width = kLabelWidth + kConflictGridByteColumns * kByteColumnWidth + 20;
+    grid->SetMinSize(wxSize(width, 200));
+    grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, &CDTest::OnLeaveGrid, this);
+    grid->GetGridWindow()->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDTest::OnCaptureLost, this);
+    return grid;
+}
+
+void CDTest::OnChkChangeCommandList(wxCommandEvent& event) {
+    const int entry = event.GetInt();
+    if (entry < 0) return;
+    ShowCommandCells(m_detection.SetChecked(static_cast<size_t>(entry), m_list->IsChecked(entry), m_prompt));
+}
+
+void CDTest::ShowCommandCells(const std::vector<ByteExtent>& extents) {
+    for (const ByteExtent& extent : extents) {
+        if (extent.count <= 0) continue;
+        const int last = extent.first + extent.count - 1;
+        // Output marks below 0x4000 show in the input grid, as request bytes.
+        if (extent.first < kOutputGridBase) {
+            const int to = std::min(last, kOutputGridBase - 1);
+            m_inputGrid->RefreshBlock(extent.first / 16, 0, to / 16, kConflictGridByteColumns - 1);
+        }
+        if (last >= kOutputGridBase) {
+            const int from = std::max(extent.first, kOutputGridBase) - kOutputGridBase;
+            m_outputGrid->RefreshBlock(from / 16, 0, (last - kOutputGridBase) / 16,
+                                       kConflictGridByteColumns - 1);
+        }
+    }
+}
+
+void CDTest::OnClickGrid(wxGridEvent& event, bool inputGrid) {
+    // Not skipping the event keeps the grid from selecting: the colours stay visible.
+    HideBitShow();
+    if (m_bitShow) {
+        m_bitShow->Destroy();
+        m_bitShow = nullptr;
+    }
+    const wxPoint cursor = wxGetMousePosition();
+    m_bitShow = new CDBitShow(this, m_detection, event.GetRow(), event.GetCol() + 1, inputGrid);
+    // Just beside the cursor, so the release still lands on the grid.
+    m_bitShow->Position(cursor + wxPoint(2, 2), wxSize(0, 0));
+    m_bitShow->Show();
+    wxWindow* window = (inputGrid ? m_inputGrid : m_outputGrid)->GetGridWindow();
+    if (!window->HasCapture()) {
+        window->CaptureMouse();
+        m_captured = window;
+    }
+}
+
+void CDTest::OnLeaveGrid(wxMouseEvent& event) {
+    HideBitShow();
+    event.Skip();
+}
+
+void CDTest::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    m_captured = nullptr;
+    if (m_bitShow) m_bitShow->Hide();
+}
+
+void CDTest::HideBitShow() {
+    if (m_captured) {
+        if (m_captured->HasCapture()) m_captured->ReleaseMouse();
+        m_captured = nullptr;
+    }
+    if (m_bitShow && m_bitShow->IsShown()) m_bitShow->Hide();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <wx/checklst.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+
+#include <memory>
+
+#include "mapping/ConflictDetection.h"
+#include "mapping/ui/ConflictGridTable.h"
+#include "mapping/ui/DBitShow.h"
+#include "model/Project.h"
+#include "platform/UserPrompt.h"
+
+// The conflict detection dialog: every status block, receive-only block and
+// command with a check box, and the bytes of the input and output areas they use.
+// Unticking an item takes its marks away; holding the left button on a byte shows
+// its eight bits. Closed with the close box or Escape.
+class CDTest : public wxDialog {
+public:
+    static constexpr int IDD_CONFLICT_DETECTION = 145;
+    static constexpr int IDC_COMMAND_LIST = 1001;
+    static constexpr int IDC_INPUT_GRID = 1007;
+    static constexpr int IDC_OUTPUT_GRID = 2008;
+    static constexpr int IDC_LEGEND_INPUT = 1011;
+    static constexpr int IDC_LEGEND_OUTPUT = 1012;
+    static constexpr int IDC_LEGEND_CONFLICT = 1013;
+
+    CDTest(wxWindow* parent, Project& project, UserPrompt& prompt);
+    ~CDTest() override;
+
+    wxCheckListBox* CommandList() const { return m_list; }
+    wxGrid* InputGrid() const { return m_inputGrid; }
+    wxGrid* OutputGrid() const { return m_outputGrid; }
+    const ConflictDetection& Detection() const { return m_detection; }
+    // The bit popup while it is shown, else null.
+    CDBitShow* BitShow() const { return m_bitShow && m_bitShow->IsShown() ? m_bitShow : nullptr; }
+    // Colour of a byte cell as drawn (col counts the 16 byte columns from 0).
+    CellColour InputCellColour(int row, int col) const { return m_inputTable->ColourAt(row, col); }
+    CellColour OutputCellColour(int row, int col) const { return m_outputTable->ColourAt(row, col); }
+
+private:
+    wxGrid* MakeGrid(int id, ConflictGridTable* table);
+    void OnChkChangeCommandList(wxCommandEvent& event);
+    void ShowCommandCells(const std::vector<ByteExtent>& extents);
+    void OnClickGrid(wxGridEvent& event, bool inputGrid);
+    void OnLeaveGrid(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void HideBitShow();
+
+    UserPrompt& m_prompt;
+    ConflictDetection m_detection;
+    wxCheckListBox* m_list = nullptr;
+    ConflictGridTable* m_inputTable = nullptr;
+    ConflictGridTable* m_outputTable = nullptr;
+    wxGrid* m_inputGrid = nullptr;
+    wxGrid* m_outputGrid = nullptr;
+    CDBitShow* m_bitShow = nullptr;
+    wxWindow* m_captured = nullptr;
+};

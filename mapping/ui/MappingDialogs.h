@@ -1,0 +1,20 @@
+#pragma once
+
+#include <wx/window.h>
+
+#include <functional>
+
+#include "model/Project.h"
+#include "platform/UserPrompt.h"
+
+// Entry points of the mapping dialogs for the frame and the editor view.
+
+// The Ethernet page's "PROFINET Config" row and button: runs the module dialog
+// modally; refreshTree runs after every change of the modules. The caller rebuilds
+// its tree once more when this returns, whatever happened.
+void RunProfinetConfig(wxWindow* parent, Project& project, UserPrompt& prompt,
+                       const std::function<void()>& refreshTree);
+
+// Command 32779, conflict detection: runs the dialog modally. The project keeps
+// the ConflictFound flag it leaves.
+void RunConflictDetection(wxWindow* parent, Project& project, UserPrompt& prompt);

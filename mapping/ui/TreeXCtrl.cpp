@@ -1,0 +1,156 @@
+#include "mapping/ui/TreeXCtrl.h"
+
+#include <wx/utils.h>
+
+CTreeXCtrl::CTreeXCtrl(wxWindow* parent, wxWindowID id, const ModuleDragTimings& timings)
+    : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
+                 wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT),
+      m_timings(timings),
+      m_hoverTimer(this, kHoverTimerId),
+      m_scrollTimer(this, kScrollTimerId) {
+    Bind(wxEVT_LEFT_DOWN, &CTreeXCtrl::OnLButtonDown, this);
+    Bind(wxEVT_TREE_BEGIN_DRAG, &CTreeXCtrl::OnBegindrag, this, id);
+    Bind(wxEVT_MOTION, &CTreeXCtrl::OnMouseMove, this);
+    Bind(wxEVT_LEFT_UP, &CTreeXCtrl::OnLButtonUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CTreeXCtrl::OnCaptureLost, this);
+    Bind(wxEVT_TIMER, &CTreeXCtrl::OnTimer, this);
+}
+
+CTreeXCtrl::~CTreeXCtrl() {
+    m_hoverTimer.Stop();
+    m_scrollTimer.Stop();
+    if (m_bDragging && m_pDragImage) m_pDragImage->EndDrag();
+}
+
+void CTreeXCtrl::OnLButtonDown(wxMouseEvent& event) {
+    int flags = 0;
+    m_hPressedItem = HitTest(event.GetPosition(), flags);
+    m_pressTime = std::chrono::steady_clock::now();
+    event.Skip();
+}
+
+void CTreeXCtrl::OnBegindrag(wxTreeEvent& event) {
+    // Not allowing the event keeps the tree's own dragging out of the way.
+    if (m_bDragging || std::chrono::steady_clock::now() - m_pressTime < m_timings.dragStartDelay) return;
+    wxTreeItemId item = event.GetItem();
+    if (!item.IsOk()) return;
+    auto image = std::make_unique<wxDragImage>();
+    if (!image->Create(*this, item)) return;
+    m_pDragImage = std::move(image);
+    m_hDragItem = item;
+    m_bDragging = true;
+    m_nScrollTicks = 0;
+    // Full screen, so the image can follow the cursor over the grid beside the tree.
+    if (!m_pDragImage->BeginDrag(wxPoint(0, 0), this, true)) {
+        m_pDragImage.reset();
+        m_bDragging = false;
+        return;
+    }
+    m_pDragImage->Move(event.GetPoint());
+    m_pDragImage->Show();
+    m_scrollTimer.Start(static_cast<int>(m_timings.autoScrollTick.count()));
+}
+
+void CTreeXCtrl::OnMouseMove(wxMouseEvent& event) {
+    m_hoverTimer.Start(static_cast<int>(m_timings.hoverExpand.count()), wxTIMER_ONE_SHOT);
+    m_ptLast = event.GetPosition();
+    if (!m_bDragging) {
+        event.Skip();
+        return;
+    }
+    m_pDragImage->Hide();
+    int flags = 0;
+    const wxTreeItemId item = HitTest(m_ptLast, flags);
+    if (item.IsOk() && (flags & wxTREE_HITTEST_ONITEM)) SetDropHighlight(item);
+    m_pDragImage->Move(m_ptLast);
+    m_pDragImage->Show();
+}
+
+void CTreeXCtrl::OnTimer(wxTimerEvent& event) {
+    if (event.GetId() == kHoverTimerId)
+        HoverTick();
+    else if (event.GetId() == kScrollTimerId)
+        ScrollTick();
+}
+
+void CTreeXCtrl::HoverTick() {
+    m_hoverTimer.Stop();
+    if (!m_bDragging) return;
+    int flags = 0;
+    const wxTreeItemId item = HitTest(m_ptLast, flags);
+    if (!item.IsOk() || !(flags & wxTREE_HITTEST_ONITEM)) return;
+    m_pDragImage->Hide();
+    SelectItem(item);
+    if (ItemHasChildren(item)) Expand(item);
+    m_pDragImage->Show();
+}
+
+void CTreeXCtrl::ScrollTick() {
+    if (!m_bDragging) return;
+    ++m_nScrollTicks;
+    const wxPoint cursor = wxGetMousePosition();
+    const wxRect client = GetScreenRect();
+    const int top = client.GetTop();
+    const int bottom = client.GetBottom();
+    const AutoScroll direction = AutoScrollDirection(cursor.y, top, bottom);
+    if (direction == AutoScroll::None || !AutoScrollActsOnTick(m_nScrollTicks, cursor.y, top, bottom)) return;
+    m_pDragImage->Hide();
+    const wxTreeItemId firstBefore = GetFirstVisibleItem();
+    ScrollOneLine(direction == AutoScroll::Up ? -1 : +1);
+    if (direction == AutoScroll::Up) {
+        if (firstBefore.IsOk()) SetDropHighlight(firstBefore);
+    } else {
+        // The item that has just come into view at the bottom.
+        wxTreeItemId last = GetFirstVisibleItem();
+        for (wxTreeItemId next = last.IsOk() ? GetNextVisible(last) : wxTreeItemId(); next.IsOk();
+             next = GetNextVisible(next))
+            last = next;
+        if (last.IsOk()) SetDropHighlight(last);
+    }
+    m_pDragImage->Show();
+}
+
+void CTreeXCtrl::ScrollOneLine(int direction) {
+    int ppuX = 0, ppuY = 0, x = 0, y = 0;
+    GetScrollPixelsPerUnit(&ppuX, &ppuY);
+    GetViewStart(&x, &y);
+    int units = 1;
+    const wxTreeItemId first = GetFirstVisibleItem();
+    wxRect line;
+    if (ppuY > 0 && first.IsOk() && GetBoundingRect(first, line)) units = std::max(1, line.height / ppuY);
+    Scroll(x, std::max(0, y + direction * units));
+}
+
+void CTreeXCtrl::SetDropHighlight(const wxTreeItemId& item) {
+    if (m_hDropHighlight.IsOk() && m_hDropHighlight != item) SetItemDropHighlight(m_hDropHighlight, false);
+    m_hDropHighlight = item;
+    if (item.IsOk()) SetItemDropHighlight(item, true);
+}
+
+void CTreeXCtrl::OnLButtonUp(wxMouseEvent& event) {
+    if (!m_bDragging) {
+        event.Skip();
+        return;
+    }
+    // A module is added only when the button is released over the target.
+    const bool drop = isOverDropTarget && isOverDropTarget(ClientToScreen(event.GetPosition()));
+    const wxTreeItemId pressed = m_hPressedItem;
+    EndDragging();
+    if (drop && onDrop && pressed.IsOk()) onDrop(pressed);
+}
+
+void CTreeXCtrl::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    if (m_bDragging) EndDragging();
+}
+
+void CTreeXCtrl::EndDragging() {
+    m_bDragging = false;
+    m_scrollTimer.Stop();
+    if (m_pDragImage) {
+        m_pDragImage->Hide();
+        m_pDragImage->EndDrag();
+        m_pDragImage.reset();
+    }
+    SetDropHighlight(wxTreeItemId());
+    m_hDragItem = wxTreeItemId();
+}

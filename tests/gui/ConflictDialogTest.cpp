@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/modalhook.h>
+#include <wx/utils.h>
+
+#include "mapping/MappingStrings.h"
+#include "mapping/ui/DTest.h"
+#include "mapping/ui/TreeDrag.h"
+#include "support/ScriptedPrompt.h"
+
+namespace {
+
+void Pump() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
+}
+
+INSTRUCTION Command(const char* fc, const char* mapping, const char* count, const char* bitOffset = "0") {
+    INSTRUCTION c;
+    c.m_strFunctionCode = fc;
+    c.m_strMappingAddress = mapping;
+    c.m_strDataCount = count;
+    c.m_strBitOffset = bitOffset;
+    return c;
+}
+
+wxColour Rgb(CellColour colour) {
+    const auto rgb = ToRgb(colour);
+    return wxColour(rgb.r, rgb.g, rgb.b);
+}
+
+// Subnet 1's status words (2 bytes) under a register read at 0; coils from bit 6
+// of byte 0x12; a register write at 0x4000 and a second one at 0x4001.
+class ConflictDialogGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CONFIG& s1 = project.m_Config[1];
+        s1.m_strProtocol = "Modbus Master";
+        s1.m_master.m_strStatusWord = "Enable";  // 5 commands: 2 bytes
+        s1.m_command[0] = Command("3", "0", "1");
+        s1.m_command[1] = Command("1", "12", "4", "6");
+        s1.m_command[2] = Command("16", "4000", "1");
+        s1.m_command[3] = Command("6", "4001", "1");
+        s1.m_command[4] = Command("3", "", "1");
+        s1.m_nCommandCount = 5;
+        dialog = new CDTest(nullptr, project, prompt);
+        dialog->Show();
+        Pump();
+    }
+    void TearDown() override { dialog->Destroy(); }
+
+    void Toggle(int entry, bool checked) {
+        dialog->CommandList()->Check(entry, checked);
+        wxCommandEvent event(wxEVT_CHECKLISTBOX, CDTest::IDC_COMMAND_LIST);
+        event.SetEventObject(dialog->CommandList());
+        event.SetInt(entry);
+        dialog->CommandList()->ProcessWindowEvent(event);
+        Pump();
+    }
+    void Press(wxGrid* grid, int row, int col) {
+        wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, row, col);
+        grid->ProcessWindowEvent(event);
+        Pump();
+    }
+    void Release(wxGrid* grid) {
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        grid->GetGridWindow()->ProcessWindowEvent(up);
+        Pump();
+    }
+    wxColour Background(wxGrid* grid, int row, int col) { return grid->GetCellBackgroundColour(row, col); }
+
+    Project project;
+    ScriptedPrompt prompt;
+    CDTest* dialog = nullptr;
+};
+
+TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
+    EXPECT_EQ(dialog->GetTitle(), "Confict Detection");
+    wxCheckListBox* list = dialog->CommandList();
+    ASSERT_EQ(list->GetCount(), 6u);
+    EXPECT_EQ(list->GetString(0), "Subnet1-Channel Status Word");
+    EXPECT_EQ(list->GetString(1), "03 Read Holding Register");
+    EXPECT_EQ(list->GetString(4), "06 Preset Single Register");
+    for (unsigned i = 0; i < list->GetCount(); ++i) EXPECT_TRUE(list->IsChecked(i));
+
+    wxGrid* in = dialog->InputGrid();
+    EXPECT_EQ(in->GetNumberRows(), 1024);
+    EXPECT_EQ(in->GetNumberCols(), 16);
+    EXPECT_EQ(in->GetRowLabelValue(1023), "3ff0");
+    EXPECT_EQ(dialog->OutputGrid()->GetRowLabelValue(0), "4000");
+    EXPECT_EQ(Background(in, 0, 0), Rgb(CellColour::Red));
+    EXPECT_EQ(Background(in, 0, 1), Rgb(CellColour::Red));
+    EXPECT_EQ(Background(in, 0, 2), in->GetDefaultCellBackgroundColour());
+    EXPECT_EQ(Background(in, 1, 2), Rgb(CellColour::Green));  // byte 0x12
+    EXPECT_EQ(Background(in, 1, 3), Rgb(CellColour::Green));
+    EXPECT_EQ(Background(dialog->OutputGrid(), 0, 0), Rgb(CellColour::Blue));
+    EXPECT_EQ(Background(dialog->OutputGrid(), 0, 1), Rgb(CellColour::Red));
+    EXPECT_EQ(Background(dialog->OutputGrid(), 0, 2), Rgb(CellColour::Blue));
+    EXPECT_TRUE(project.state.ConflictFound);
+}
+
+TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
+    Toggle(1, false);  // the register read over the status words
+    EXPECT_EQ(Background(dialog->InputGrid(), 0, 0), Rgb(CellColour::Green));
+    EXPECT_EQ(Background(dialog->InputGrid(), 0, 1), Rgb(CellColour::Green));
+    Toggle(0, false);
+    EXPECT_EQ(Background(dialog->InputGrid(), 0, 0), dialog->InputGrid()->GetDefaultCellBackgroundColour());
+    Toggle(3, false);  // the write at 0x4000
+    EXPECT_EQ(Background(dialog->OutputGrid(), 0, 0), dialog->OutputGrid()->GetDefaultCellBackgroundColour());
+    EXPECT_EQ(Background(dialog->OutputGrid(), 0, 1), Rgb(CellColour::Blue));
+    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    Toggle(5, false);  // a read without mapping address
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_INVALID_ROW_VALUE}));
+}
+
+TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
+    Press(dialog->InputGrid(), 1, 2);  // byte 0x12
+    CDBitShow* popup = dialog->BitShow();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetSize(), wxSize(165, 23));
+    wxGrid* bits = popup->BitGrid();
+    EXPECT_EQ(bits->GetId(), 1008);
+    EXPECT_EQ(bits->GetNumberCols(), 8);
+    for (int bit = 0; bit < 6; ++bit)
+        EXPECT_EQ(bits->GetCellBackgroundColour(0, bit), bits->GetDefaultCellBackgroundColour()) << bit;
+    EXPECT_EQ(bits->GetCellBackgroundColour(0, 6), Rgb(CellColour::Green));
+    EXPECT_EQ(bits->GetCellBackgroundColour(0, 7), Rgb(CellColour::Green));
+    Release(dialog->InputGrid());
+    EXPECT_EQ(dialog->BitShow(), nullptr);
+    EXPECT_FALSE(dialog->InputGrid()->GetGridWindow()->HasCapture());
+
+    Press(dialog->OutputGrid(), 0, 1);  // 0x4001: red
+    ASSERT_NE(dialog->BitShow(), nullptr);
+    EXPECT_EQ(dialog->BitShow()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
+    Release(dialog->OutputGrid());
+    EXPECT_EQ(dialog->BitShow(), nullptr);
+}
+
+TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
+    wxGridEvent event(CDTest::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
+    dialog->InputGrid()->ProcessWindowEvent(event);
+    Pump();
+    EXPECT_EQ(dialog->BitShow(), nullptr);
+}
+
+TEST_F(ConflictDialogGui, Screenshot) {
+    Press(dialog->InputGrid(), 1, 2);
+    wxMilliSleep(200);
+    Pump();
+    const wxRect rect = dialog->GetScreenRect();
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d screenshot-CDTest.png",
+                                              rect.width, rect.height, rect.x, rect.y);
+    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
+    Release(dialog->InputGrid());
+}
+
+TEST(ConflictDialogModal, EscapeCloses) {
+    Project project;
+    ScriptedPrompt prompt;
+    CDTest dialog(nullptr, project, prompt);
+    EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
+    dialog.CallAfter([&dialog] {
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(escape);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(project.state.ConflictFound);
+}
+
+}  // namespace
+
+#include "mapping/ui/MappingDialogs.h"
+
+namespace {
+
+// Answers the next modal dialog by closing it once it is shown.
+class CloseModal : public wxModalDialogHook {
+public:
+    CloseModal() { Register(); }
+    ~CloseModal() override { Unregister(); }
+    int shownId = wxID_NONE;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        shownId = dialog->GetId();
+        dialog->CallAfter([dialog] { dialog->EndModal(wxID_CANCEL); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
+    Project project;
+    project.m_Config[1].m_command[0] = Command("4", "10", "1");
+    project.m_Config[1].m_command[1] = Command("4", "11", "1");
+    project.m_Config[1].m_nCommandCount = 2;
+    ScriptedPrompt prompt;
+    CloseModal hook;
+    RunConflictDetection(nullptr, project, prompt);
+    EXPECT_EQ(hook.shownId, CDTest::IDD_CONFLICT_DETECTION);
+    EXPECT_TRUE(project.state.ConflictFound);
+}
+
+TEST(MappingDialogs, RunProfinetConfigShowsTheModuleDialog) {
+    Project project;
+    ScriptedPrompt prompt;
+    int refreshes = 0;
+    CloseModal hook;
+    RunProfinetConfig(nullptr, project, prompt, [&] { ++refreshes; });
+    EXPECT_EQ(hook.shownId, tree_drag::IDD_PROFINET_CONFIG);
+    EXPECT_EQ(refreshes, 0);  // nothing changed
+}
+
+}  // namespace
