@@ -116,6 +116,24 @@ TEST(CommandEditing, RouteOfAddCommand) {
     EXPECT_EQ(RouteOfAddCommand(f.project, EditFixture::Node(2, 1)), AddCommandRoute::CommandSelect);
 }
 
+TEST(CommandEditing, OnlyGeneralCommandsOpenTheFrameDialog) {
+    EditFixture f;
+    f.UserConfig(2);
+    f.Nodes(1, {"1"});
+    f.Nodes(2, {"1"});
+    f.Command(1, 1, "103");  // a general command number in a Modbus Master subnet
+    f.Command(2, 1, "101");
+    f.Command(2, 1, "3");
+    EXPECT_TRUE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 2)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(1, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::Node(2, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::Subnet(2)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 3)));
+    f.project.state.BusType = 0;
+    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 1)));
+}
+
 TEST(CommandEditing, RefusedTargetsChangeNothing) {
     EditFixture f;
     f.Nodes(1, {"1"});
