@@ -52,7 +52,9 @@ public:
     explicit ClickFilter(CMainFrame& frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
     ~ClickFilter() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() == wxEVT_LEFT_DOWN) m_frame.CommitPendingEdit();
+        // A click inside the open editor keeps it open (to place the caret).
+        if (event.GetEventType() == wxEVT_LEFT_DOWN && !m_frame.IsInPlaceEditor(event.GetEventObject()))
+            m_frame.CommitPendingEdit();
         return Event_Skip;
     }
 
@@ -74,6 +76,7 @@ CMainFrame::CMainFrame(AppShell& shell)
     m_view = new CBrackwellView(this, shell.SharedProject(), *shell.Services().prompt);
     m_bottomBar = new BottomBar(this);
     m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
+    m_view->SetInfoPageAction([this] { m_bottomBar->SelectPage(BottomBar::InfoPage); });
     // The Ethernet page's "PROFINET Config": the module dialog rebuilds the tree after each
     // change, and the view once more when it closes.
     m_view->SetProfinetConfigAction([this, prompt = shell.Services().prompt] {
@@ -225,7 +228,12 @@ void CMainFrame::ToggleBottomBar() {
     m_aui.Update();
 }
 
+bool CMainFrame::IsInPlaceEditor(wxObject* clicked) const {
+    return m_view && m_view->IsInPlaceEditor(wxDynamicCast(clicked, wxWindow));
+}
+
 void CMainFrame::CommitPendingEdit() {
+    if (m_view) m_view->CommitOpenEdit();
     wxWindow* focus = wxWindow::FindFocus();
     if (focus && focus->GetId() == IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
         m_bottomBar->Info()->SetFocus();

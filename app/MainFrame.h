@@ -44,8 +44,10 @@ public:
     void StartInternetWatch();
     bool InternetConnected() const { return m_watch && m_watch->Connected(); }
 
-    // Moves the focus off an open in-place edit box so that it commits its text.
+    // Commits an open in-place edit and moves the focus off the edit box.
     void CommitPendingEdit();
+    // Whether a clicked window is one of the grid's in-place editors.
+    bool IsInPlaceEditor(wxObject* clicked) const;
 
     // The shell goes away before the window (tests only): forget it and stop the check.
     void DetachShell();

@@ -9,3 +9,7 @@ void UserPrompt::Message(int id) {
 bool UserPrompt::Confirm(int id) {
     return Ask(id, LoadString(id), PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
+
+bool UserPrompt::ConfirmCaptioned(int captionId, int id) {
+    return AskCaptioned(captionId, id, LoadString(id), PromptButtons::OkCancel) == PromptAnswer::Ok;
+}

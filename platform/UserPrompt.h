@@ -18,4 +18,13 @@ public:
     void MessageText(const std::string& text) { Ask(0, text, PromptButtons::Ok); }
     // OK/Cancel question; true when the answer is OK.
     bool Confirm(int id);
+
+    // A question captioned with a string-table text (such as "Warning") instead of
+    // the application title, shown with the warning icon. Defaults to Ask().
+    virtual PromptAnswer AskCaptioned(int captionId, int id, const std::string& text, PromptButtons buttons) {
+        (void)captionId;
+        return Ask(id, text, buttons);
+    }
+    // OK/Cancel question under its own caption; true when the answer is OK.
+    bool ConfirmCaptioned(int captionId, int id);
 };

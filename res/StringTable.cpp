@@ -18,6 +18,7 @@ const std::vector<Entry>& Entries() {
 #include "res/strings/model.inc"
 #include "res/strings/app.inc"
 #include "res/strings/editor.inc"
+#include "res/strings/editing.inc"
 #include "res/strings/mapping.inc"
 #include "res/strings/netservices.inc"
 #include "res/strings/transfer.inc"

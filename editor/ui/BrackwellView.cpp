@@ -29,13 +29,29 @@ CBrackwellView::CBrackwellView(wxWindow* parent, std::shared_ptr<Project> projec
     // Created after the grid so that it stays on top of it.
     m_configButton = new wxButton(this, IDC_CONFIG_BUTTON, "Configuration");
     m_configButton->Hide();
+    m_editors = std::make_unique<InPlaceEditors>(m_wndGrid, static_cast<InPlaceEditHost&>(*this));
+    m_wndGrid->onClick = [this](int row, int col) { m_editors->OnCellClick(row, col); };
 
     Bind(wxEVT_SIZE, &CBrackwellView::OnSize, this);
+    m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &CBrackwellView::OnSelChangingTree, this);
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &CBrackwellView::OnSelChangedTree, this);
     m_configButton->Bind(wxEVT_BUTTON, &CBrackwellView::OnConfigButton, this);
 }
 
-CBrackwellView::~CBrackwellView() = default;
+CBrackwellView::~CBrackwellView() {
+    // The editors' controls go with the grid; only the session is dropped.
+    m_wndGrid->onClick = nullptr;
+}
+
+void CBrackwellView::CommitOpenEdit() {
+    if (m_editors) m_editors->CommitOpenEdit();
+}
+
+bool CBrackwellView::IsInPlaceEditor(const wxWindow* window) const {
+    for (; window; window = window->GetParent())
+        if (window == m_editors->Combo() || window == m_editors->EditBox()) return true;
+    return false;
+}
 
 void CBrackwellView::OnSize(wxSizeEvent& event) {
     event.Skip();
@@ -76,8 +92,14 @@ void CBrackwellView::PlaceConfigButton() {
 }
 
 void CBrackwellView::OnConfigButton(wxCommandEvent&) {
+    CommitOpenEdit();
+    RunProfinetConfig();
+}
+
+void CBrackwellView::RunProfinetConfig() {
     if (!m_profinetConfig) return;
     m_profinetConfig();
+    // Whatever the dialog did, the tree shows the model again.
     RefreshTree();
 }
 
@@ -93,6 +115,7 @@ void CBrackwellView::OnInitialUpdate() {
 }
 
 void CBrackwellView::InitTree() {
+    CommitOpenEdit();
     m_rebuilding = true;
     m_wndTree->Fill(BuildTreeRoots(m_project->state));
     m_rebuilding = false;
@@ -100,6 +123,7 @@ void CBrackwellView::InitTree() {
 }
 
 void CBrackwellView::RefreshTree() {
+    CommitOpenEdit();
     RenumberCommands(*m_project);
     m_rebuilding = true;
     m_wndTree->Fill(BuildTree(*m_project));
@@ -117,9 +141,16 @@ void CBrackwellView::SelectFirstRoot() {
     ShowSelectedPage();
 }
 
+void CBrackwellView::OnSelChangingTree(wxTreeEvent& event) {
+    event.Skip();
+    if (!m_rebuilding) CommitOpenEdit();
+}
+
 void CBrackwellView::OnSelChangedTree(wxTreeEvent& event) {
     event.Skip();
-    if (!m_rebuilding) ShowSelectedPage();
+    if (m_rebuilding) return;
+    CommitOpenEdit();
+    ShowSelectedPage();
 }
 
 void CBrackwellView::ShowSelectedPage() {
@@ -137,9 +168,9 @@ void CBrackwellView::HideConfigButton() {
     m_configButton->Hide();
 }
 
-void CBrackwellView::ApplyPage(const GridPage& page) {
+void CBrackwellView::ApplyPage(const GridPage& page, bool clearInfo) {
     HideConfigButton();
-    if (m_info) m_info({});
+    if (clearInfo && m_info) m_info({});
     m_wndGrid->SetColumnAlignment(kValueCol, wxALIGN_LEFT);
     if (page.id == PageId::None) return;  // the grid keeps what it shows
 
@@ -157,4 +188,38 @@ void CBrackwellView::ApplyPage(const GridPage& page) {
         PlaceConfigButton();
     }
     if (!page.diagnostic.empty()) m_prompt.MessageText(page.diagnostic);
+}
+
+std::optional<ItemRef> CBrackwellView::ShownItem() const {
+    return m_wndTree->SelectedRef();
+}
+
+void CBrackwellView::ShowInfoPage() {
+    if (m_showInfoPage) m_showInfoPage();
+}
+
+void CBrackwellView::SetInfoText(const std::string& text) {
+    if (m_info) m_info(text);
+}
+
+void CBrackwellView::RebuildBranch(int) {
+    // The whole tree is built again from the model; the selected item stays selected.
+    const std::optional<ItemRef> selected = m_wndTree->SelectedRef();
+    m_rebuilding = true;
+    m_wndTree->Fill(BuildTree(*m_project));
+    if (selected) {
+        const wxTreeItemId item = m_wndTree->Find(*selected);
+        if (item.IsOk()) m_wndTree->SelectItem(item);
+    }
+    m_rebuilding = false;
+}
+
+void CBrackwellView::RefillPage() {
+    const std::optional<ItemRef> item = m_wndTree->SelectedRef();
+    if (item) ApplyPage(SelectItem(*m_project, m_editor, *item), false);
+}
+
+void CBrackwellView::SetItemLabel(const ItemRef& ref, const std::string& label) {
+    const wxTreeItemId item = m_wndTree->Find(ref);
+    if (item.IsOk()) m_wndTree->SetItemText(item, ToWx(label));
 }

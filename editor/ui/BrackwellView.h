@@ -9,6 +9,7 @@
 
 #include "editor/EditorState.h"
 #include "editor/GridPages.h"
+#include "editor/ui/InPlaceEditors.h"
 #include "model/Project.h"
 
 class FlexGrid;
@@ -19,7 +20,7 @@ class wxStaticText;
 
 // The main window's client: the project tree on the left, the parameter grid on the
 // right. It holds the live project for as long as the window lives and shows it.
-class CBrackwellView : public wxPanel {
+class CBrackwellView : public wxPanel, private InPlaceEditHost {
 public:
     static constexpr int IDC_TREE = 1000;
     static constexpr int IDC_GRID = 1003;
@@ -47,8 +48,17 @@ public:
 
     // Where the help texts of the grid go (the main window's Info page).
     void SetInfoSink(std::function<void(const std::string&)> sink) { m_info = std::move(sink); }
-    // What the "Configuration" button over the PROFINET row runs.
+    // Brings the Info page of the main window forward (a grid click shows help there).
+    void SetInfoPageAction(std::function<void()> action) { m_showInfoPage = std::move(action); }
+    // What the "Configuration" button and the PROFINET row's value cell run.
     void SetProfinetConfigAction(std::function<void()> action) { m_profinetConfig = std::move(action); }
+
+    // The in-place combo box and edit box over the grid.
+    InPlaceEditors& Editors() { return *m_editors; }
+    // Commits an open in-place edit; before any command, tree change or rebuild.
+    void CommitOpenEdit();
+    // Whether a window is one of the in-place editors (a click there keeps the edit open).
+    bool IsInPlaceEditor(const wxWindow* window) const;
 
     // A new project was built (start-up, File > New): show it from its first root
     // with a fresh editing state. The model dialog of File > New and the new
@@ -65,11 +75,27 @@ public:
 
 private:
     void OnSize(wxSizeEvent& event);
+    void OnSelChangingTree(wxTreeEvent& event);
     void OnSelChangedTree(wxTreeEvent& event);
     void OnConfigButton(wxCommandEvent& event);
     void LayoutControls();
     void SelectFirstRoot();
-    void ApplyPage(const GridPage& page);
+    void ApplyPage(const GridPage& page, bool clearInfo = true);
+    void RunProfinetConfig();
+
+    // InPlaceEditHost
+    Project& EditedProject() override { return *m_project; }
+    UserPrompt& Prompt() override { return m_prompt; }
+    std::optional<ItemRef> ShownItem() const override;
+    bool PulseOutput() const override { return m_editor.m_bPulseOutput; }
+    void SetPulseOutput(bool pulse) override { m_editor.m_bPulseOutput = pulse; }
+    void ShowInfoPage() override;
+    void SetInfoText(const std::string& text) override;
+    void OpenModuleDialog() override { RunProfinetConfig(); }
+    void RebuildBranch(int slot) override;
+    void RefillPage() override;
+    void SetItemLabel(const ItemRef& item, const std::string& label) override;
+    void ProjectModified() override {}
     void PlaceConfigButton();
     void HideConfigButton();
     void SetGridSize();
@@ -85,6 +111,8 @@ private:
     wxButton* m_configButton = nullptr;
     std::function<void(const std::string&)> m_info;
     std::function<void()> m_profinetConfig;
+    std::function<void()> m_showInfoPage;
+    std::unique_ptr<InPlaceEditors> m_editors;
     bool m_configButtonWanted = false;  // the Ethernet page is shown
     bool m_rebuilding = false;          // the tree's own selection events are ignored while it is rebuilt
 };

@@ -5,7 +5,10 @@
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
-PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons buttons) {
+namespace {
+
+PromptAnswer Show(wxWindow* parent, const std::string& caption, const std::string& text,
+                  PromptButtons buttons, bool warning) {
     long style = 0;
     switch (buttons) {
         case PromptButtons::Ok:
@@ -21,7 +24,8 @@ PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons butto
             style = wxYES_NO | wxCANCEL | wxICON_QUESTION;
             break;
     }
-    wxMessageDialog dialog(m_parent, ToWx(text), ToWx(LoadString(IDS_APP_TITLE)), style);
+    if (warning) style = (style & ~wxICON_MASK) | wxICON_EXCLAMATION;
+    wxMessageDialog dialog(parent, ToWx(text), ToWx(caption), style);
     switch (dialog.ShowModal()) {
         case wxID_OK:
             return PromptAnswer::Ok;
@@ -32,4 +36,14 @@ PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons butto
         default:
             return PromptAnswer::Cancel;
     }
+}
+
+}  // namespace
+
+PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons buttons) {
+    return Show(m_parent, LoadString(IDS_APP_TITLE), text, buttons, false);
+}
+
+PromptAnswer WxUserPrompt::AskCaptioned(int captionId, int, const std::string& text, PromptButtons buttons) {
+    return Show(m_parent, LoadString(captionId), text, buttons, true);
 }

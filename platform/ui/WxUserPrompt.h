@@ -10,6 +10,8 @@ public:
     explicit WxUserPrompt(wxWindow* parent = nullptr) : m_parent(parent) {}
     void SetParent(wxWindow* parent) { m_parent = parent; }
     PromptAnswer Ask(int id, const std::string& text, PromptButtons buttons) override;
+    // Captioned with the given string (such as "Warning"), with the exclamation icon.
+    PromptAnswer AskCaptioned(int captionId, int id, const std::string& text, PromptButtons buttons) override;
 
 private:
     wxWindow* m_parent;

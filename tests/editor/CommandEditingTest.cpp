@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EditFixture.h"
+#include "NodeEditFixture.h"
 #include "editor/CommandEditing.h"
 #include "editor/StatusWordOverlap.h"
 
@@ -22,12 +22,12 @@ TEST(CommandEditing, ModbusRowsGiveTheirFunction) {
         {4, "5", "1", "1", 192}, {5, "6", "1", "2", 193}, {6, "15", "", "", 200}, {7, "16", "", "", 201},
     };
     for (const auto& c : cases) {
-        EditFixture f;
+        NodeEditFixture f;
         f.Nodes(2, {"7"});
         f.Command(2, 1, "3");
-        const EditOutcome outcome = AddModbusCommand(f.edit, EditFixture::Node(2, 1), c.row);
+        const EditOutcome outcome = AddModbusCommand(f.edit, NodeEditFixture::Node(2, 1), c.row);
         EXPECT_TRUE(outcome.changed);
-        EXPECT_EQ(outcome.select, EditFixture::Node(2, 1));
+        EXPECT_EQ(outcome.select, NodeEditFixture::Node(2, 1));
         const CONFIG& config = f.project.m_Config[2];
         ASSERT_EQ(config.m_nCommandCount, 2);
         const INSTRUCTION& added = config.m_command[1];
@@ -48,10 +48,10 @@ TEST(CommandEditing, ModbusRowsGiveTheirFunction) {
 
 TEST(CommandEditing, ByteSwapFollowsTheDataFilter) {
     for (bool filter : {false, true}) {
-        EditFixture f;
+        NodeEditFixture f;
         f.project.state.DataFilterMode = filter;
         f.Nodes(1, {"1"});
-        AddModbusCommand(f.edit, EditFixture::Node(1, 1), 2);
+        AddModbusCommand(f.edit, NodeEditFixture::Node(1, 1), 2);
         EXPECT_EQ(f.project.m_Config[1].m_command[0].m_strByteSwap, filter ? "Full Word" : "No Swap");
     }
 }
@@ -63,13 +63,13 @@ TEST(CommandEditing, CommandLimits) {
         bool added;
     } cases[] = {{false, 47, true}, {false, 48, false}, {true, 29, true}, {true, 30, false}};
     for (const auto& c : cases) {
-        EditFixture f;
+        NodeEditFixture f;
         if (c.general) f.UserConfig(1);
         f.Nodes(1, {"1"});
         for (int i = 0; i < c.existing; ++i) f.Command(1, 1, c.general ? std::to_string(101 + i) : "3");
         const Project before = f.project;
-        const bool added = c.general ? AddGeneralCommand(f.edit, EditFixture::Node(1, 1)).has_value()
-                                     : AddModbusCommand(f.edit, EditFixture::Node(1, 1), 0).changed;
+        const bool added = c.general ? AddGeneralCommand(f.edit, NodeEditFixture::Node(1, 1)).has_value()
+                                     : AddModbusCommand(f.edit, NodeEditFixture::Node(1, 1), 0).changed;
         EXPECT_EQ(added, c.added) << c.existing;
         EXPECT_EQ(f.project.m_Config[1].m_nCommandCount, c.existing + (c.added ? 1 : 0));
         if (!c.added) {
@@ -81,16 +81,16 @@ TEST(CommandEditing, CommandLimits) {
 }
 
 TEST(CommandEditing, GeneralCommandTakesTheSmallestFreeNumber) {
-    EditFixture f;
+    NodeEditFixture f;
     f.UserConfig(3);
     f.Nodes(3, {"1", "5"});
     f.Command(3, 1, "101");
     f.Command(3, 2, "102");
     f.Command(3, 1, "104");
     f.Command(3, 1, "104").m_byFrame[9] = 1;
-    auto added = AddGeneralCommand(f.edit, EditFixture::Node(3, 2));
+    auto added = AddGeneralCommand(f.edit, NodeEditFixture::Node(3, 2));
     ASSERT_TRUE(added);
-    EXPECT_EQ(added->command, EditFixture::CommandItem(3, 5));
+    EXPECT_EQ(added->command, NodeEditFixture::CommandItem(3, 5));
     EXPECT_EQ(added->dialogTitle, "Node-5 Command-3");
     const INSTRUCTION& command = f.project.m_Config[3].m_command[4];
     EXPECT_EQ(command.m_strFunctionCode, "103");
@@ -104,51 +104,51 @@ TEST(CommandEditing, GeneralCommandTakesTheSmallestFreeNumber) {
 }
 
 TEST(CommandEditing, RouteOfAddCommand) {
-    EditFixture f;
+    NodeEditFixture f;
     f.UserConfig(2);
     f.Nodes(1, {"1"});
     f.Nodes(2, {"1"});
-    EXPECT_EQ(RouteOfAddCommand(f.project, EditFixture::Node(1, 1)), AddCommandRoute::CommandSelect);
-    EXPECT_EQ(RouteOfAddCommand(f.project, EditFixture::Node(2, 1)), AddCommandRoute::General);
-    EXPECT_EQ(RouteOfAddCommand(f.project, EditFixture::Subnet(2)), AddCommandRoute::None);
-    EXPECT_EQ(RouteOfAddCommand(f.project, EditFixture::Node(2, 2)), AddCommandRoute::None);
+    EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(1, 1)), AddCommandRoute::CommandSelect);
+    EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(2, 1)), AddCommandRoute::General);
+    EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Subnet(2)), AddCommandRoute::None);
+    EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(2, 2)), AddCommandRoute::None);
     f.project.state.BusType = 0;
-    EXPECT_EQ(RouteOfAddCommand(f.project, EditFixture::Node(2, 1)), AddCommandRoute::CommandSelect);
+    EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(2, 1)), AddCommandRoute::CommandSelect);
 }
 
 TEST(CommandEditing, OnlyGeneralCommandsOpenTheFrameDialog) {
-    EditFixture f;
+    NodeEditFixture f;
     f.UserConfig(2);
     f.Nodes(1, {"1"});
     f.Nodes(2, {"1"});
     f.Command(1, 1, "103");  // a general command number in a Modbus Master subnet
     f.Command(2, 1, "101");
     f.Command(2, 1, "3");
-    EXPECT_TRUE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 1)));
-    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 2)));
-    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(1, 1)));
-    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::Node(2, 1)));
-    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::Subnet(2)));
-    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 3)));
+    EXPECT_TRUE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(2, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(2, 2)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(1, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::Node(2, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::Subnet(2)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(2, 3)));
     f.project.state.BusType = 0;
-    EXPECT_FALSE(OpensFrameDialog(f.project, EditFixture::CommandItem(2, 1)));
+    EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(2, 1)));
 }
 
 TEST(CommandEditing, RefusedTargetsChangeNothing) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"1"});
-    EXPECT_FALSE(AddModbusCommand(f.edit, EditFixture::Node(1, 1), -1).changed);  // no row selected
-    EXPECT_FALSE(AddModbusCommand(f.edit, EditFixture::Node(1, 1), 8).changed);
-    EXPECT_FALSE(AddModbusCommand(f.edit, EditFixture::Subnet(1), 0).changed);
-    EXPECT_FALSE(AddGeneralCommand(f.edit, EditFixture::Node(1, 2)));
-    EXPECT_FALSE(DeleteCommand(f.edit, EditFixture::CommandItem(1, 1)).changed);
-    EXPECT_FALSE(DeleteCommand(f.edit, EditFixture::Node(1, 1)).changed);
+    EXPECT_FALSE(AddModbusCommand(f.edit, NodeEditFixture::Node(1, 1), -1).changed);  // no row selected
+    EXPECT_FALSE(AddModbusCommand(f.edit, NodeEditFixture::Node(1, 1), 8).changed);
+    EXPECT_FALSE(AddModbusCommand(f.edit, NodeEditFixture::Subnet(1), 0).changed);
+    EXPECT_FALSE(AddGeneralCommand(f.edit, NodeEditFixture::Node(1, 2)));
+    EXPECT_FALSE(DeleteCommand(f.edit, NodeEditFixture::CommandItem(1, 1)).changed);
+    EXPECT_FALSE(DeleteCommand(f.edit, NodeEditFixture::Node(1, 1)).changed);
     EXPECT_EQ(f.project.m_Config[1].m_nCommandCount, 0);
     EXPECT_FALSE(f.project.state.ConfigModified);
 }
 
 TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"1", "2"});
     f.Command(1, 1, "3").m_strMappingAddress = "0";
     f.Command(1, 2, "4").m_strMappingAddress = "10";
@@ -158,9 +158,9 @@ TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
     third.m_byFrame[20] = 0x42;
     const INSTRUCTION thirdBefore = third;
 
-    const EditOutcome outcome = DeleteCommand(f.edit, EditFixture::CommandItem(1, 2));
+    const EditOutcome outcome = DeleteCommand(f.edit, NodeEditFixture::CommandItem(1, 2));
     EXPECT_TRUE(outcome.changed);
-    EXPECT_EQ(outcome.select, EditFixture::Node(1, 2));
+    EXPECT_EQ(outcome.select, NodeEditFixture::Node(1, 2));
     const CONFIG& config = f.project.m_Config[1];
     EXPECT_EQ(config.m_nCommandCount, 2);
     EXPECT_EQ(config.m_command[0].m_strMappingAddress, "0");
@@ -169,14 +169,14 @@ TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
 }
 
 TEST(StatusWordOverlap, ReportsTheFirstCommandInsideTheStatusWords) {
-    EditFixture f;
+    NodeEditFixture f;
     f.project.m_Config[1].m_master.m_strStatusWord = "Enable";  // 2 bytes for up to 16 commands
     f.Nodes(1, {"1"});
     f.Nodes(2, {"9"});
     f.Command(1, 1, "3").m_strMappingAddress = "2";
     f.Command(2, 1, "3").m_strMappingAddress = "0";
     f.project.m_Config[2].m_command[0].m_strIndexValue = "0";
-    EXPECT_TRUE(AddModbusCommand(f.edit, EditFixture::Node(1, 1), 0).changed);
+    EXPECT_TRUE(AddModbusCommand(f.edit, NodeEditFixture::Node(1, 1), 0).changed);
     ASSERT_EQ(f.prompt.asked.size(), 1u);
     EXPECT_EQ(f.prompt.asked[0].text,
               "Subnet2Node9Command index0Mapping address is out of range, please reconfigure!");
@@ -206,7 +206,7 @@ TEST(StatusWordOverlap, WhichCommandsCount) {
         {"slot 3 is not part of the two-subnet model", false, "0", 0, 0, 3, true, false},
     };
     for (const auto& c : cases) {
-        EditFixture f;
+        NodeEditFixture f;
         if (c.twoSubnets) f.TwoSubnets(1);
         if (c.userConfig) f.UserConfig(c.slot);
         f.Nodes(c.slot, {"1"});
@@ -216,7 +216,7 @@ TEST(StatusWordOverlap, WhichCommandsCount) {
         command.m_byFrame[43] = static_cast<std::uint8_t>(c.responseAddress);
         EXPECT_EQ(StatusWordOverlapMessage(f.project, 2).has_value(), c.reported) << c.name;
     }
-    EditFixture slave;
+    NodeEditFixture slave;
     slave.project.m_Config[1].m_strProtocol = "Modbus Slave";
     slave.Nodes(1, {"1"});
     slave.Command(1, 1, "3").m_strMappingAddress = "0";

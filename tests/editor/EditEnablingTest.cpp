@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "EditFixture.h"
+#include "NodeEditFixture.h"
 #include "editor/EditEnabling.h"
 
 namespace {
@@ -26,10 +26,10 @@ void PrintTo(const EditEnabling& e, std::ostream* os) {
 }
 
 TEST(EditEnabling, ByItemKindAndProjectState) {
-    using F = EditFixture;
+    using F = NodeEditFixture;
     struct Case {
         const char* name;
-        std::function<void(EditFixture&)> setup;
+        std::function<void(NodeEditFixture&)> setup;
         ItemRef item;
         NodeCopy copy;
         const char* flags;
@@ -162,7 +162,7 @@ TEST(EditEnabling, ByItemKindAndProjectState) {
          "10110100110"},
     };
     for (const auto& c : cases) {
-        EditFixture f;
+        NodeEditFixture f;
         c.setup(f);
         EXPECT_EQ(EnablingFor(f.project, c.item, c.copy), Flags(c.flags)) << c.name;
     }

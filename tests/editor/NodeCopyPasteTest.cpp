@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EditFixture.h"
+#include "NodeEditFixture.h"
 #include "editor/NodeCopyPaste.h"
 
 namespace {
@@ -10,16 +10,16 @@ const char* const kCommandOverflow = "The  command number overflowed! ";
 }  // namespace
 
 TEST(NodeCopyPaste, CopyRemembersTheFullAddress) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"2", "12"});
-    EXPECT_EQ(CopyNode(f.project, EditFixture::Node(1, 2)), (NodeCopy{true, 1, "12"}));
-    EXPECT_EQ(CopyNode(f.project, EditFixture::Subnet(1)), NodeCopy{});
-    EXPECT_EQ(CopyNode(f.project, EditFixture::CommandItem(1, 1)), NodeCopy{});
-    EXPECT_EQ(CopyNode(f.project, EditFixture::Node(1, 3)), NodeCopy{});
+    EXPECT_EQ(CopyNode(f.project, NodeEditFixture::Node(1, 2)), (NodeCopy{true, 1, "12"}));
+    EXPECT_EQ(CopyNode(f.project, NodeEditFixture::Subnet(1)), NodeCopy{});
+    EXPECT_EQ(CopyNode(f.project, NodeEditFixture::CommandItem(1, 1)), NodeCopy{});
+    EXPECT_EQ(CopyNode(f.project, NodeEditFixture::Node(1, 3)), NodeCopy{});
 }
 
 TEST(NodeCopyPaste, PastesTheCommandsOfTheCopiedAddressOnly) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"2", "12"});
     f.Command(1, 1, "3").m_strMappingAddress = "from 2";
     INSTRUCTION& first = f.Command(1, 2, "4");
@@ -30,8 +30,8 @@ TEST(NodeCopyPaste, PastesTheCommandsOfTheCopiedAddressOnly) {
     f.Command(1, 2, "16").m_strMappingAddress = "4020";
     f.Nodes(2, {"1"});
 
-    const NodeCopy copy = CopyNode(f.project, EditFixture::Node(1, 2));
-    const EditOutcome outcome = PasteNode(f.edit, EditFixture::Subnet(2), copy);
+    const NodeCopy copy = CopyNode(f.project, NodeEditFixture::Node(1, 2));
+    const EditOutcome outcome = PasteNode(f.edit, NodeEditFixture::Subnet(2), copy);
     EXPECT_TRUE(outcome.changed);
     const CONFIG& target = f.project.m_Config[2];
     ASSERT_EQ(target.m_nNodeCount, 2);
@@ -51,13 +51,14 @@ TEST(NodeCopyPaste, PastesTheCommandsOfTheCopiedAddressOnly) {
 }
 
 TEST(NodeCopyPaste, PastingIntoTheSourceSubnetCopiesEachCommandOnce) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"1"});
     f.Command(1, 1, "3");
     f.Command(1, 1, "16");
     const Project before = f.project;
     EXPECT_TRUE(
-        PasteNode(f.edit, EditFixture::Node(1, 1), CopyNode(f.project, EditFixture::Node(1, 1))).changed);
+        PasteNode(f.edit, NodeEditFixture::Node(1, 1), CopyNode(f.project, NodeEditFixture::Node(1, 1)))
+            .changed);
     const CONFIG& config = f.project.m_Config[1];
     EXPECT_EQ(config.m_nNodeCount, 2);
     ASSERT_EQ(config.m_nCommandCount, 4);
@@ -69,7 +70,7 @@ TEST(NodeCopyPaste, PastingIntoTheSourceSubnetCopiesEachCommandOnce) {
 }
 
 TEST(NodeCopyPaste, GeneralCommandsContinueAfterTheTargetsHighestNumber) {
-    EditFixture f;
+    NodeEditFixture f;
     f.UserConfig(1);
     f.UserConfig(2);
     f.Nodes(1, {"4"});
@@ -81,7 +82,7 @@ TEST(NodeCopyPaste, GeneralCommandsContinueAfterTheTargetsHighestNumber) {
     f.Nodes(2, {"1"});
     f.Command(2, 1, "105");
 
-    PasteNode(f.edit, EditFixture::Subnet(2), CopyNode(f.project, EditFixture::Node(1, 1)));
+    PasteNode(f.edit, NodeEditFixture::Subnet(2), CopyNode(f.project, NodeEditFixture::Node(1, 1)));
     const CONFIG& target = f.project.m_Config[2];
     ASSERT_EQ(target.m_nCommandCount, 3);
     EXPECT_EQ(target.m_command[1].m_strFunctionCode, "106");
@@ -93,12 +94,12 @@ TEST(NodeCopyPaste, GeneralCommandsContinueAfterTheTargetsHighestNumber) {
 }
 
 TEST(NodeCopyPaste, PastedCommandNumbersStayWithin255) {
-    EditFixture f;
+    NodeEditFixture f;
     f.UserConfig(1);
     f.Nodes(1, {"1"});
     f.Command(1, 1, "355");
     f.Command(1, 1, "101");
-    PasteNode(f.edit, EditFixture::Subnet(1), CopyNode(f.project, EditFixture::Node(1, 1)));
+    PasteNode(f.edit, NodeEditFixture::Subnet(1), CopyNode(f.project, NodeEditFixture::Node(1, 1)));
     const CONFIG& config = f.project.m_Config[1];
     ASSERT_EQ(config.m_nCommandCount, 4);
     EXPECT_EQ(config.m_command[2].m_strFunctionCode, "102");
@@ -106,7 +107,7 @@ TEST(NodeCopyPaste, PastedCommandNumbersStayWithin255) {
 }
 
 TEST(NodeCopyPaste, AFullSubnetGivesTheLimitMessageOnce) {
-    EditFixture f;
+    NodeEditFixture f;
     f.UserConfig(1);
     f.UserConfig(2);
     f.Nodes(1, {"1"});
@@ -116,7 +117,8 @@ TEST(NodeCopyPaste, AFullSubnetGivesTheLimitMessageOnce) {
     f.Nodes(2, {"1"});
     for (int i = 0; i < 29; ++i) f.Command(2, 1, std::to_string(110 + i));
     EXPECT_TRUE(
-        PasteNode(f.edit, EditFixture::Subnet(2), CopyNode(f.project, EditFixture::Node(1, 1))).changed);
+        PasteNode(f.edit, NodeEditFixture::Subnet(2), CopyNode(f.project, NodeEditFixture::Node(1, 1)))
+            .changed);
     EXPECT_EQ(f.project.m_Config[2].m_nCommandCount, 30);
     EXPECT_EQ(f.project.m_Config[2].m_nNodeCount, 2);
     ASSERT_EQ(f.prompt.asked.size(), 1u);
@@ -134,7 +136,7 @@ TEST(NodeCopyPaste, RefusedPastesChangeNothing) {
         {"RS232 subnet already has its node", 1, true, "Subnet 1-RS232 can only add one node"},
     };
     for (const auto& c : cases) {
-        EditFixture f;
+        NodeEditFixture f;
         f.project.m_Config[3].m_strProtocol = "Modbus Slave";
         f.Nodes(2, {"1"});
         f.Command(2, 1, "3");
@@ -143,9 +145,9 @@ TEST(NodeCopyPaste, RefusedPastesChangeNothing) {
             f.Nodes(1, {"1"});
         }
         const Project before = f.project;
-        EXPECT_FALSE(
-            PasteNode(f.edit, EditFixture::Subnet(c.targetSlot), CopyNode(f.project, EditFixture::Node(2, 1)))
-                .changed)
+        EXPECT_FALSE(PasteNode(f.edit, NodeEditFixture::Subnet(c.targetSlot),
+                               CopyNode(f.project, NodeEditFixture::Node(2, 1)))
+                         .changed)
             << c.name;
         EXPECT_TRUE(SameTables(f.project, before)) << c.name;
         EXPECT_EQ(f.prompt.asked.size(), c.message ? 1u : 0u) << c.name;
@@ -153,7 +155,7 @@ TEST(NodeCopyPaste, RefusedPastesChangeNothing) {
             EXPECT_EQ(f.prompt.asked[0].text, c.message);
         }
     }
-    EditFixture none;
+    NodeEditFixture none;
     none.Nodes(1, {"1"});
-    EXPECT_FALSE(PasteNode(none.edit, EditFixture::Subnet(1), NodeCopy{}).changed);
+    EXPECT_FALSE(PasteNode(none.edit, NodeEditFixture::Subnet(1), NodeCopy{}).changed);
 }

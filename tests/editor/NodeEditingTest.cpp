@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "EditFixture.h"
+#include "NodeEditFixture.h"
 #include "editor/NodeEditing.h"
 
 namespace {
@@ -19,67 +19,68 @@ const char* const kNodesOverflow = "The number of nodes overflow!";
 TEST(NodeEditing, AddNode) {
     struct Case {
         const char* name;
-        std::function<void(EditFixture&)> setup;
+        std::function<void(NodeEditFixture&)> setup;
         ItemRef target;
         const char* message;  // nullptr: the node is added
         int slot;
         const char* address;
     } cases[] = {
         {"smallest free address, appended",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.Nodes(1, {"1", "2", "4"});
          },
-         EditFixture::Subnet(1), nullptr, 1, "3"},
-        {"from a node item to its subnet", [](EditFixture& f) { f.Nodes(2, {"2"}); }, EditFixture::Node(2, 1),
-         nullptr, 2, "1"},
-        {"not-filled address blocks nothing", [](EditFixture& f) { f.Nodes(1, {"-1"}); },
-         EditFixture::Subnet(1), nullptr, 1, "1"},
-        {"48th node", [](EditFixture& f) { f.NodeCount(3, 47); }, EditFixture::Subnet(3), nullptr, 3, "48"},
-        {"49th node", [](EditFixture& f) { f.NodeCount(3, 48); }, EditFixture::Subnet(3), kNodesOverflow, 3,
-         nullptr},
+         NodeEditFixture::Subnet(1), nullptr, 1, "3"},
+        {"from a node item to its subnet", [](NodeEditFixture& f) { f.Nodes(2, {"2"}); },
+         NodeEditFixture::Node(2, 1), nullptr, 2, "1"},
+        {"not-filled address blocks nothing", [](NodeEditFixture& f) { f.Nodes(1, {"-1"}); },
+         NodeEditFixture::Subnet(1), nullptr, 1, "1"},
+        {"48th node", [](NodeEditFixture& f) { f.NodeCount(3, 47); }, NodeEditFixture::Subnet(3), nullptr, 3,
+         "48"},
+        {"49th node", [](NodeEditFixture& f) { f.NodeCount(3, 48); }, NodeEditFixture::Subnet(3),
+         kNodesOverflow, 3, nullptr},
         {"RS232 subnet full, layout 1",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.TwoSubnets(1);
              f.Nodes(1, {"1"});
          },
-         EditFixture::Subnet(1), kRs232One, 1, nullptr},
+         NodeEditFixture::Subnet(1), kRs232One, 1, nullptr},
         {"node of the RS232 subnet, layout 1",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.TwoSubnets(1);
              f.Nodes(1, {"1"});
          },
-         EditFixture::Node(1, 1), kRs232One, 1, nullptr},
+         NodeEditFixture::Node(1, 1), kRs232One, 1, nullptr},
         {"RS232 subnet full, layout 2",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.TwoSubnets(2);
              f.Nodes(2, {"1"});
          },
-         EditFixture::Subnet(2), kRs232Two, 2, nullptr},
+         NodeEditFixture::Subnet(2), kRs232Two, 2, nullptr},
         {"RS485 subnet of layout 2 takes more nodes",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.TwoSubnets(2);
              f.Nodes(1, {"1", "2"});
          },
-         EditFixture::Subnet(1), nullptr, 1, "3"},
+         NodeEditFixture::Subnet(1), nullptr, 1, "3"},
         {"empty RS232 subnet, four nodes in all",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.TwoSubnets(1);
              f.NodeCount(2, 4);
          },
-         EditFixture::Subnet(1), kFourNodes, 1, nullptr},
+         NodeEditFixture::Subnet(1), kFourNodes, 1, nullptr},
         {"RS485 subnet at four nodes in all",
-         [](EditFixture& f) {
+         [](NodeEditFixture& f) {
              f.TwoSubnets(1);
              f.NodeCount(1, 1);
              f.NodeCount(2, 3);
          },
-         EditFixture::Node(2, 1), kFourNodes, 2, nullptr},
-        {"three-subnet model has no such limit", [](EditFixture& f) { f.NodeCount(1, 4); },
-         EditFixture::Subnet(1), nullptr, 1, "5"},
+         NodeEditFixture::Node(2, 1), kFourNodes, 2, nullptr},
+        {"three-subnet model has no such limit", [](NodeEditFixture& f) { f.NodeCount(1, 4); },
+         NodeEditFixture::Subnet(1), nullptr, 1, "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EditFixture f;
+        NodeEditFixture f;
         c.setup(f);
         const Project before = f.project;
         const EditOutcome outcome = AddNode(f.edit, c.target);
@@ -104,16 +105,16 @@ TEST(NodeEditing, AddNode) {
 }
 
 TEST(NodeEditing, AddNodeIgnoresItemsThatAreNoSubnetOrNode) {
-    for (ItemRef target : {ItemRef{ItemKind::Root, 0, 0}, EditFixture::Subnet(0),
-                           EditFixture::CommandItem(1, 1), ItemRef{ItemKind::Subnet, 7, 0}}) {
-        EditFixture f;
+    for (ItemRef target : {ItemRef{ItemKind::Root, 0, 0}, NodeEditFixture::Subnet(0),
+                           NodeEditFixture::CommandItem(1, 1), ItemRef{ItemKind::Subnet, 7, 0}}) {
+        NodeEditFixture f;
         EXPECT_FALSE(AddNode(f.edit, target).changed);
         EXPECT_EQ(f.project.m_Config[1].m_nNodeCount, 0);
     }
 }
 
 TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"1", "2", "3"});
     f.Command(1, 1, "3").m_strMappingAddress = "a";
     f.Command(1, 2, "3");
@@ -121,7 +122,7 @@ TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
     f.Command(1, 2, "16");
     f.Command(1, 3, "4").m_strMappingAddress = "e";
 
-    const EditOutcome outcome = DeleteNode(f.edit, EditFixture::Node(1, 2));
+    const EditOutcome outcome = DeleteNode(f.edit, NodeEditFixture::Node(1, 2));
     EXPECT_TRUE(outcome.changed);
     EXPECT_FALSE(outcome.select);
     const CONFIG& config = f.project.m_Config[1];
@@ -144,10 +145,10 @@ TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
 }
 
 TEST(NodeEditing, DeleteNodeNeedsANodeInUse) {
-    EditFixture f;
+    NodeEditFixture f;
     f.Nodes(1, {"1"});
-    for (ItemRef target : {EditFixture::Subnet(1), EditFixture::Node(1, 2), EditFixture::Node(1, 0),
-                           EditFixture::CommandItem(1, 1)})
+    for (ItemRef target : {NodeEditFixture::Subnet(1), NodeEditFixture::Node(1, 2),
+                           NodeEditFixture::Node(1, 0), NodeEditFixture::CommandItem(1, 1)})
         EXPECT_FALSE(DeleteNode(f.edit, target).changed);
     EXPECT_EQ(f.project.m_Config[1].m_nNodeCount, 1);
     EXPECT_FALSE(f.project.state.ConfigModified);

@@ -13,6 +13,7 @@ public:
         int id;
         std::string text;
         PromptButtons buttons;
+        int caption = 0;  // string id of the caption; 0 is the application title
     };
 
     explicit ScriptedPrompt(std::deque<PromptAnswer> answers = {}) : m_answers(std::move(answers)) {}
@@ -22,6 +23,13 @@ public:
         if (m_answers.empty()) return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
         PromptAnswer answer = m_answers.front();
         m_answers.pop_front();
+        return answer;
+    }
+
+    PromptAnswer AskCaptioned(int captionId, int id, const std::string& text,
+                              PromptButtons buttons) override {
+        const PromptAnswer answer = Ask(id, text, buttons);
+        asked.back().caption = captionId;
         return answer;
     }
 

@@ -1,0 +1,22 @@
+#include "editor/CommitSupport.h"
+
+#include <algorithm>
+
+#include "editor/EditValues.h"
+#include "model/NumberText.h"
+
+namespace {
+constexpr std::int64_t kNumberBound = std::int64_t{1} << 40;
+}
+
+std::int64_t DecimalValue(const std::string& text) {
+    return std::clamp(ParseDecimal(text), -kNumberBound, kNumberBound);
+}
+
+std::int64_t HexValue(const std::string& text) {
+    return std::clamp(ParseHex(text), -kNumberBound, kNumberBound);
+}
+
+std::string OtherInterface(const std::string& value) {
+    return value == EditValue::Rs232 ? std::string(EditValue::Rs485) : std::string(EditValue::Rs232);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Project.h"
+
+// Helpers shared by the commit rules.
+
+// Number values clamped far outside every range the rules test, so that sums and
+// products of typed numbers cannot overflow.
+std::int64_t DecimalValue(const std::string& text);
+std::int64_t HexValue(const std::string& text);
+
+// "RS485" for "RS232", "RS232" for anything else: the interface a subnet does not use.
+std::string OtherInterface(const std::string& value);

@@ -1,0 +1,243 @@
+#include "editor/ui/InPlaceEditors.h"
+
+#include <wx/arrstr.h>
+
+#include "editor/ClickPlan.h"
+#include "editor/RowChoices.h"
+#include "editor/ValueCommit.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WxText.h"
+
+namespace {
+constexpr int kInPlaceComboId = 1004;
+constexpr int kInPlaceEditId = 1005;
+const wxColour kReadOnlyColour(200, 200, 200);
+}  // namespace
+
+InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
+    wxWindow* parent = m_grid->GetGridWindow();
+    // Read-only: choices come from the list only. Not sorted: the list order is the rows' order.
+    m_combo = new wxComboBox(parent, kInPlaceComboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                             nullptr, wxCB_READONLY);
+    m_edit = new wxTextCtrl(parent, kInPlaceEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
+    m_combo->Hide();
+    m_edit->Hide();
+    m_combo->Bind(wxEVT_COMBOBOX, &InPlaceEditors::OnComboSelected, this);
+    m_combo->Bind(wxEVT_COMBOBOX_DROPDOWN, &InPlaceEditors::OnComboDropDown, this);
+    m_combo->Bind(wxEVT_COMBOBOX_CLOSEUP, &InPlaceEditors::OnComboCloseUp, this);
+    m_combo->Bind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
+    m_combo->Bind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_combo->Bind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
+    m_edit->Bind(wxEVT_TEXT_ENTER, &InPlaceEditors::OnEditEnter, this);
+    m_edit->Bind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
+    m_edit->Bind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_edit->Bind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
+    // The editor stands over one cell: a scrolled or resized grid ends the edit.
+    m_grid->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Bind(wxEVT_SIZE, &InPlaceEditors::OnGridResized, this);
+}
+
+InPlaceEditors::~InPlaceEditors() {
+    // The controls belong to the grid window; only the bindings to this object go.
+    m_combo->Unbind(wxEVT_COMBOBOX, &InPlaceEditors::OnComboSelected, this);
+    m_combo->Unbind(wxEVT_COMBOBOX_DROPDOWN, &InPlaceEditors::OnComboDropDown, this);
+    m_combo->Unbind(wxEVT_COMBOBOX_CLOSEUP, &InPlaceEditors::OnComboCloseUp, this);
+    m_combo->Unbind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
+    m_combo->Unbind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_combo->Unbind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
+    m_edit->Unbind(wxEVT_TEXT_ENTER, &InPlaceEditors::OnEditEnter, this);
+    m_edit->Unbind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
+    m_edit->Unbind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
+    m_edit->Unbind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SIZE, &InPlaceEditors::OnGridResized, this);
+}
+
+void InPlaceEditors::OnCellClick(int row, int col) {
+    // The open edit goes into the model before anything else happens.
+    CommitOpenEdit();
+    m_host.ShowInfoPage();
+    const std::optional<ItemRef> item = m_host.ShownItem();
+    if (!item) return;
+    const EditTarget target{item->kind, item->slot, item->index, row, col};
+    const ClickPlan plan = PlanClick(m_host.EditedProject(), target, m_host.PulseOutput());
+    if (plan.help) m_host.SetInfoText(*plan.help);
+    switch (plan.action) {
+        case ClickAction::ModuleDialog:
+            m_host.OpenModuleDialog();
+            break;
+        case ClickAction::Combo:
+            OpenCombo(target, plan.choices);
+            break;
+        case ClickAction::Edit:
+            OpenEdit(target);
+            break;
+        case ClickAction::None:
+            break;
+    }
+}
+
+wxRect InPlaceEditors::EditorRect(const EditTarget& target) const {
+    wxRect rect = m_grid->CellRect(target.row, target.col);
+    rect.SetPosition(rect.GetPosition() - m_grid->GetGridWindow()->GetPosition());
+    return rect;
+}
+
+void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::string>& choices) {
+    wxArrayString items;
+    for (const auto& choice : choices) items.Add(ToWx(choice));
+    m_combo->Set(items);
+    const std::string cell = FromWx(m_grid->Text(target.row, target.col));
+    m_combo->SetSelection(InitialChoice(choices, cell));
+    m_session.Open(target, EditorKind::Combo);
+    ++m_generation;
+    m_edit->Hide();
+    m_combo->SetSize(EditorRect(target));
+    m_combo->Show();
+    m_combo->SetFocus();
+    // Drop the list down once the combo is on screen.
+    const unsigned generation = m_generation;
+    CallAfter([this, generation] {
+        if (m_session.IsOpen() && m_generation == generation && m_combo->IsShown()) m_combo->Popup();
+    });
+}
+
+void InPlaceEditors::OpenEdit(const EditTarget& target) {
+    m_session.Open(target, EditorKind::Edit);
+    ++m_generation;
+    m_combo->Hide();
+    m_edit->ChangeValue(m_grid->Text(target.row, target.col));
+    m_edit->SetSize(EditorRect(target));
+    m_edit->Show();
+    m_edit->SetFocus();
+    m_edit->ShowPosition(m_edit->GetLastPosition());
+    // Selected last: moving the caret into view drops a selection.
+    m_edit->SelectAll();
+}
+
+void InPlaceEditors::CommitOpenEdit() {
+    Commit(false);
+}
+
+void InPlaceEditors::Commit(bool comboChoice) {
+    if (m_committing || !m_session.IsOpen()) return;
+    m_committing = true;
+    const EditorKind editor = m_session.Editor();
+    const EditTarget target = *m_session.Take();
+    Project& project = m_host.EditedProject();
+    UserPrompt& prompt = m_host.Prompt();
+    CommitResult result;
+    if (editor == EditorKind::Combo) {
+        const std::string choice = FromWx(m_combo->GetStringSelection());
+        if (m_popupShown) m_combo->Dismiss();
+        m_popupShown = false;
+        m_combo->Hide();
+        result = comboChoice ? CommitSelection(project, target, choice, prompt)
+                             : CommitComboClose(project, target, choice, prompt);
+    } else {
+        const std::string text = FromWx(m_edit->GetValue());
+        m_edit->Hide();
+        result = CommitTypedValue(project, target, text, m_host.PulseOutput(), prompt);
+    }
+    Apply(target, result);
+    m_committing = false;
+}
+
+void InPlaceEditors::Apply(const EditTarget& target, const CommitResult& result) {
+    if (result.pulseOutput) m_host.SetPulseOutput(*result.pulseOutput);
+    if (result.itemLabel) m_host.SetItemLabel(target.Item(), *result.itemLabel);
+    const bool shown = m_host.ShownItem() == target.Item();
+    if (shown) {
+        for (const auto& cell : result.cells) m_grid->SetText(cell.row, kValueCol, ToWx(cell.text));
+        for (const auto& shade : result.shades)
+            m_grid->SetBackground(shade.row, kValueCol, shade.grey ? kReadOnlyColour : *wxWHITE);
+    }
+    if (result.rebuildBranch) m_host.RebuildBranch(target.slot);
+    if (shown && result.refillPage) m_host.RefillPage();
+    if (result.modified) m_host.ProjectModified();
+}
+
+void InPlaceEditors::CommitLater() {
+    const unsigned generation = m_generation;
+    CallAfter([this, generation] {
+        if (m_generation == generation) CommitIfFocusLeft();
+    });
+}
+
+void InPlaceEditors::CommitSoon() {
+    const unsigned generation = m_generation;
+    CallAfter([this, generation] {
+        if (m_generation == generation && !m_popupShown) CommitOpenEdit();
+    });
+}
+
+void InPlaceEditors::CommitIfFocusLeft() {
+    if (!m_session.IsOpen() || m_committing || m_popupShown) return;
+    // No focus at all: another program is active; the edit waits for the user's return.
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (!focus) return;
+    for (const wxWindow* w = focus; w; w = w->GetParent())
+        if (w == m_combo || w == m_edit) return;
+    CommitOpenEdit();
+}
+
+void InPlaceEditors::OnEditorIdle(wxIdleEvent& event) {
+    event.Skip();
+    // The toolkit does not report every focus change to the window that lost it.
+    CommitIfFocusLeft();
+}
+
+void InPlaceEditors::OnComboSelected(wxCommandEvent&) {
+    if (m_session.IsOpen() && m_session.Editor() == EditorKind::Combo) Commit(true);
+    m_popupShown = false;
+    m_grid->SetFocus();
+}
+
+void InPlaceEditors::OnComboDropDown(wxCommandEvent& event) {
+    m_popupShown = true;
+    event.Skip();
+}
+
+void InPlaceEditors::OnComboCloseUp(wxCommandEvent& event) {
+    m_popupShown = false;
+    event.Skip();
+}
+
+void InPlaceEditors::OnEditorKillFocus(wxFocusEvent& event) {
+    event.Skip();
+    // A message box must not open inside a focus change: commit from the event loop.
+    if (m_session.IsOpen()) CommitLater();
+}
+
+void InPlaceEditors::OnGridMoved(wxScrollWinEvent& event) {
+    event.Skip();
+    if (m_session.IsOpen()) CommitSoon();
+}
+
+void InPlaceEditors::OnGridResized(wxSizeEvent& event) {
+    event.Skip();
+    if (m_session.IsOpen()) CommitSoon();
+}
+
+void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
+    CommitOpenEdit();
+    m_grid->SetFocus();
+}
+
+void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+        CommitOpenEdit();
+        m_grid->SetFocus();
+        return;
+    }
+    event.Skip();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+#include <optional>
+#include <string>
+
+#include "editor/CommitResult.h"
+#include "editor/EditSession.h"
+#include "editor/TreeModel.h"
+#include "model/Project.h"
+#include "platform/UserPrompt.h"
+
+class FlexGrid;
+
+// What the in-place editors need from the view that owns the grid.
+class InPlaceEditHost {
+public:
+    virtual ~InPlaceEditHost() = default;
+
+    virtual Project& EditedProject() = 0;
+    virtual UserPrompt& Prompt() = 0;
+    // The item whose page the grid shows, if any.
+    virtual std::optional<ItemRef> ShownItem() const = 0;
+    virtual bool PulseOutput() const = 0;
+    virtual void SetPulseOutput(bool pulse) = 0;
+
+    // Brings the Info page of the bottom bar forward; sets its text.
+    virtual void ShowInfoPage() = 0;
+    virtual void SetInfoText(const std::string& text) = 0;
+    // Runs the PROFINET module dialog and rebuilds the tree afterwards.
+    virtual void OpenModuleDialog() = 0;
+
+    // A subnet's tree branch must be built again from the model; the shown item stays selected.
+    virtual void RebuildBranch(int slot) = 0;
+    // The shown page must be built again from the model.
+    virtual void RefillPage() = 0;
+    virtual void SetItemLabel(const ItemRef& item, const std::string& label) = 0;
+    // The project's modified flag was set.
+    virtual void ProjectModified() = 0;
+};
+
+// The combo box and the edit box that open over a value cell of the parameter
+// grid, and the one edit session between opening and committing them. The owner
+// calls CommitOpenEdit() before any command, tree selection change or rebuild.
+class InPlaceEditors : public wxEvtHandler {
+public:
+    InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host);
+    ~InPlaceEditors() override;
+
+    // A click on a grid cell: commits an open edit, shows the row's help and opens
+    // the row's editor, if any.
+    void OnCellClick(int row, int col);
+
+    // Commits and closes the open editor; nothing when none is open.
+    void CommitOpenEdit();
+    bool IsOpen() const { return m_session.IsOpen(); }
+    const EditSession& Session() const { return m_session; }
+
+    wxComboBox* Combo() const { return m_combo; }
+    wxTextCtrl* EditBox() const { return m_edit; }
+
+private:
+    void OpenCombo(const EditTarget& target, const std::vector<std::string>& choices);
+    void OpenEdit(const EditTarget& target);
+    wxRect EditorRect(const EditTarget& target) const;
+    void Commit(bool comboChoice);
+    void Apply(const EditTarget& target, const CommitResult& result);
+    void CommitLater();
+    void CommitIfFocusLeft();
+    void CommitSoon();
+
+    void OnComboSelected(wxCommandEvent& event);
+    void OnComboDropDown(wxCommandEvent& event);
+    void OnComboCloseUp(wxCommandEvent& event);
+    void OnEditorKillFocus(wxFocusEvent& event);
+    void OnEditorIdle(wxIdleEvent& event);
+    void OnGridMoved(wxScrollWinEvent& event);
+    void OnGridResized(wxSizeEvent& event);
+    void OnEditEnter(wxCommandEvent& event);
+    void OnEditorKey(wxKeyEvent& event);
+
+    FlexGrid* m_grid;
+    InPlaceEditHost& m_host;
+    wxComboBox* m_combo;
+    wxTextCtrl* m_edit;
+    EditSession m_session;
+    // Counts the sessions, so that a commit deferred from a focus change never
+    // reaches a session opened after it.
+    unsigned m_generation = 0;
+    bool m_committing = false;
+    bool m_popupShown = false;
+};
