@@ -14,6 +14,7 @@
 #include "app/BottomBar.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/BrackwellView.h"
+#include "editor/ui/NodeCommandUi.h"
 #include "mapping/ui/MappingDialogs.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
@@ -184,6 +185,7 @@ void CMainFrame::RegisterHandlers() {
             RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
     });
     RegisterPlaceholders();
+    m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell->Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
     for (const CommandInfo& c : CommandTable()) {
@@ -195,14 +197,12 @@ void CMainFrame::RegisterHandlers() {
 void CMainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::AddCommand, Cmd::ContextAddCommand, Cmd::UploadConfig, Cmd::DownloadConfig,
-                   Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
+    for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
+                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.
-    for (int id : {Cmd::AddNode, Cmd::DeleteNode, Cmd::DeleteCommand, Cmd::ExportExcel, Cmd::Debug,
-                   Cmd::Automap, Cmd::ContextAddNode, Cmd::ContextDeleteNode, Cmd::ContextDeleteCommand,
-                   Cmd::ContextCopyNode, Cmd::ContextPasteNode, Cmd::BackToBufferAddresses})
+    for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::Automap, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
@@ -253,6 +253,7 @@ void CMainFrame::ProjectReplaced() {
 }
 
 void CMainFrame::NewProjectStarted() {
+    m_nodeCommands->StartProject();
     m_view->OnInitialUpdate();
 }
 

@@ -15,6 +15,7 @@
 class AppShell;
 class BottomBar;
 class CBrackwellView;
+class NodeCommandUi;
 class wxPanel;
 
 // The program's only top-level window: menus, toolbar, status bar, the bottom bar
@@ -34,6 +35,7 @@ public:
     BottomBar* GetBottomBar() const { return m_bottomBar; }
     wxPanel* Client() const;
     CBrackwellView* View() const { return m_view; }
+    NodeCommandUi* NodeCommands() const { return m_nodeCommands.get(); }
 
     bool IsBottomBarShown();
     void ToggleBottomBar();
@@ -78,6 +80,7 @@ private:
     CommandRouter m_router;
     wxAuiManager m_aui;
     CBrackwellView* m_view = nullptr;
+    std::unique_ptr<NodeCommandUi> m_nodeCommands;
     BottomBar* m_bottomBar = nullptr;
     std::optional<SiteAddress> m_site;
     std::unique_ptr<InternetWatch> m_watch;

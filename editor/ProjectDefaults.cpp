@@ -199,3 +199,9 @@ MappingResult CreateDefaultProject(Project& project) {
     }
     return Automap(project, /*silentAutomap=*/true);
 }
+
+INSTRUCTION DefaultCommand(const ProjectState& state) {
+    INSTRUCTION command;
+    ResetCommand(command, DefaultCommandByteSwap(state));
+    return command;
+}

@@ -4,6 +4,7 @@
 
 #include "editor/SubnetSelections.h"
 #include "mapping/MappingResult.h"
+#include "model/Config.h"
 #include "model/ProjectState.h"
 
 struct Project;
@@ -26,3 +27,6 @@ MappingResult CreateDefaultProject(Project& project);
 // Byte handling of a new command: the data filter "Full Word" while
 // DataFilterMode is set or on bus type 3, else "No Swap".
 std::string DefaultCommandByteSwap(const ProjectState& state);
+
+// A command record as the reset leaves it; every new command starts from it.
+INSTRUCTION DefaultCommand(const ProjectState& state);

@@ -1,0 +1,122 @@
+#include "editor/CommandEditing.h"
+
+#include <set>
+
+#include "editor/NodeEditing.h"
+#include "editor/ProjectDefaults.h"
+#include "editor/StatusWordOverlap.h"
+#include "editor/SubnetRules.h"
+#include "model/NumberText.h"
+#include "res/StringTable.h"
+#include "transfer/UserCommandFrame.h"
+
+namespace {
+
+constexpr int kNodePrefixId = 487;     // "Node-"
+constexpr int kCommandPrefixId = 486;  // "Command-"
+const char* const kCommandOverflow = "The  command number overflowed! ";
+
+// Appends a fresh record for the target node when the subnet has room; nullptr after the
+// overflow message.
+INSTRUCTION* AppendCommand(EditContext& edit, const ItemRef& target, int limit) {
+    CONFIG& config = edit.project.m_Config[target.slot];
+    const int count = config.CommandsInUse();
+    if (count >= limit) {
+        edit.prompt.MessageText(kCommandOverflow);
+        return nullptr;
+    }
+    INSTRUCTION& command = config.m_command[count];
+    command = DefaultCommand(edit.project.state);
+    config.m_nCommandCount = count + 1;
+    // The status words grow with the command count, so the check follows the increase.
+    CheckStatusWordOverlap(edit.project, edit.prompt);
+
+    command.m_nNodeIndex = target.index;
+    command.m_strSlaveAddress = NodeOf(edit.project, target)->m_strAddress;
+    command.m_strIndexValue = FormatDecimal(count);
+    command.m_strScanType = "Fast Scan";
+    return &command;
+}
+
+int SmallestFreeFunctionCode(const CONFIG& config, const INSTRUCTION* except) {
+    std::set<std::int64_t> used;
+    for (int i = 0; i < config.CommandsInUse(); ++i)
+        if (&config.m_command[i] != except) used.insert(ParseDecimal(config.m_command[i].m_strFunctionCode));
+    int code = kFirstGeneralFunctionCode;
+    while (used.count(code)) ++code;
+    return code;
+}
+
+}  // namespace
+
+int ModbusFunctionNameId(const std::string& functionCode) {
+    for (const auto& choice : kModbusChoices)
+        if (functionCode == choice.functionCode) return choice.nameId;
+    return 0;
+}
+
+AddCommandRoute RouteOfAddCommand(const Project& project, const ItemRef& target) {
+    if (!NodeOf(project, target)) return AddCommandRoute::None;
+    if (project.state.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, target.slot))
+        return AddCommandRoute::General;
+    return AddCommandRoute::CommandSelect;
+}
+
+EditOutcome AddModbusCommand(EditContext& edit, const ItemRef& target, int row) {
+    if (!NodeOf(edit.project, target) || row < 0 || row >= kModbusChoiceCount) return {};
+    // Every double-click in the list marks the project, even one refused by the limit.
+    edit.project.state.ConfigModified = true;
+    INSTRUCTION* command = AppendCommand(edit, target, kMaxModbusCommands);
+    if (!command) return {};
+    const ModbusCommandChoice& choice = kModbusChoices[row];
+    command->m_strFunctionCode = choice.functionCode;
+    command->m_strDataCount = choice.dataCount;
+    command->m_strByteCount = choice.byteCount;
+    return {true, target};
+}
+
+std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const ItemRef& target) {
+    if (!NodeOf(edit.project, target)) return std::nullopt;
+    INSTRUCTION* command = AppendCommand(edit, target, kMaxGeneralCommands);
+    if (!command) return std::nullopt;
+    const CONFIG& config = edit.project.m_Config[target.slot];
+    command->m_strFunctionCode = FormatDecimal(SmallestFreeFunctionCode(config, command));
+    edit.project.state.ConfigModified = true;
+    return GeneralCommandAdded{{ItemKind::Command, target.slot, config.CommandsInUse()},
+                               FrameDialogTitle(*command)};
+}
+
+EditOutcome DeleteCommand(EditContext& edit, const ItemRef& target) {
+    const INSTRUCTION* deleted = CommandOf(edit.project, target);
+    if (!deleted) return {};
+    CONFIG& config = edit.project.m_Config[target.slot];
+    const ItemRef owner{ItemKind::Node, target.slot, deleted->m_nNodeIndex};
+    const int count = config.CommandsInUse();
+    for (int k = target.index - 1; k + 1 < count; ++k) config.m_command[k] = config.m_command[k + 1];
+    config.m_nCommandCount = count - 1;
+    edit.project.state.ConfigModified = true;
+    if (!NodeOf(edit.project, owner)) return {true, std::nullopt};
+    return {true, owner};
+}
+
+INSTRUCTION* CommandOf(Project& project, const ItemRef& item) {
+    return const_cast<INSTRUCTION*>(CommandOf(static_cast<const Project&>(project), item));
+}
+
+const INSTRUCTION* CommandOf(const Project& project, const ItemRef& item) {
+    if (item.kind != ItemKind::Command || item.slot < 0 || item.slot >= kSlotCount) return nullptr;
+    const CONFIG& config = project.m_Config[item.slot];
+    if (item.index < 1 || item.index > config.CommandsInUse()) return nullptr;
+    return &config.m_command[item.index - 1];
+}
+
+bool OpensFrameDialog(const Project& project, const ItemRef& item) {
+    const INSTRUCTION* command = CommandOf(project, item);
+    return command && project.state.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, item.slot) &&
+           IsGeneralCommand(*command);
+}
+
+std::string FrameDialogTitle(const INSTRUCTION& command) {
+    return LoadString(kNodePrefixId) + command.m_strSlaveAddress + " " + LoadString(kCommandPrefixId) +
+           FormatDecimal(ParseDecimal(command.m_strFunctionCode) - 100);
+}

@@ -1,0 +1,46 @@
+#include "editor/StatusWordOverlap.h"
+
+#include "editor/UserFrameRecord.h"
+#include "mapping/StatusWords.h"
+#include "mapping/SubnetProtocol.h"
+#include "model/NumberText.h"
+#include "res/StringTable.h"
+
+namespace {
+
+constexpr int kOutOfRangeId = 64025;  // "Mapping address is out of range, please reconfigure!"
+
+bool MapsIntoStatusWords(const CONFIG& config, const INSTRUCTION& command, int end) {
+    if (IsModbusMaster(config)) {
+        const std::string& mapping = command.m_strMappingAddress;
+        return !mapping.empty() && mapping != NotFilled && ParseHex(mapping) < end;
+    }
+    if (IsUserConfig(config)) {
+        FrameBytes frame = command.m_byFrame;
+        const UserFrameRecord record(frame);
+        const auto unit = record.DataUnit(UserFrame::Response);
+        return (unit == UserFrame::Bytes || unit == UserFrame::Bits) &&
+               record.MapAddress(UserFrame::Response) < end;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> StatusWordOverlapMessage(const Project& project, int statusWordEnd) {
+    for (int slot = 1; slot <= project.state.LastSlot(); ++slot) {
+        const CONFIG& config = project.m_Config[slot];
+        for (int i = 0; i < config.CommandsInUse(); ++i) {
+            const INSTRUCTION& command = config.m_command[i];
+            if (MapsIntoStatusWords(config, command, statusWordEnd))
+                return "Subnet" + FormatDecimal(slot) + "Node" + command.m_strSlaveAddress + "Command index" +
+                       command.m_strIndexValue + LoadString(kOutOfRangeId);
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckStatusWordOverlap(const Project& project, UserPrompt& prompt) {
+    if (auto message = StatusWordOverlapMessage(project, GetStatusWordBytes(project)))
+        prompt.MessageText(*message);
+}

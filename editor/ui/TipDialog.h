@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxCheckBox;
+
+// The hint after the Command Parameters dialog: "Double click to edit command.", with a
+// check box that turns the hint off for the rest of the run.
+class CTipDialog : public wxDialog {
+public:
+    enum { IDC_DO_NOT_PROMPT = 1043 };
+
+    CTipDialog(wxWindow* parent, bool& tipSuppressed);
+
+private:
+    void OnOK(wxCommandEvent& event);
+
+    bool& m_tipSuppressed;
+    wxCheckBox* m_doNotPrompt;
+};
+
+// Shows the hint unless it is turned off.
+void ShowEditTip(wxWindow* parent, bool& tipSuppressed);

@@ -1,0 +1,294 @@
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "GuiDriver.h"
+#include "app/ProjectSetup.h"
+#include "editor/ui/BrackwellView.h"
+#include "editor/ui/DIns.h"
+#include "editor/ui/InsConfig.h"
+#include "editor/ui/NodeCommandUi.h"
+#include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/TipDialog.h"
+#include "platform/ui/FlexGrid.h"
+
+namespace {
+
+// The running program with its example project: "Node-1" with a read and a write command
+// in each of subnets 1 to 3.
+class NodeCommandUiTest : public ShellTest {
+protected:
+    void StartProgram() {
+        shell = std::make_unique<AppShell>(Services());
+        shell->SetProjectBuilder(BuildNewProject);
+        dialogs.Then(DialogScript::ChooseModel(0));
+        ASSERT_TRUE(shell->Start({}));
+        // The context menu shows nothing on screen: the test chooses the entry.
+        shell->Frame()->NodeCommands()->SetPopupChooser([this](wxWindow&, wxMenu& menu, const wxPoint&) {
+            menuEntries.clear();
+            for (const wxMenuItem* item : menu.GetMenuItems())
+                menuEntries.push_back(std::string(item->GetItemLabelText().utf8_str()) +
+                                      (item->IsEnabled() ? "" : " (off)"));
+            return menuChoice;
+        });
+    }
+
+    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectTreeCtrl* Tree() { return View()->Tree(); }
+
+    wxTreeItemId Item(const ItemRef& ref) {
+        const wxTreeItemId item = Tree()->Find(ref);
+        EXPECT_TRUE(item.IsOk()) << static_cast<int>(ref.kind) << " " << ref.slot << " " << ref.index;
+        return item;
+    }
+    void Select(const ItemRef& ref) { Tree()->SelectItem(Item(ref)); }
+
+    void RightClick(const ItemRef& ref, int choice) {
+        menuChoice = choice == wxID_NONE ? wxID_NONE : ToolkitId(choice);
+        wxTreeEvent event(wxEVT_TREE_ITEM_RIGHT_CLICK, Tree(), Item(ref));
+        event.SetPoint(wxPoint(5, 5));
+        Tree()->ProcessWindowEvent(event);
+    }
+
+    void DoubleClick(const ItemRef& ref) {
+        wxRect rect;
+        ASSERT_TRUE(Tree()->GetBoundingRect(Item(ref), rect, true));
+        wxMouseEvent event(wxEVT_LEFT_DCLICK);
+        event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        event.SetEventObject(Tree());
+        Tree()->ProcessWindowEvent(event);
+    }
+
+    bool ToolEnabled(int id) {
+        shell->Frame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return shell->Frame()->GetToolBar()->GetToolEnabled(ToolkitId(id));
+    }
+
+    std::string Label(const wxTreeItemId& item) { return std::string(Tree()->GetItemText(item).utf8_str()); }
+    std::vector<std::string> Children(const ItemRef& ref) {
+        std::vector<std::string> labels;
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId parent = Item(ref);
+        for (auto child = Tree()->GetFirstChild(parent, cookie); child.IsOk();
+             child = Tree()->GetNextChild(parent, cookie))
+            labels.push_back(Label(child));
+        return labels;
+    }
+
+    // Turns subnet 1 into a polling User Config subnet with "Node-1" and no commands.
+    void MakeUserConfigSubnet() {
+        CONFIG& subnet = project().m_Config[1];
+        subnet.m_strProtocol = "User Config";
+        subnet.m_user.m_strCommMode = "Poll Mode";
+        subnet.m_nCommandCount = 0;
+        View()->RefreshTree();
+    }
+
+    int menuChoice = wxID_NONE;
+    std::vector<std::string> menuEntries;
+};
+
+ItemRef Node(int slot, int index) {
+    return {ItemKind::Node, slot, index};
+}
+ItemRef CommandItem(int slot, int index) {
+    return {ItemKind::Command, slot, index};
+}
+
+void Type(wxDialog& dialog, int id, const char* text) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    ASSERT_NE(edit, nullptr);
+    wxFocusEvent in(wxEVT_SET_FOCUS, id);
+    edit->ProcessWindowEvent(in);
+    edit->ChangeValue(text);
+    wxFocusEvent out(wxEVT_KILL_FOCUS, id);
+    edit->ProcessWindowEvent(out);
+}
+
+void Check(wxDialog& dialog, int id) {
+    auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(id));
+    ASSERT_NE(box, nullptr);
+    box->SetValue(true);
+    wxCommandEvent event(wxEVT_CHECKBOX, id);
+    event.SetEventObject(box);
+    event.SetInt(1);
+    box->ProcessWindowEvent(event);
+}
+
+}  // namespace
+
+TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
+    StartProgram();
+    dialogs.Then([](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Command Select");
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CDIns::IDC_COMMAND_LIST));
+        ASSERT_NE(list, nullptr);
+        list->SetSelection(3);
+        wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CDIns::IDC_COMMAND_LIST);
+        click.SetEventObject(list);
+        click.SetInt(3);
+        list->ProcessWindowEvent(click);
+        dialog.Close();
+    });
+    RightClick(Node(2, 1), Cmd::ContextAddCommand);
+
+    EXPECT_EQ(Label(Tree()->GetSelection()), "Node-1");
+    EXPECT_EQ(menuEntries,
+              (std::vector<std::string>{"Add Node", "Delete Node", "Add Command", "Delete Command (off)",
+                                        "Copy Node", "Paste Node (off)"}));
+    const CONFIG& subnet = project().m_Config[2];
+    ASSERT_EQ(subnet.m_nCommandCount, 3);
+    EXPECT_EQ(subnet.m_command[2].m_strFunctionCode, "4");
+    EXPECT_EQ(subnet.m_command[2].m_nNodeIndex, 1);
+    EXPECT_EQ(subnet.m_command[2].m_strIndexValue, "2");
+    EXPECT_EQ(Children(Node(2, 1)),
+              (std::vector<std::string>{"03 Read Holding Register", "16 Preset Multiple Registers",
+                                        "04 Read Input Register"}));
+    EXPECT_EQ(project().m_Config[1].m_nCommandCount, 2);
+    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(NodeCommandUiTest, ContextMenuShowsOnlyWhereItApplies) {
+    StartProgram();
+    RightClick({ItemKind::Root, 0, 0}, Cmd::ContextAddNode);
+    EXPECT_TRUE(menuEntries.empty());
+    EXPECT_EQ(Label(Tree()->GetSelection()), "Ethernet");
+
+    RightClick(CommandItem(3, 1), wxID_NONE);
+    EXPECT_EQ(menuEntries,
+              (std::vector<std::string>{"Add Node (off)", "Delete Node (off)", "Add Command (off)",
+                                        "Delete Command", "Copy Node (off)", "Paste Node (off)"}));
+
+    // Copy a node, then paste it onto another subnet of the same protocol.
+    RightClick(Node(1, 1), Cmd::ContextCopyNode);
+    RightClick({ItemKind::Subnet, 3, 0}, Cmd::ContextPasteNode);
+    EXPECT_EQ(menuEntries.back(), "Paste Node");
+    EXPECT_EQ(project().m_Config[3].m_nNodeCount, 2);
+    EXPECT_EQ(project().m_Config[3].m_nCommandCount, 4);
+    EXPECT_EQ(Children({ItemKind::Subnet, 3, 0}), (std::vector<std::string>{"Node-1", "Node-2"}));
+}
+
+TEST_F(NodeCommandUiTest, ToolbarDeletesActOnTheSelectedItem) {
+    StartProgram();
+    // The first root is selected: nothing to delete.
+    EXPECT_FALSE(ToolEnabled(Cmd::DeleteNode));
+    EXPECT_FALSE(ToolEnabled(Cmd::DeleteCommand));
+
+    // A context menu on subnet 1's command that was dismissed does not decide the target.
+    RightClick(CommandItem(1, 1), wxID_NONE);
+    Select(CommandItem(2, 1));
+    EXPECT_TRUE(ToolEnabled(Cmd::DeleteCommand));
+    EXPECT_FALSE(ToolEnabled(Cmd::DeleteNode));
+    Command(Cmd::DeleteCommand);
+    EXPECT_EQ(project().m_Config[1].m_nCommandCount, 2);
+    ASSERT_EQ(project().m_Config[2].m_nCommandCount, 1);
+    EXPECT_EQ(project().m_Config[2].m_command[0].m_strFunctionCode, "16");
+    EXPECT_EQ(Children(Node(2, 1)), (std::vector<std::string>{"16 Preset Multiple Registers"}));
+
+    Select(Node(3, 1));
+    EXPECT_TRUE(ToolEnabled(Cmd::DeleteNode));
+    EXPECT_TRUE(ToolEnabled(Cmd::AddCommand));
+    Command(Cmd::DeleteNode);
+    EXPECT_EQ(project().m_Config[3].m_nNodeCount, 0);
+    EXPECT_EQ(project().m_Config[3].m_nCommandCount, 0);
+    EXPECT_TRUE(Children({ItemKind::Subnet, 3, 0}).empty());
+    EXPECT_EQ(project().m_Config[2].m_nNodeCount, 1);
+    EXPECT_TRUE(project().state.ConfigModified);
+}
+
+TEST_F(NodeCommandUiTest, AddNodeFromTheEditMenu) {
+    StartProgram();
+    Select({ItemKind::Subnet, 1, 0});
+    EXPECT_TRUE(ToolEnabled(Cmd::AddNode));
+    Command(Cmd::AddNode);
+    EXPECT_EQ(Children({ItemKind::Subnet, 1, 0}), (std::vector<std::string>{"Node-1", "Node-2"}));
+    EXPECT_EQ(Label(Tree()->GetSelection()), "Subnet 1");
+    EXPECT_TRUE(Tree()->IsExpanded(Item({ItemKind::Subnet, 1, 0})));
+}
+
+TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
+    StartProgram();
+    MakeUserConfigSubnet();
+    const auto& request = CInsConfig::kRequestIds;
+    dialogs.Then([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
+        Check(dialog, request.headerBox);
+        Type(dialog, request.header, "01 03");
+        Check(dialog, request.dataBox);
+        Type(dialog, request.address, "4000");
+        Check(dialog, request.tailBox);
+        DialogScript::Click(wxID_OK)(dialog);
+    });
+    dialogs.Then(DialogScript::Click(wxID_OK));  // the hint after the dialog
+    Select(Node(1, 1));
+    Command(Cmd::AddCommand);
+
+    const CONFIG& subnet = project().m_Config[1];
+    ASSERT_EQ(subnet.m_nCommandCount, 1);
+    EXPECT_EQ(subnet.m_command[0].m_strFunctionCode, "101");
+    FrameBytes expected{};
+    const std::uint8_t head[] = {0x17, 0x3C, 1, 0, 2, 0x01, 0x03, 0, 0, 0, 0, 0, 0, 0x40, 0, 1, 0, 0x10, 0};
+    std::copy(std::begin(head), std::end(head), expected.begin());
+    expected[29] = 2;
+    expected[30] = 0x0d;
+    expected[31] = 0x0a;
+    expected[62] = 0xC4;
+    EXPECT_EQ(subnet.m_command[0].m_byFrame, expected);
+    EXPECT_EQ(Children(Node(1, 1)), (std::vector<std::string>{"Command-1"}));
+    EXPECT_EQ(dialogs.Titles().back(), "Dialog");
+
+    // The command page: the request has a data field, so its byte swap is editable; the
+    // response has none, so its rows are read-only.
+    Select(CommandItem(1, 1));
+    FlexGrid* grid = View()->Grid();
+    EXPECT_EQ(grid->Text(0, 1), "1");
+    EXPECT_EQ(grid->Background(2, 1), *wxWHITE);
+    EXPECT_EQ(grid->Background(3, 1), CBrackwellView::kReadOnlyColour);
+    EXPECT_EQ(grid->Background(4, 1), CBrackwellView::kReadOnlyColour);
+}
+
+TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
+    StartProgram();
+    MakeUserConfigSubnet();
+    dialogs.Then(DialogScript::Click(wxID_CANCEL));  // the new command keeps its zero frame
+    dialogs.Then(DialogScript::Click(wxID_OK));      // the hint
+    Select(Node(1, 1));
+    Command(Cmd::AddCommand);
+    project().state.ConfigModified = false;
+
+    const auto& response = CInsConfig::kResponseIds;
+    dialogs.Then([&](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
+        Check(dialog, response.dataBox);
+        Type(dialog, response.address, "0010");
+        DialogScript::Click(wxID_OK)(dialog);
+    });
+    dialogs.Then([](wxDialog& dialog) {
+        dynamic_cast<wxCheckBox*>(dialog.FindWindow(CTipDialog::IDC_DO_NOT_PROMPT))->SetValue(true);
+        DialogScript::Click(wxID_OK)(dialog);
+    });
+    DoubleClick(CommandItem(1, 1));
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); }));
+    FlushPendingDeletes();
+    const FrameBytes& frame = project().m_Config[1].m_command[0].m_byFrame;
+    EXPECT_EQ(frame[42], 0x00);
+    EXPECT_EQ(frame[43], 0x10);
+    EXPECT_EQ(frame[44], 1);
+    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_EQ(View()->Grid()->Background(3, 1), *wxWHITE);
+
+    // A double-click on a node opens nothing; on the command again, no hint follows.
+    DoubleClick(Node(1, 1));
+    FlushPendingDeletes();
+    EXPECT_EQ(dialogs.shown.size(), 5u);
+    Tree()->Expand(Item(Node(1, 1)));  // the node's double-click folded it
+    dialogs.Then(DialogScript::Click(wxID_CANCEL));
+    DoubleClick(CommandItem(1, 1));
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); }));
+    FlushPendingDeletes();
+    EXPECT_EQ(dialogs.shown.size(), 6u);
+    EXPECT_EQ(project().m_Config[1].m_command[0].m_byFrame, frame);
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+#include "GuiDriver.h"
+#include "editor/ui/DIns.h"
+#include "editor/ui/InsConfig.h"
+#include "editor/ui/TipDialog.h"
+#include "platform/ui/WxText.h"
+#include "res/StringTable.h"
+
+namespace {
+
+template <class T>
+T* Control(wxWindow* dialog, int id) {
+    auto* window = dynamic_cast<T*>(dialog->FindWindow(id));
+    EXPECT_NE(window, nullptr) << "control " << id;
+    return window;
+}
+
+std::string Text(wxWindow* dialog, int id) {
+    return FromWx(Control<wxTextCtrl>(dialog, id)->GetValue());
+}
+
+void Toggle(wxWindow* dialog, int id) {
+    auto* box = Control<wxCheckBox>(dialog, id);
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, id);
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue());
+    box->ProcessWindowEvent(event);
+}
+
+void Choose(wxWindow* dialog, int id) {
+    auto* radio = Control<wxRadioButton>(dialog, id);
+    radio->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, id);
+    event.SetEventObject(radio);
+    radio->ProcessWindowEvent(event);
+}
+
+void Focus(wxWindow* dialog, int id, wxEventType type) {
+    wxWindow* edit = dialog->FindWindow(id);
+    wxFocusEvent event(type, id);
+    event.SetEventObject(edit);
+    edit->ProcessWindowEvent(event);
+}
+
+// Typing into an edit as a user does: it gets the focus, takes the text, loses the focus.
+void Type(wxWindow* dialog, int id, const char* text) {
+    Focus(dialog, id, wxEVT_SET_FOCUS);
+    Control<wxTextCtrl>(dialog, id)->ChangeValue(text);
+    Focus(dialog, id, wxEVT_KILL_FOCUS);
+}
+
+const auto& Req = CInsConfig::kRequestIds;
+const auto& Resp = CInsConfig::kResponseIds;
+
+void Click(wxDialog* dialog, int id) {
+    DialogScript::Click(id)(*dialog);
+}
+
+// Runs a step on the dialog that opens next.
+DialogScript::Action Step(std::function<void(wxDialog*)> step) {
+    return [step](wxDialog& dialog) { step(&dialog); };
+}
+
+// The hint after the dialog: answer it with OK, checking "Do not prompt this message" or not.
+DialogScript::Action AnswerTip(bool doNotPrompt) {
+    return Step([doNotPrompt](wxDialog* tip) {
+        EXPECT_EQ(tip->GetTitle(), "Dialog");
+        Control<wxCheckBox>(tip, CTipDialog::IDC_DO_NOT_PROMPT)->SetValue(doNotPrompt);
+        Click(tip, wxID_OK);
+    });
+}
+
+}  // namespace
+
+TEST(InsConfigDialog, AllZeroRecordOpensWithEveryBoxOff) {
+    bool tipSuppressed = false;
+    CInsConfig dialog(nullptr, FrameBytes{}, "Node-1 Command-1", 1, tipSuppressed);
+    EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
+    for (const auto* ids : {&Req, &Resp}) {
+        for (int box : {ids->headerBox, ids->dataBox, ids->constantBox, ids->checkBox, ids->tailBox})
+            EXPECT_FALSE(Control<wxCheckBox>(&dialog, box)->GetValue()) << box;
+        for (int edit :
+             {ids->header, ids->address, ids->bytes, ids->bits, ids->offset, ids->constant, ids->tail})
+            EXPECT_FALSE(dialog.FindWindow(edit)->IsEnabled()) << edit;
+        EXPECT_EQ(Text(&dialog, ids->address), "0000");
+        EXPECT_TRUE(Control<wxRadioButton>(&dialog, ids->unitBytes)->GetValue());
+        EXPECT_FALSE(dialog.FindWindow(ids->unitBytes)->IsEnabled());
+        EXPECT_EQ(Text(&dialog, ids->bytes), "0010");
+        EXPECT_EQ(Text(&dialog, ids->bits), "0016");
+        EXPECT_EQ(Text(&dialog, ids->offset), "0");
+        EXPECT_EQ(Text(&dialog, ids->tail), "0d 0a");
+        auto* list = Control<wxChoice>(&dialog, ids->checkList);
+        EXPECT_EQ(list->GetCount(), 3u);
+        EXPECT_EQ(list->GetStringSelection(), "CRC Check");
+        EXPECT_FALSE(list->IsEnabled());
+    }
+    EXPECT_EQ(Control<wxStaticText>(&dialog, CInsConfig::IDC_TIP)->GetLabel(), "");
+}
+
+TEST(InsConfigDialog, BoxesAndUnitsEnableTheirPartners) {
+    bool tipSuppressed = false;
+    CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    Toggle(&dialog, Req.headerBox);
+    EXPECT_TRUE(dialog.FindWindow(Req.header)->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(Resp.header)->IsEnabled());
+    Toggle(&dialog, Resp.checkBox);
+    EXPECT_TRUE(dialog.FindWindow(Resp.checkList)->IsEnabled());
+
+    Toggle(&dialog, Req.dataBox);
+    EXPECT_TRUE(dialog.FindWindow(Req.address)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(Req.bytes)->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(Req.bits)->IsEnabled());
+    Choose(&dialog, Req.unitBits);
+    EXPECT_FALSE(dialog.FindWindow(Req.bytes)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(Req.bits)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(Req.offset)->IsEnabled());
+    EXPECT_TRUE(Control<wxRadioButton>(&dialog, Resp.unitBytes)->GetValue());  // its own group
+
+    Toggle(&dialog, Req.dataBox);
+    for (int id : {Req.address, Req.unitBytes, Req.unitBits, Req.bytes, Req.bits, Req.offset})
+        EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
+    EXPECT_EQ(Text(&dialog, Req.bits), "0016");  // a disabled edit keeps its text
+}
+
+TEST(InsConfigDialog, FocusShowsTipsAndLeavingAnEditCorrectsIt) {
+    bool tipSuppressed = false;
+    CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    auto* tip = Control<wxStaticText>(&dialog, CInsConfig::IDC_TIP);
+    const struct {
+        int id;
+        int tipId;
+    } tips[] = {{Req.header, 293},   {Resp.address, 294},   {Req.bytes, 295}, {Resp.bits, 295},
+                {Req.constant, 296}, {Resp.checkList, 297}, {Req.tail, 298},  {Resp.offset, 292}};
+    for (const auto& t : tips) {
+        Focus(&dialog, t.id, wxEVT_SET_FOCUS);
+        // The tip wraps at blanks to fit its box.
+        wxString shown = tip->GetLabel();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(FromWx(shown), LoadString(t.tipId)) << t.id;
+    }
+
+    Toggle(&dialog, Req.dataBox);
+    Type(&dialog, Req.address, "3f0");
+    EXPECT_EQ(Text(&dialog, Req.address), "03f0");
+    Type(&dialog, Req.address, "0400");
+    EXPECT_EQ(Text(&dialog, Req.address), "03f0");
+    Type(&dialog, Req.bytes, "11");
+    EXPECT_EQ(Text(&dialog, Req.bytes), "0010");
+    Type(&dialog, Resp.address, "4000");
+    EXPECT_EQ(Text(&dialog, Resp.address), "0000");
+    Type(&dialog, Req.constant, "01 3 ");
+    EXPECT_EQ(Text(&dialog, Req.constant), "");
+    Type(&dialog, Req.tail, "0");
+    EXPECT_EQ(Text(&dialog, Req.tail), "0d 0a");
+}
+
+TEST(InsConfigDialog, EnterValidatesAndMovesToOkWithoutClosing) {
+    bool tipSuppressed = true;
+    CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    bool stillOpen = false;
+    std::string offset;
+    DialogScript script;
+    script.Then(Step([&](wxDialog* d) {
+        Control<wxTextCtrl>(d, Req.offset)->ChangeValue("8");
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(d->FindWindow(Req.offset));
+        d->ProcessWindowEvent(enter);
+        stillOpen = d->IsModal();
+        offset = Text(d, Req.offset);
+        Click(d, wxID_CANCEL);
+    }));
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(offset, "0");
+}
+
+TEST(InsConfigDialog, OkPacksTheTypedFrame) {
+    bool tipSuppressed = false;
+    DialogScript script;
+    script.Then(Step([](wxDialog* d) {
+        Toggle(d, Req.headerBox);
+        Type(d, Req.header, "01 03");
+        Toggle(d, Req.dataBox);
+        Type(d, Req.address, "4000");
+        Toggle(d, Req.tailBox);
+        // Typed but never left: OK still checks it.
+        Control<wxTextCtrl>(d, Resp.address)->ChangeValue("4000");
+        Click(d, wxID_OK);
+    }));
+    script.Then(AnswerTip(false));
+    const std::optional<FrameBytes> edited =
+        EditUserFrame(nullptr, FrameBytes{}, "Node-1 Command-1", 1, tipSuppressed);
+    ASSERT_TRUE(edited);
+    FrameBytes expected{};
+    const std::uint8_t head[] = {0x17, 0x3C, 1, 0, 2, 0x01, 0x03, 0, 0, 0, 0, 0, 0, 0x40, 0, 1, 0, 0x10, 0};
+    std::copy(std::begin(head), std::end(head), expected.begin());
+    expected[29] = 2;
+    expected[30] = 0x0d;
+    expected[31] = 0x0a;
+    expected[62] = 0xC4;
+    EXPECT_EQ(*edited, expected);
+    EXPECT_EQ(script.shown.size(), 2u);
+    EXPECT_FALSE(tipSuppressed);
+}
+
+TEST(InsConfigDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {
+    bool tipSuppressed = false;
+    FrameBytes record{};
+    record[4] = 1;
+    record[5] = 0x7E;
+    {
+        DialogScript script;
+        script.Then(DialogScript::Click(wxID_CANCEL));
+        script.Then(AnswerTip(true));
+        EXPECT_FALSE(EditUserFrame(nullptr, record, "", 2, tipSuppressed));
+        EXPECT_EQ(script.shown.size(), 2u);
+    }
+    EXPECT_TRUE(tipSuppressed);
+    {
+        // Neither OK nor Cancel shows the hint again in this run.
+        DialogScript script;
+        script.Then(DialogScript::Click(wxID_OK));
+        script.Then(DialogScript::Click(wxID_CANCEL));
+        auto edited = EditUserFrame(nullptr, record, "", 2, tipSuppressed);
+        ASSERT_TRUE(edited);
+        EXPECT_EQ((*edited)[4], 1);
+        EXPECT_EQ((*edited)[5], 0x7E);
+        EXPECT_EQ((*edited)[2], 2);
+        EXPECT_FALSE(EditUserFrame(nullptr, record, "", 2, tipSuppressed));
+        EXPECT_EQ(script.shown.size(), 2u);
+    }
+}
+
+TEST(CommandSelectDialog, EachDoubleClickHandsOverItsRowAndStaysOpen) {
+    std::vector<int> rows;
+    CDIns dialog(nullptr, [&](int row) { rows.push_back(row); });
+    EXPECT_EQ(dialog.GetTitle(), "Command Select");
+    DialogScript script;
+    script.Then(Step([&](wxDialog* d) {
+        auto* list = Control<wxListBox>(d, CDIns::IDC_COMMAND_LIST);
+        EXPECT_EQ(list->GetCount(), 8u);
+        EXPECT_EQ(list->GetString(6), "15 Force Multiple Coils");
+        for (int row : {4, 7}) {
+            list->SetSelection(row);
+            wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CDIns::IDC_COMMAND_LIST);
+            click.SetEventObject(list);
+            click.SetInt(row);
+            list->ProcessWindowEvent(click);
+            EXPECT_TRUE(d->IsModal());
+        }
+        d->Close();
+    }));
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(rows, (std::vector<int>{4, 7}));
+}
