@@ -1,6 +1,7 @@
 #include "editor/StatusWordOverlap.h"
 
 #include "editor/UserFrameRecord.h"
+#include "mapping/MappingTexts.h"
 #include "mapping/StatusWords.h"
 #include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr int kOutOfRangeId = 64025;  // "Mapping address is out of range, please reconfigure!"
+constexpr int kOutOfRangeId = IDS_MAPPING_OUT_OF_RANGE;
 
 bool MapsIntoStatusWords(const CONFIG& config, const INSTRUCTION& command, int end) {
     if (IsModbusMaster(config)) {

@@ -3,7 +3,7 @@
 // String-table ids of the mapping messages (texts in res/strings/mapping.inc).
 inline constexpr int IDS_AUTOMAP_DATA_COUNT_EMPTY = 41001;
 inline constexpr int IDS_AUTOMAP_START_ADDRESS_EMPTY = 41002;
-inline constexpr int IDS_MAPPING_OUT_OF_RANGE = 41003;
+inline constexpr int IDS_MAPPING_OUT_OF_RANGE = 64025;
 inline constexpr int IDS_AUTOMAP_DONE = 41004;
 inline constexpr int IDS_AUTOMAP_BIT_OFFSET_INVALID = 41005;
 
