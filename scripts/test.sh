@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRACKWELL_SANITIZE=ON -DBRACKWELL_BENCH=ON
+# Line tables are enough for the sanitizers' stack traces and keep the build quick.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DBRACKWELL_SANITIZE=ON -DBRACKWELL_BENCH=ON
 cmake --build build/test
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
