@@ -20,7 +20,6 @@ public:
     // Records the first reason only.
     void Fail(const std::string& reason);
 
-    std::size_t Position() const { return m_pos; }
     std::size_t Remaining() const { return m_bytes.size() - m_pos; }
 
     std::uint8_t Byte();

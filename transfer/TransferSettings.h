@@ -24,3 +24,12 @@ struct TransferSettings {
 
 // Eight upper-case ASCII letters.
 bool IsValidRestartGuardWord(std::string_view word);
+
+// Where the per-user profile keeps the two values, as texts.
+inline constexpr const char* kEraseGuardKey = "/Gateway/EraseGuard";              // "5A A5"
+inline constexpr const char* kRestartGuardWordKey = "/Gateway/RestartGuardWord";  // "GWREBOOT"
+
+// The settings from their profile texts: the erase guard as two hex bytes separated
+// by blanks, the restart guard word as eight upper-case letters. A missing or
+// malformed text keeps its placeholder.
+TransferSettings TransferSettingsFromTexts(std::string_view eraseGuard, std::string_view restartGuardWord);

@@ -3,6 +3,7 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
+#include "ScreenShot.h"
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/DTest.h"
 #include "mapping/ui/TreeDrag.h"
@@ -152,9 +153,7 @@ TEST_F(ConflictDialogGui, Screenshot) {
     wxMilliSleep(200);
     Pump();
     const wxRect rect = dialog->GetScreenRect();
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d screenshot-CDTest.png",
-                                              rect.width, rect.height, rect.x, rect.y);
-    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
+    EXPECT_TRUE(SaveScreenPng("screenshot-CDTest.png", rect));
     Release(dialog->InputGrid());
 }
 

@@ -1,10 +1,10 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "GuiDriver.h"
+#include "ScreenShot.h"
 #include "app/BottomBar.h"
 #include "app/DDevice.h"
 #include "app/ProjectSetup.h"
@@ -268,8 +268,6 @@ TEST_F(EditorViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
 
 // Writes editor-view.png into the test's working folder for a look by eye.
 TEST_F(EditorViewTest, ScreenshotWithAModbusCommandSelected) {
-    if (std::system("command -v import >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick's import is missing";
     CMainFrame* frame = StartProgram(0);
     ASSERT_NE(frame, nullptr);
     frame->Move(0, 0);
@@ -279,8 +277,7 @@ TEST_F(EditorViewTest, ScreenshotWithAModbusCommandSelected) {
     PumpUntil([] { return false; }, std::chrono::milliseconds(700));
     const std::string file = (std::filesystem::current_path() / "editor-view.png").string();
     std::filesystem::remove(file);
-    const std::string command = "import -window root '" + file + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(SaveScreenPng(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 

@@ -2,10 +2,10 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "GuiDriver.h"
+#include "ScreenShot.h"
 #include "app/BottomBar.h"
 #include "app/ProjectSetup.h"
 #include "editor/ui/BrackwellView.h"
@@ -342,8 +342,6 @@ TEST_F(InPlaceEditTest, ResizingTheGridEndsTheEdit) {
 // Writes in-place-combo.png and in-place-edit.png into the test's working folder
 // for a look by eye: the dropped-down combo and the edit box over their cells.
 TEST_F(InPlaceEditTest, Screenshots) {
-    if (std::system("command -v import >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick's import is missing";
     shell->Frame()->Move(0, 0);
     shell->Frame()->Raise();
     Select({ItemKind::Subnet, 2, 0});
@@ -351,7 +349,7 @@ TEST_F(InPlaceEditTest, Screenshots) {
         PumpUntil([] { return false; }, std::chrono::milliseconds(700));
         const std::string file = (std::filesystem::current_path() / name).string();
         std::filesystem::remove(file);
-        ASSERT_EQ(std::system(("import -window root '" + file + "'").c_str()), 0);
+        ASSERT_TRUE(SaveScreenPng(file));
         EXPECT_GT(std::filesystem::file_size(file), 1000u);
     };
     Click(9);

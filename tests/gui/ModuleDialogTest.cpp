@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ScreenShot.h"
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/TreeDrag.h"
 #include "platform/ui/WxText.h"
@@ -220,10 +221,7 @@ TEST_F(ModuleDialogGui, Screenshot) {
     wxMilliSleep(200);
     Pump();
     const wxRect rect = dialog->GetScreenRect();
-    const wxString file = "screenshot-tree_drag.png";
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s", rect.width,
-                                              rect.height, rect.x, rect.y, file);
-    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
+    EXPECT_TRUE(SaveScreenPng("screenshot-tree_drag.png", rect));
 }
 
 }  // namespace

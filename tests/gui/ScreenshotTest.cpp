@@ -1,7 +1,7 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include "GuiDriver.h"
+#include "ScreenShot.h"
 
 namespace {
 
@@ -10,8 +10,6 @@ using ScreenshotTest = ShellTest;
 // Writes main-window.png into the test's working folder (inside the build folder)
 // for a look by eye; the check itself is only that the picture was taken.
 TEST_F(ScreenshotTest, MainWindow) {
-    if (std::system("command -v import >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick's import is missing";
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     frame->Move(0, 0);
@@ -19,8 +17,7 @@ TEST_F(ScreenshotTest, MainWindow) {
     PumpUntil([] { return false; }, std::chrono::milliseconds(700));
     const std::string file = (std::filesystem::current_path() / "main-window.png").string();
     std::filesystem::remove(file);
-    const std::string command = "import -window root '" + file + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(SaveScreenPng(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 

@@ -135,4 +135,29 @@ TEST(TransferSettings, PlaceholderDefaults) {
     EXPECT_EQ(s.EraseGuard, (EraseGuardBytes{0x5A, 0xA5}));
 }
 
+TEST(TransferSettings, FromProfileTexts) {
+    const TransferSettings placeholders;
+    struct Case {
+        const char* guard;
+        const char* word;
+        EraseGuardBytes expectedGuard;
+        const char* expectedWord;
+    } cases[] = {
+        {"C3 3C", "RESTARTS", {0xC3, 0x3C}, "RESTARTS"},
+        {" 0f  7 ", "ABCDEFGH", {0x0F, 0x07}, "ABCDEFGH"},
+        // Missing or malformed texts keep the placeholders.
+        {"", "", placeholders.EraseGuard, "GWREBOOT"},
+        {"C33C", "restarts", placeholders.EraseGuard, "GWREBOOT"},
+        {"C3", "RESTART", placeholders.EraseGuard, "GWREBOOT"},
+        {"C3 3C 01", "RESTARTS1", placeholders.EraseGuard, "GWREBOOT"},
+        {"G0 00", "RESTART ", placeholders.EraseGuard, "GWREBOOT"},
+        {"100 00", "RESTART\xC4", placeholders.EraseGuard, "GWREBOOT"},
+    };
+    for (const Case& c : cases) {
+        const TransferSettings s = TransferSettingsFromTexts(c.guard, c.word);
+        EXPECT_EQ(s.EraseGuard, c.expectedGuard) << c.guard;
+        EXPECT_EQ(s.RestartGuardWord, c.expectedWord) << c.word;
+    }
+}
+
 }  // namespace
