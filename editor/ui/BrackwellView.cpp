@@ -202,12 +202,14 @@ void CBrackwellView::SetInfoText(const std::string& text) {
     if (m_info) m_info(text);
 }
 
-void CBrackwellView::RebuildBranch(int) {
-    // The whole tree is built again from the model; the selected item stays selected.
+void CBrackwellView::RebuildBranch(int slot) {
+    // Only the subnet's items are built again; the other subnets stay as the user
+    // opened them, and the selected item stays selected.
     const std::optional<ItemRef> selected = m_wndTree->SelectedRef();
     m_rebuilding = true;
-    m_wndTree->Fill(BuildTree(*m_project));
-    if (selected) {
+    for (const TreeItem& root : BuildTree(*m_project))
+        if (root.ref == ItemRef{ItemKind::Subnet, slot, 0}) m_wndTree->FillBranch(root);
+    if (selected && m_wndTree->SelectedRef() != selected) {
         const wxTreeItemId item = m_wndTree->Find(*selected);
         if (item.IsOk()) m_wndTree->SelectItem(item);
     }
