@@ -310,6 +310,50 @@ TEST_F(EditorViewTest, ProtocolChangeRebuildsOnlyItsOwnBranch) {
     EXPECT_EQ(SelectedLabel(), "Subnet 2");
 }
 
+TEST_F(EditorViewTest, ANewSelectionShowsItsPageFromTheTop) {
+    CMainFrame* frame = StartProgram(0);
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(1024, 720);
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    Select({ItemKind::Subnet, 1, 0});
+    Grid()->Scroll(0, 1000);
+    ASSERT_GT(Grid()->GetViewStart().y, 0) << "the grid must be able to scroll for this test";
+    Select({ItemKind::Root, 0, 0});
+    EXPECT_EQ(Grid()->GetViewStart(), wxPoint(0, 0));
+    EXPECT_TRUE(Grid()->RowInView(0));
+    EXPECT_TRUE(View()->ConfigButton()->IsShown());
+}
+
+TEST_F(EditorViewTest, ConfigurationButtonStaysOnItsCellWhenTheGridScrolls) {
+    CMainFrame* frame = StartProgram(0);
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(1024, 720);
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    wxButton* button = View()->ConfigButton();
+    const auto onCell = [&] {
+        const wxRect cell = Grid()->CellRect(9, 1);
+        const wxPoint grid = Grid()->GetPosition();
+        return button->IsShown() && button->GetRect() == wxRect(grid.x + 1 + cell.x, grid.y + cell.y,
+                                                                cell.width - 19, cell.height + 1);
+    };
+    ASSERT_TRUE(onCell());
+    const int rowTop = Grid()->CellRect(9, 1).y;
+
+    Grid()->Scroll(0, 2);  // a little: row 9 is still in sight, higher up
+    PumpUntil(onCell, std::chrono::milliseconds(500));
+    EXPECT_TRUE(onCell());
+    EXPECT_LT(button->GetPosition().y, Grid()->GetPosition().y + rowTop);
+
+    Grid()->Scroll(0, 1000);  // row 9 is out of sight: no button over other rows
+    PumpUntil([&] { return !button->IsShown(); }, std::chrono::milliseconds(500));
+    EXPECT_FALSE(Grid()->RowInView(9));
+    EXPECT_FALSE(button->IsShown());
+
+    Grid()->Scroll(0, 0);
+    PumpUntil(onCell, std::chrono::milliseconds(500));
+    EXPECT_TRUE(onCell());
+}
+
 // Writes editor-view.png into the test's working folder for a look by eye.
 TEST_F(EditorViewTest, ScreenshotWithAModbusCommandSelected) {
     if (std::system("command -v import >/dev/null 2>&1") != 0)
