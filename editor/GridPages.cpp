@@ -182,7 +182,8 @@ bool NormaliseCommand(Project& project, int slot, int commandIndex) {
 }
 
 void ApplyPageState(const GridPage& page, EditorState& state) {
-    state.CurrentSubnet = page.item.slot;
+    // An item outside the four slots names no subnet to remember.
+    if (ValidSlot(page.item.slot)) state.CurrentSubnet = page.item.slot;
     state.m_bFieldBusItem = page.item.kind == ItemKind::Root;
     if (page.enable) {
         state.m_bEnableAddNode = page.enable->addNode;

@@ -544,10 +544,12 @@ TEST(GridPages, ItemsOutsideTheModelShowNoPage) {
                                 Command(7, 1), Node(-2, 1)}) {
         EditorState state;
         state.m_bEnableDeleteNode = true;
+        state.CurrentSubnet = 3;
         const GridPage page = SelectItem(p, state, item);
         EXPECT_EQ(page.id, PageId::None);
         EXPECT_TRUE(page.rows.empty());
         EXPECT_TRUE(state.m_bEnableDeleteNode);
+        EXPECT_EQ(state.CurrentSubnet, item.slot >= 0 && item.slot < kSlotCount ? item.slot : 3);
     }
 }
 
