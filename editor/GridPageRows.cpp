@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/GridPages.h"
+#include "editor/SubnetRules.h"
 #include "editor/UserFrameRecord.h"
 #include "editor/ViewTexts.h"
 #include "model/NumberText.h"
@@ -114,7 +115,7 @@ bool UserPulseLocked(const PageContext& c) {
 // RS-232 subnet of the two-subnet model.
 bool DemotionLocked(const PageContext& c) {
     const ProjectState& s = c.State();
-    if (s.GatewayModel == kModelTwoSubnets) return c.item.slot == s.PortLayout;
+    if (IsTwoSubnetModel(s)) return c.item.slot == Rs232Slot(s);
     return s.BusType == kBusTypeProfinet && c.item.slot == 1;
 }
 bool DemotionOff(const PageContext& c) {

@@ -1,5 +1,6 @@
 #include "editor/GridPages.h"
 
+#include "editor/SubnetRules.h"
 #include "editor/ViewTexts.h"
 #include "res/StringTable.h"
 
@@ -32,15 +33,11 @@ PageId FamilySubnetPage(const CONFIG& subnet, int busType) {
 bool AddNodeAllowed(const Project& project, int slot) {
     const ProjectState& s = project.state;
     const CONFIG& subnet = project.m_Config[slot];
-    bool allowed = subnet.m_strProtocol == ValueText::ModbusMaster;
-    if (s.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig &&
-        subnet.m_user.m_strCommMode != ValueText::ReceivingOnlyMode)
-        allowed = true;
-    if (s.GatewayModel == kModelTwoSubnets) {
-        if (slot == s.PortLayout && subnet.NodesInUse() >= 1) allowed = false;
-        if (project.m_Config[1].NodesInUse() + project.m_Config[2].NodesInUse() >= 4) allowed = false;
-    }
-    return allowed;
+    const bool holdsNodes = subnet.m_strProtocol == ValueText::ModbusMaster ||
+                            (s.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig &&
+                             subnet.m_user.m_strCommMode != ValueText::ReceivingOnlyMode);
+    if (!holdsNodes || TwoSubnetNodesFull(project)) return false;
+    return !(IsTwoSubnetModel(s) && slot == Rs232Slot(s) && subnet.NodesInUse() >= kMaxRs232Nodes);
 }
 
 std::optional<bool> PulseOutputOf(const CONFIG& subnet, PageId id) {
@@ -185,7 +182,8 @@ bool NormaliseCommand(Project& project, int slot, int commandIndex) {
 }
 
 void ApplyPageState(const GridPage& page, EditorState& state) {
-    state.CurrentSubnet = page.item.slot;
+    // An item outside the four slots names no subnet to remember.
+    if (ValidSlot(page.item.slot)) state.CurrentSubnet = page.item.slot;
     state.m_bFieldBusItem = page.item.kind == ItemKind::Root;
     if (page.enable) {
         state.m_bEnableAddNode = page.enable->addNode;

@@ -31,6 +31,13 @@ CBrackwellView::CBrackwellView(wxWindow* parent, std::shared_ptr<Project> projec
     m_configButton->Hide();
     m_editors = std::make_unique<InPlaceEditors>(m_wndGrid, static_cast<InPlaceEditHost&>(*this));
     m_wndGrid->onClick = [this](int row, int col) { m_editors->OnCellClick(row, col); };
+    // The Configuration button is not part of the grid: it follows the cell itself.
+    m_wndGrid->onScrolled = [this] {
+        if (m_configButtonWanted)
+            CallAfter([this] {
+                if (m_configButtonWanted) PlaceConfigButton();
+            });
+    };
 
     Bind(wxEVT_SIZE, &CBrackwellView::OnSize, this);
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &CBrackwellView::OnSelChangingTree, this);
@@ -41,6 +48,7 @@ CBrackwellView::CBrackwellView(wxWindow* parent, std::shared_ptr<Project> projec
 CBrackwellView::~CBrackwellView() {
     // The editors' controls go with the grid; only the session is dropped.
     m_wndGrid->onClick = nullptr;
+    m_wndGrid->onScrolled = nullptr;
 }
 
 void CBrackwellView::CommitOpenEdit() {
@@ -82,6 +90,11 @@ void CBrackwellView::LayoutControls() {
 }
 
 void CBrackwellView::PlaceConfigButton() {
+    // A button over a cell scrolled out of sight would cover the caption or other rows.
+    if (!m_wndGrid->RowInView(9)) {
+        m_configButton->Hide();
+        return;
+    }
     const wxRect cell = m_wndGrid->CellRect(9, kValueCol);
     const wxPoint grid = m_wndGrid->GetPosition();
     m_configButton->SetSize(grid.x + 1 + cell.x, grid.y + cell.y, std::max(cell.width - kButtonRightGap, 0),
@@ -168,9 +181,9 @@ void CBrackwellView::HideConfigButton() {
     m_configButton->Hide();
 }
 
-void CBrackwellView::ApplyPage(const GridPage& page, bool clearInfo) {
+void CBrackwellView::ApplyPage(const GridPage& page, bool newSelection) {
     HideConfigButton();
-    if (clearInfo && m_info) m_info({});
+    if (newSelection && m_info) m_info({});
     m_wndGrid->SetColumnAlignment(kValueCol, wxALIGN_LEFT);
     if (page.id == PageId::None) return;  // the grid keeps what it shows
 
@@ -183,6 +196,7 @@ void CBrackwellView::ApplyPage(const GridPage& page, bool clearInfo) {
         if (row.grey) m_wndGrid->SetBackground(row.row, kValueCol, kReadOnlyColour);
     }
     m_wndGrid->EndBatch();
+    if (newSelection) m_wndGrid->ScrollToTop();
     if (page.configButton) {
         m_configButtonWanted = true;
         PlaceConfigButton();
@@ -202,12 +216,14 @@ void CBrackwellView::SetInfoText(const std::string& text) {
     if (m_info) m_info(text);
 }
 
-void CBrackwellView::RebuildBranch(int) {
-    // The whole tree is built again from the model; the selected item stays selected.
+void CBrackwellView::RebuildBranch(int slot) {
+    // Only the subnet's items are built again; the other subnets stay as the user
+    // opened them, and the selected item stays selected.
     const std::optional<ItemRef> selected = m_wndTree->SelectedRef();
     m_rebuilding = true;
-    m_wndTree->Fill(BuildTree(*m_project));
-    if (selected) {
+    for (const TreeItem& root : BuildTree(*m_project))
+        if (root.ref == ItemRef{ItemKind::Subnet, slot, 0}) m_wndTree->FillBranch(root);
+    if (selected && m_wndTree->SelectedRef() != selected) {
         const wxTreeItemId item = m_wndTree->Find(*selected);
         if (item.IsOk()) m_wndTree->SelectItem(item);
     }

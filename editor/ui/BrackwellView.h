@@ -80,7 +80,9 @@ private:
     void OnConfigButton(wxCommandEvent& event);
     void LayoutControls();
     void SelectFirstRoot();
-    void ApplyPage(const GridPage& page, bool clearInfo = true);
+    // A new selection shows its page from the top and empties the Info text; a page
+    // refilled after a commit keeps both.
+    void ApplyPage(const GridPage& page, bool newSelection = true);
     void RunProfinetConfig();
 
     // InPlaceEditHost

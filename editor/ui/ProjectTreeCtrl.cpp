@@ -26,6 +26,15 @@ void ProjectTreeCtrl::Fill(const std::vector<TreeItem>& roots) {
     Thaw();
 }
 
+void ProjectTreeCtrl::FillBranch(const TreeItem& branch) {
+    const wxTreeItemId item = Find(branch.ref);
+    if (!item.IsOk()) return;
+    Freeze();
+    DeleteChildren(item);
+    for (const TreeItem& child : branch.children) Append(item, child);
+    Thaw();
+}
+
 void ProjectTreeCtrl::Append(const wxTreeItemId& parent, const TreeItem& item) {
     const wxTreeItemId id = AppendItem(parent, ToWx(item.label), -1, -1, new ItemData(item.ref));
     for (const TreeItem& child : item.children) Append(id, child);

@@ -15,6 +15,9 @@ public:
 
     // Replaces every item with the given items.
     void Fill(const std::vector<TreeItem>& roots);
+    // Replaces the children of the item that stands for `branch`; the rest of the tree
+    // keeps its items and how they are opened.
+    void FillBranch(const TreeItem& branch);
 
     std::optional<ItemRef> RefOf(const wxTreeItemId& item) const;
     std::optional<ItemRef> SelectedRef() const;

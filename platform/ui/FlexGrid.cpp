@@ -86,6 +86,18 @@ wxRect FlexGrid::CellRect(int row, int col) const {
     return rect;
 }
 
+bool FlexGrid::RowInView(int row) const {
+    const wxRect cell = CellRect(row, 0);
+    if (cell.height <= 0) return false;
+    const int top = GetGridWindow()->GetPosition().y;
+    return cell.GetTop() >= top && cell.GetBottom() < top + GetGridWindow()->GetClientSize().y;
+}
+
+void FlexGrid::ScrollWindow(int dx, int dy, const wxRect* rect) {
+    wxGrid::ScrollWindow(dx, dy, rect);
+    if (onScrolled) onScrolled();
+}
+
 void FlexGrid::Clear() {
     BeginBatch();
     ClearGrid();

@@ -33,6 +33,10 @@ public:
     void SetAllRowHeights(int pixels);
     // The cell's rectangle in pixels, relative to this window (scrolling included).
     wxRect CellRect(int row, int col) const;
+    // Whether the row is wholly in sight, not scrolled away or cut off at the top or bottom.
+    bool RowInView(int row) const;
+    // Shows the first row and column.
+    void ScrollToTop() { Scroll(0, 0); }
 
     // Every text empty and every background white.
     void Clear();
@@ -45,6 +49,10 @@ public:
     CellHandler onDoubleClick;
     CellHandler onMouseDown;
     CellHandler onMouseUp;  // row and column -1 when released outside the cells
+    // The cells moved by scrolling; the new position holds once the current event is done.
+    std::function<void()> onScrolled;
+
+    void ScrollWindow(int dx, int dy, const wxRect* rect) override;
 
 private:
     void OnCellLeftClick(wxGridEvent& event);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/EditEnabling.h"
 #include "editor/GridPages.h"
 #include "res/StringTable.h"
 #include "support/SampleProjects.h"
@@ -308,6 +309,24 @@ TEST(GridPages, TwoSubnetModelLimitsAddNode) {
     EXPECT_TRUE(BuildPage(p, Subnet(1)).enable->addNode);
 }
 
+// The page's Add Node flag and the Edit menu's Add Node follow the same limits.
+TEST(GridPages, AddNodeAgreesWithTheEditMenu) {
+    for (int model : {kModelThreeSubnets, kModelTwoSubnets})
+        for (int layout : {1, 2})
+            for (int slot : {1, 2})
+                for (int nodes1 = 0; nodes1 <= 4; ++nodes1)
+                    for (int nodes2 = 0; nodes2 <= 4; ++nodes2) {
+                        Project p = sample::Example(model, layout);
+                        p.m_Config[1].m_nNodeCount = nodes1;
+                        p.m_Config[2].m_nNodeCount = nodes2;
+                        const ItemRef subnet = Subnet(slot);
+                        EXPECT_EQ(BuildPage(p, subnet).enable->addNode,
+                                  EnablingFor(p, subnet, NodeCopy{}).menuAddNode)
+                            << "model " << model << " layout " << layout << " slot " << slot << " nodes "
+                            << nodes1 << "+" << nodes2;
+                    }
+}
+
 TEST(GridPages, NodePage) {
     Project p = sample::Example();
     sample::AddNode(p.m_Config[2], "-1");
@@ -525,10 +544,12 @@ TEST(GridPages, ItemsOutsideTheModelShowNoPage) {
                                 Command(7, 1), Node(-2, 1)}) {
         EditorState state;
         state.m_bEnableDeleteNode = true;
+        state.CurrentSubnet = 3;
         const GridPage page = SelectItem(p, state, item);
         EXPECT_EQ(page.id, PageId::None);
         EXPECT_TRUE(page.rows.empty());
         EXPECT_TRUE(state.m_bEnableDeleteNode);
+        EXPECT_EQ(state.CurrentSubnet, item.slot >= 0 && item.slot < kSlotCount ? item.slot : 3);
     }
 }
 

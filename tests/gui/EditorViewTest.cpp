@@ -1,4 +1,5 @@
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/stattext.h>
 
 #include <filesystem>
@@ -9,8 +10,10 @@
 #include "app/DDevice.h"
 #include "app/ProjectSetup.h"
 #include "editor/ui/BrackwellView.h"
+#include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WxText.h"
 
 namespace {
 
@@ -68,6 +71,28 @@ protected:
         const wxTreeItemId item = Tree()->Find(ref);
         ASSERT_TRUE(item.IsOk());
         Tree()->SelectItem(item);
+    }
+
+    void Expand(const ItemRef& ref) {
+        const wxTreeItemId item = Tree()->Find(ref);
+        ASSERT_TRUE(item.IsOk());
+        Tree()->Expand(item);
+    }
+    bool Expanded(const ItemRef& ref) { return Tree()->IsExpanded(Tree()->Find(ref)); }
+
+    // Picks a choice of the grid's combo box on a cell, as a user does.
+    void ChooseInCell(int row, const std::string& choice) {
+        wxGridEvent click(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, Grid(), row, 1);
+        Grid()->ProcessWindowEvent(click);
+        wxComboBox* combo = View()->Editors().Combo();
+        ASSERT_TRUE(combo->IsShown());
+        const int index = combo->FindString(ToWx(choice), true);
+        ASSERT_NE(index, wxNOT_FOUND) << choice;
+        combo->SetSelection(index);
+        wxCommandEvent selected(wxEVT_COMBOBOX, combo->GetId());
+        selected.SetEventObject(combo);
+        selected.SetInt(index);
+        combo->ProcessWindowEvent(selected);
     }
 
     static std::vector<std::string> ExampleBranch(const std::string& subnet) {
@@ -264,6 +289,69 @@ TEST_F(EditorViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(Tree()->Find({ItemKind::Node, 1, 1}).IsOk());
     EXPECT_EQ(SelectedLabel(), "Ethernet");
+}
+
+TEST_F(EditorViewTest, ProtocolChangeRebuildsOnlyItsOwnBranch) {
+    ASSERT_NE(StartProgram(0), nullptr);
+    for (int slot : {1, 2, 3}) {
+        Expand({ItemKind::Subnet, slot, 0});
+        Expand({ItemKind::Node, slot, 1});
+    }
+    Select({ItemKind::Subnet, 2, 0});
+    prompt = ScriptedPrompt({PromptAnswer::Ok});
+    ChooseInCell(0, "Modbus Slave");
+    EXPECT_EQ(project().m_Config[2].m_strProtocol, "Modbus Slave");
+    EXPECT_FALSE(Tree()->ItemHasChildren(Tree()->Find({ItemKind::Subnet, 2, 0})));
+    // the other subnets stay open as the user left them
+    for (int slot : {1, 3}) {
+        EXPECT_TRUE(Expanded({ItemKind::Subnet, slot, 0})) << slot;
+        EXPECT_TRUE(Expanded({ItemKind::Node, slot, 1})) << slot;
+    }
+    EXPECT_EQ(SelectedLabel(), "Subnet 2");
+}
+
+TEST_F(EditorViewTest, ANewSelectionShowsItsPageFromTheTop) {
+    CMainFrame* frame = StartProgram(0);
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(1024, 720);
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    Select({ItemKind::Subnet, 1, 0});
+    Grid()->Scroll(0, 1000);
+    ASSERT_GT(Grid()->GetViewStart().y, 0) << "the grid must be able to scroll for this test";
+    Select({ItemKind::Root, 0, 0});
+    EXPECT_EQ(Grid()->GetViewStart(), wxPoint(0, 0));
+    EXPECT_TRUE(Grid()->RowInView(0));
+    EXPECT_TRUE(View()->ConfigButton()->IsShown());
+}
+
+TEST_F(EditorViewTest, ConfigurationButtonStaysOnItsCellWhenTheGridScrolls) {
+    CMainFrame* frame = StartProgram(0);
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(1024, 720);
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    wxButton* button = View()->ConfigButton();
+    const auto onCell = [&] {
+        const wxRect cell = Grid()->CellRect(9, 1);
+        const wxPoint grid = Grid()->GetPosition();
+        return button->IsShown() && button->GetRect() == wxRect(grid.x + 1 + cell.x, grid.y + cell.y,
+                                                                cell.width - 19, cell.height + 1);
+    };
+    ASSERT_TRUE(onCell());
+    const int rowTop = Grid()->CellRect(9, 1).y;
+
+    Grid()->Scroll(0, 2);  // a little: row 9 is still in sight, higher up
+    PumpUntil(onCell, std::chrono::milliseconds(500));
+    EXPECT_TRUE(onCell());
+    EXPECT_LT(button->GetPosition().y, Grid()->GetPosition().y + rowTop);
+
+    Grid()->Scroll(0, 1000);  // row 9 is out of sight: no button over other rows
+    PumpUntil([&] { return !button->IsShown(); }, std::chrono::milliseconds(500));
+    EXPECT_FALSE(Grid()->RowInView(9));
+    EXPECT_FALSE(button->IsShown());
+
+    Grid()->Scroll(0, 0);
+    PumpUntil(onCell, std::chrono::milliseconds(500));
+    EXPECT_TRUE(onCell());
 }
 
 // Writes editor-view.png into the test's working folder for a look by eye.
