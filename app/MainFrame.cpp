@@ -103,6 +103,10 @@ CMainFrame::CMainFrame(AppShell& shell)
     m_clickFilter = std::make_unique<ClickFilter>(*this);
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
+        if (event.GetPane()->window == m_bottomBar) FocusOutOfBottomBar();
+        event.Skip();
+    });
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Centre();
 }
@@ -224,8 +228,19 @@ bool CMainFrame::IsBottomBarShown() {
 
 void CMainFrame::ToggleBottomBar() {
     wxAuiPaneInfo& pane = m_aui.GetPane(kBottomBarPane);
+    if (pane.IsShown()) FocusOutOfBottomBar();
     pane.Show(!pane.IsShown());
     m_aui.Update();
+}
+
+void CMainFrame::FocusOutOfBottomBar() {
+    // A hidden window keeps no keyboard focus: without this the keys (F1 included) go nowhere.
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
+        if (w == m_bottomBar) {
+            m_view->SetFocus();
+            return;
+        }
+    }
 }
 
 bool CMainFrame::IsInPlaceEditor(wxObject* clicked) const {
@@ -307,9 +322,13 @@ void CMainFrame::OnNewsClick() {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
     // At session end the close cannot be refused: do not block on a question then.
-    if (event.CanVeto() && m_shell && !m_shell->SaveModified()) {
-        event.Veto();
-        return;
+    if (event.CanVeto()) {
+        // The close box sends no command: an edit still open must count before the question.
+        CommitPendingEdit();
+        if (m_shell && !m_shell->SaveModified()) {
+            event.Veto();
+            return;
+        }
     }
     StopInternetWatch();
     if (m_shell) {
