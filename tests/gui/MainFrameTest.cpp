@@ -97,6 +97,25 @@ TEST_F(MainFrameTest, F1HidesAndShowsTheBottomBar) {
     EXPECT_TRUE(frame->IsBottomBarShown());
 }
 
+TEST_F(MainFrameTest, HidingTheBottomBarTakesTheFocusOutOfIt) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxTextCtrl* info = frame->GetBottomBar()->Info();
+    frame->Raise();
+    info->SetFocus();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == info; }, std::chrono::seconds(2)))
+        GTEST_SKIP() << "the display gives this window no keyboard focus";
+
+    // Left in the hidden bar, the focus would swallow every key, F1 included.
+    Command(Cmd::HelpToggleBar);
+    ASSERT_FALSE(frame->IsBottomBarShown());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() != info; }, std::chrono::seconds(2)));
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(wxGetTopLevelParent(focus), frame);
+    for (wxWindow* w = focus; w; w = w->GetParent()) EXPECT_NE(w, frame->GetBottomBar());
+}
+
 TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
