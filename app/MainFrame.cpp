@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -137,10 +138,13 @@ void CMainFrame::CreateMenus() {
     // Keys of commands that no menu entry carries.
     std::vector<wxAcceleratorEntry> keys;
     for (const CommandInfo& c : CommandTable()) {
-        if (!c.bindKeys || c.menu != MenuPlace::None || !*c.keys) continue;
-        wxAcceleratorEntry entry;
-        if (entry.FromString(c.keys))
-            keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToolkitId(c.id));
+        if (!c.bindKeys || c.menu != MenuPlace::None) continue;
+        wxStringTokenizer list(c.keys, ",");
+        while (list.HasMoreTokens()) {
+            wxAcceleratorEntry entry;
+            if (entry.FromString(list.GetNextToken().Trim(false)))
+                keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToolkitId(c.id));
+        }
     }
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
@@ -215,7 +219,11 @@ void CMainFrame::RegisterPlaceholders() {
 }
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
-    if (!m_router.Dispatch(CommandIdOf(event.GetId()))) event.Skip();
+    const int id = CommandIdOf(event.GetId());
+    if (m_router.Dispatch(id)) return;
+    // The key of a command that nobody handles is taken here and does nothing.
+    const CommandInfo* command = FindCommand(id);
+    if (!command || command->owner != CommandOwner::None) event.Skip();
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
