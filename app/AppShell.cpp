@@ -83,15 +83,16 @@ bool AppShell::OpenDocumentFile(const std::string& path) {
 bool AppShell::OnFileSave() {
     if (m_doc.GetPathName().empty()) return OnFileSaveAs();
     const bool saved = m_doc.SaveDocument(m_doc.GetPathName(), true);
-    UpdateTitle();
+    if (saved) UpdateTitle();
     return saved;
 }
 
 bool AppShell::OnFileSaveAs() {
     const std::string path = m_services.files->ChooseSavePath();
     if (path.empty()) return false;
+    // A failed save keeps the document as it was, title included.
     const bool saved = m_doc.SaveDocument(path, true);
-    UpdateTitle();
+    if (saved) UpdateTitle();
     return saved;
 }
 
@@ -106,7 +107,7 @@ bool AppShell::SaveModified() {
             const std::string path = m_services.files->ChooseSavePath();
             if (path.empty()) return false;
             const bool saved = m_doc.SaveDocument(path, false);
-            UpdateTitle();
+            if (saved) UpdateTitle();
             return saved;
         }
         default:

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -103,6 +104,10 @@ CMainFrame::CMainFrame(AppShell& shell)
     m_clickFilter = std::make_unique<ClickFilter>(*this);
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
+        if (event.GetPane()->window == m_bottomBar) FocusOutOfBottomBar();
+        event.Skip();
+    });
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Centre();
 }
@@ -133,10 +138,13 @@ void CMainFrame::CreateMenus() {
     // Keys of commands that no menu entry carries.
     std::vector<wxAcceleratorEntry> keys;
     for (const CommandInfo& c : CommandTable()) {
-        if (!c.bindKeys || c.menu != MenuPlace::None || !*c.keys) continue;
-        wxAcceleratorEntry entry;
-        if (entry.FromString(c.keys))
-            keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToolkitId(c.id));
+        if (!c.bindKeys || c.menu != MenuPlace::None) continue;
+        wxStringTokenizer list(c.keys, ",");
+        while (list.HasMoreTokens()) {
+            wxAcceleratorEntry entry;
+            if (entry.FromString(list.GetNextToken().Trim(false)))
+                keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToolkitId(c.id));
+        }
     }
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
@@ -211,7 +219,11 @@ void CMainFrame::RegisterPlaceholders() {
 }
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
-    if (!m_router.Dispatch(CommandIdOf(event.GetId()))) event.Skip();
+    const int id = CommandIdOf(event.GetId());
+    if (m_router.Dispatch(id)) return;
+    // The key of a command that nobody handles is taken here and does nothing.
+    const CommandInfo* command = FindCommand(id);
+    if (!command || command->owner != CommandOwner::None) event.Skip();
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
@@ -224,8 +236,19 @@ bool CMainFrame::IsBottomBarShown() {
 
 void CMainFrame::ToggleBottomBar() {
     wxAuiPaneInfo& pane = m_aui.GetPane(kBottomBarPane);
+    if (pane.IsShown()) FocusOutOfBottomBar();
     pane.Show(!pane.IsShown());
     m_aui.Update();
+}
+
+void CMainFrame::FocusOutOfBottomBar() {
+    // A hidden window keeps no keyboard focus: without this the keys (F1 included) go nowhere.
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
+        if (w == m_bottomBar) {
+            m_view->SetFocus();
+            return;
+        }
+    }
 }
 
 bool CMainFrame::IsInPlaceEditor(wxObject* clicked) const {
@@ -307,9 +330,13 @@ void CMainFrame::OnNewsClick() {
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
     // At session end the close cannot be refused: do not block on a question then.
-    if (event.CanVeto() && m_shell && !m_shell->SaveModified()) {
-        event.Veto();
-        return;
+    if (event.CanVeto()) {
+        // The close box sends no command: an edit still open must count before the question.
+        CommitPendingEdit();
+        if (m_shell && !m_shell->SaveModified()) {
+            event.Veto();
+            return;
+        }
     }
     StopInternetWatch();
     if (m_shell) {

@@ -75,6 +75,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
     void StopInternetWatch();
+    void FocusOutOfBottomBar();
 
     AppShell* m_shell;
     CommandRouter m_router;

@@ -1,5 +1,8 @@
 #include "model/BrackwellDoc.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
 #include "platform/FileBytes.h"
@@ -26,6 +29,13 @@ void CBrackwellDoc::OnNewDocument(bool example) {
 }
 
 bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
+    // Refused before it is read: a huge file chosen by mistake must not exhaust memory.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > kMaxProjectFileBytes) {
+        m_prompt.MessageText(kUnexpectedFileFormat);
+        return false;
+    }
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadFileBytes(path, bytes, error)) {

@@ -35,13 +35,14 @@ const std::vector<CommandInfo> kCommands = {
     {Cmd::ContextPasteNode, M::Context, "Paste Node", "", "", O::View, true},
     // The program prints nothing; Ctrl+P stays bound to a handler that does nothing.
     {Cmd::FilePrint, M::None, "", "", "Ctrl+P", O::View, true},
-    // No handler anywhere: shown disabled. Their keys stay with the focused control.
+    // No handler anywhere: shown disabled. Copy and paste keys stay with the focused
+    // control; the other keys are taken and do nothing, cut and undo included.
     {Cmd::EditCopy, M::None, "", "", "Ctrl+C, Ctrl+Insert", O::None, false},
-    {Cmd::EditCut, M::None, "", "", "Ctrl+X, Shift+Delete", O::None, false},
+    {Cmd::EditCut, M::None, "", "", "Ctrl+X, Shift+Delete", O::None, true},
     {Cmd::EditPaste, M::None, "", "", "Ctrl+V, Shift+Insert", O::None, false},
-    {Cmd::EditUndo, M::None, "", "", "Ctrl+Z, Alt+Backspace", O::None, false},
-    {Cmd::NextPane, M::None, "", "", "F6", O::None, false},
-    {Cmd::PrevPane, M::None, "", "", "Shift+F6", O::None, false},
+    {Cmd::EditUndo, M::None, "", "", "Ctrl+Z, Alt+Backspace", O::None, true},
+    {Cmd::NextPane, M::None, "", "", "F6", O::None, true},
+    {Cmd::PrevPane, M::None, "", "", "Shift+F6", O::None, true},
     {Cmd::HelpToggleBar, M::None, "", "", "F1", O::Frame, true},
     // Handled, but nothing sends them.
     {Cmd::SerialSettings, M::None, "", "", "", O::Frame, false},

@@ -3,8 +3,13 @@
 #include "GuiDriver.h"
 #include "app/DDevice.h"
 #include "app/DSave.h"
+#include "app/ProjectSetup.h"
+#include "editor/ui/BrackwellView.h"
+#include "editor/ui/InPlaceEditors.h"
+#include "editor/ui/ProjectTreeCtrl.h"
 #include "model/ProjectFile.h"
 #include "platform/FileBytes.h"
+#include "platform/ui/FlexGrid.h"
 #include "support/ProjectCompare.h"
 
 namespace {
@@ -183,6 +188,17 @@ TEST_F(DocumentFlowTest, SaveAsWritesAFileTheReaderReadsBackEqual) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Saved successfully!"});
 }
 
+TEST_F(DocumentFlowTest, AFailedSaveKeepsTheDocumentAndItsTitle) {
+    ASSERT_NE(Start(0), nullptr);
+    Edit();
+    files.savePaths = {dir.File("missing/x.chg")};
+    Command(Cmd::FileSaveAs);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
+    EXPECT_EQ(shell->Doc().GetPathName(), "");
+    EXPECT_TRUE(project().state.ConfigModified);
+}
+
 TEST_F(DocumentFlowTest, SaveAsCancelledWritesNothing) {
     ASSERT_NE(Start(0), nullptr);
     Edit();
@@ -257,6 +273,33 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
         FlushPendingDeletes();
         dialogs.shown.clear();
     }
+}
+
+TEST_F(DocumentFlowTest, TheCloseBoxCommitsAnOpenEditBeforeItAsks) {
+    shell = std::make_unique<AppShell>(Services());
+    shell->SetProjectBuilder(BuildNewProject);
+    dialogs.Then(DialogScript::ChooseModel(0));
+    ASSERT_TRUE(shell->Start({}));
+    CBrackwellView* view = shell->Frame()->View();
+    const wxTreeItemId subnet = view->Tree()->Find({ItemKind::Subnet, 2, 0});
+    ASSERT_TRUE(subnet.IsOk());
+    view->Tree()->SelectItem(subnet);
+    ASSERT_FALSE(project().state.ConfigModified);
+
+    // Type a new response time-out into the open edit box, then close the window.
+    FlexGrid* grid = view->Grid();
+    wxGridEvent click(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, 7, 1);
+    grid->ProcessWindowEvent(click);
+    ASSERT_TRUE(view->Editors().EditBox()->IsShown());
+    view->Editors().EditBox()->SetValue("1000");
+    dialogs.Then(DialogScript::Click(wxID_CANCEL));
+
+    shell->Frame()->Close();
+
+    EXPECT_FALSE(FrameGone());
+    EXPECT_EQ(dialogs.Titles().back(), "Save Config");
+    EXPECT_EQ(project().m_Config[2].m_master.m_strRespTimeout, "1000");
+    EXPECT_TRUE(project().state.ConfigModified);
 }
 
 TEST_F(DocumentFlowTest, AForcedCloseDoesNotWaitForAnAnswer) {

@@ -2,6 +2,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "GuiDriver.h"
 #include "app/BottomBar.h"
@@ -97,6 +98,25 @@ TEST_F(MainFrameTest, F1HidesAndShowsTheBottomBar) {
     EXPECT_TRUE(frame->IsBottomBarShown());
 }
 
+TEST_F(MainFrameTest, HidingTheBottomBarTakesTheFocusOutOfIt) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxTextCtrl* info = frame->GetBottomBar()->Info();
+    frame->Raise();
+    info->SetFocus();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == info; }, std::chrono::seconds(2)))
+        GTEST_SKIP() << "the display gives this window no keyboard focus";
+
+    // Left in the hidden bar, the focus would swallow every key, F1 included.
+    Command(Cmd::HelpToggleBar);
+    ASSERT_FALSE(frame->IsBottomBarShown());
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() != info; }, std::chrono::seconds(2)));
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(wxGetTopLevelParent(focus), frame);
+    for (wxWindow* w = focus; w; w = w->GetParent()) EXPECT_NE(w, frame->GetBottomBar());
+}
+
 TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
@@ -118,6 +138,32 @@ TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
         GTEST_SKIP() << "the display gives this window no keyboard focus";
     Command(Cmd::FilePrint);
     EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == frame->GetBottomBar()->Info(); }));
+}
+
+TEST_F(MainFrameTest, CutAndUndoKeysDoNothingInTheEditBoxWhileCopyAndPasteWork) {
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    auto* edit = new wxTextCtrl(frame->Client(), CMainFrame::IDC_INPLACE_EDIT, "300");
+    frame->Raise();
+    edit->SetFocus();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
+        GTEST_SKIP() << "the display gives this window no keyboard focus";
+    wxUIActionSimulator keys;
+    auto press = [&](int key) {
+        edit->SelectAll();
+        keys.Char(key, wxMOD_CONTROL);
+        PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    };
+
+    press('X');
+    EXPECT_EQ(edit->GetValue(), "300");
+    press('Z');
+    EXPECT_EQ(edit->GetValue(), "300");
+    press('C');
+    edit->ChangeValue("");
+    press('V');
+    EXPECT_EQ(edit->GetValue(), "300");
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(MainFrameTest, HelpContentOfflineSaysSo) {

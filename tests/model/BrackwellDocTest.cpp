@@ -176,6 +176,21 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
                              return n.substr(0, n.find('.'));
                          });
 
+TEST_F(DocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
+    const std::string good = dir.File("good.chg");
+    ASSERT_TRUE(doc.SaveDocument(good, false));
+    const std::string huge = dir.File("huge.chg");
+    TempDir::Write(huge, "x");
+    std::filesystem::resize_file(huge, kMaxProjectFileBytes + 1);  // sparse: nothing is written
+    const ProjectState before = project.state;
+
+    EXPECT_FALSE(doc.OpenDocumentFile(huge));
+
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Unexpected file format."});
+    EXPECT_EQ(project.state, before);
+    EXPECT_EQ(doc.GetPathName(), good);
+}
+
 TEST_F(DocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
     ASSERT_TRUE(doc.SaveDocument(dir.File("x.chg"), false));
     project.state.ConfigModified = true;
