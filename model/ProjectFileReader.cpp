@@ -121,6 +121,8 @@ private:
         c.m_nFileVersion = version;
         project.LoadedConfigVersion = version;
         project.GatewayModel = v300 ? Int("GatewayModel") : 0;
+        // Only the two models exist; any other value would leave tree and rules disagreeing.
+        if (project.GatewayModel != 0 && project.GatewayModel != 1) m_ar.Fail("gateway model out of range");
 
         Text("m_strProtocol", c.m_strProtocol);
         const std::string record = m_prefix;

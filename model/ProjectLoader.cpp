@@ -191,8 +191,11 @@ void LoadProjectObjects(Project& project, const LoadedProject& loaded) {
     modules.RowCount = bus.m_nModuleRowCount;
 
     const bool version200 = HasVersion200Members(loaded.LoadedConfigVersion);
-    // Slot 0 of the file is not part of the project; the live slot 0 stays as it is.
-    for (int k = 1; k < kSlotCount; ++k) {
+    // On the PROFINET gateway slot 0 of the file is not part of the project and the live
+    // slot 0 stays as it is. The other gateway families keep their one serial line in
+    // slot 0, so it is loaded there; skipping it would lose that subnet on the next save.
+    const int firstSlot = loaded.BusType == kBusTypeProfinet ? 1 : 0;
+    for (int k = firstSlot; k < kSlotCount; ++k) {
         CONFIG& to = project.m_Config[k];
         const CONFIG& from = loaded.config[k];
         CopyAlways(to, from);

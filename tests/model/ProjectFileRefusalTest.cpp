@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kFieldBusSchema = 6, kFieldBusName = 10, kFirstText = 18;
 constexpr std::size_t kRowCount = 10268, kInCount = 10272, kOutCount = 10276;
 constexpr std::size_t kConfigSchema = 10282, kConfigNameLength = 10284, kConfigName = 10286;
+// Slot 0's record: version at kConfigName + 6, then the gateway model.
+constexpr std::size_t kGatewayModel = kConfigName + 6 + 4;
 constexpr std::size_t kNodeCount = 10357, kCommandCount = 10361, kSlot1Tag = 10379;
 
 using Bytes = std::vector<std::uint8_t>;
@@ -107,6 +109,8 @@ TEST(ProjectFileRefusal, BadFilesAreRefused) {
         {"object reference", WithBytes(kSlot1Tag, 2, "02 00"), "object reference where a record is expected"},
         {"null object", WithBytes(kSlot1Tag, 2, "00 00"), "null object where a record is expected"},
         {"long object tag", WithBytes(kSlot1Tag, 2, "FF 7F 03 00 00 80"), "unsupported long object tag"},
+        {"gateway model 2", WithInt(kGatewayModel, 2), "gateway model out of range"},
+        {"gateway model -1", WithInt(kGatewayModel, -1), "gateway model out of range"},
         {"node count 49", WithInt(kNodeCount, 49), "node count out of range"},
         {"node count -1", WithInt(kNodeCount, -1), "node count out of range"},
         {"node count lowest", WithInt(kNodeCount, INT_MIN), "node count out of range"},

@@ -121,6 +121,7 @@ void FillSlot(CONFIG& c, const std::string& value, int nodes, int commands) {
 
 LoadedProject FileWithVersion(std::int32_t version) {
     LoadedProject file;
+    file.BusType = kBusTypeProfinet;
     file.LoadedConfigVersion = version;
     for (int k = 0; k < kSlotCount; ++k) FillSlot(file.config[k], "file", 2, 3);
     return file;
@@ -200,11 +201,23 @@ TEST(LoadProjectObjects, AutoDemotionDefaultsWhenTheFileLeavesItEmpty) {
     }
 }
 
-TEST(LoadProjectObjects, IgnoresSlotZeroOfTheFile) {
+TEST(LoadProjectObjects, IgnoresSlotZeroOfAProfinetFile) {
     Project project = LiveProject();
     const CONFIG before = project.m_Config[0];
     LoadProjectObjects(project, FileWithVersion(300));
     EXPECT_TRUE(SameConfig(project.m_Config[0], before));
+}
+
+// The other gateway families keep their serial line in slot 0.
+TEST(LoadProjectObjects, TakesSlotZeroOfTheOtherFamilies) {
+    for (const std::int32_t busType : {0, 1, 3, 4}) {
+        Project project = LiveProject();
+        LoadedProject file = FileWithVersion(300);
+        file.BusType = busType;
+        LoadProjectObjects(project, file);
+        EXPECT_EQ(project.m_Config[0].m_strProtocol, "file") << busType;
+        EXPECT_EQ(project.m_Config[0].m_nCommandCount, file.config[0].m_nCommandCount) << busType;
+    }
 }
 
 TEST(LoadProjectObjects, TakesTheModuleTableAndFieldBusTexts) {
