@@ -151,7 +151,7 @@ std::string DefaultCommandByteSwap(const ProjectState& state) {
     return state.DataFilterMode || state.BusType == kBusTypeDataFilter ? "Full Word" : "No Swap";
 }
 
-void ResetProject(Project& project, SubnetSelections& remembered) {
+void ResetProject(Project& project) {
     project.state.DataFilterMode = false;
     project.state.ExtendedSubnetParams = false;
 
@@ -160,8 +160,6 @@ void ResetProject(Project& project, SubnetSelections& remembered) {
 
     const std::string byteSwap = DefaultCommandByteSwap(project.state);
     for (int k = 0; k < kSlotCount; ++k) {
-        remembered.PreviousProtocol[k] = kModbusMaster;
-        remembered.PreviousCommMode[k] = kPollMode;
         ResetSlot(project.m_Config[k], k, byteSwap);
     }
 }
