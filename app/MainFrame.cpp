@@ -193,6 +193,8 @@ void CMainFrame::RegisterHandlers() {
             RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
     });
     RegisterPlaceholders();
+    // Always enabled, whatever the bus type.
+    m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
     m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell->Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
@@ -210,7 +212,7 @@ void CMainFrame::RegisterPlaceholders() {
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.
-    for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::Automap, Cmd::BackToBufferAddresses})
+    for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);

@@ -32,59 +32,51 @@ void ResetFieldBus(FIELDBUS& bus, std::int32_t busType) {
     bus.m_strOutputBytes = bytes;
 }
 
+// What every protocol block starts with: the serial line and a disabled status word.
+template <typename Block>
+void ResetLineAndStatusWord(Block& p) {
+    p = Block{};
+    p.m_strBaudRate = "19200"s;
+    p.m_strDataBits = "8"s;
+    p.m_strParity = "None"s;
+    p.m_strStopBits = "1"s;
+    p.m_strStatusWord = kDisable;
+}
+
+// The polling blocks (Modbus Master and User Config) share their timing and output settings.
+template <typename Block>
+void ResetPolling(Block& p) {
+    p.m_strTransMode = "RTU"s;
+    p.m_strRespTimeout = "300"s;
+    p.m_strPollDelay = "0"s;
+    p.m_strOutputMode = "Change of Value"s;
+    p.m_strOutputPulse = NotFilled;
+    p.m_strScanRate = "10"s;
+}
+
 void ResetMaster(MASTERPARAM& m) {
-    m = MASTERPARAM{};
-    m.m_strBaudRate = "19200"s;
-    m.m_strDataBits = "8"s;
-    m.m_strParity = "None"s;
-    m.m_strStopBits = "1"s;
-    m.m_strTransMode = "RTU"s;
-    m.m_strRespTimeout = "300"s;
-    m.m_strPollDelay = "0"s;
-    m.m_strOutputMode = "Change of Value"s;
-    m.m_strOutputPulse = NotFilled;
-    m.m_strScanRate = "10"s;
-    m.m_strStatusWord = kDisable;
+    ResetLineAndStatusWord(m);
+    ResetPolling(m);
     m.m_strAutoDemotion = kDisable;
     m.m_strDemotionTimes = "3"s;
     m.m_strDemotionTime = "10000"s;
 }
 
 void ResetSlave(SLAVEPARAM& p, int slot) {
-    p = SLAVEPARAM{};
-    p.m_strBaudRate = "19200"s;
-    p.m_strDataBits = "8"s;
-    p.m_strParity = "None"s;
-    p.m_strStopBits = "1"s;
+    ResetLineAndStatusWord(p);
     p.m_strTransMode = "RTU"s;
-    p.m_strStatusWord = kDisable;
     p.m_strSlaveAddress = FormatDecimal(slot);  // the gateway's own address on subnet k is k
     p.m_strByteSwap = "No Swap"s;
 }
 
 void ResetCustom(CUSTOMPARAM& p) {
-    p = CUSTOMPARAM{};
-    p.m_strBaudRate = "19200"s;
-    p.m_strDataBits = "8"s;
-    p.m_strParity = "None"s;
-    p.m_strStopBits = "1"s;
-    p.m_strStatusWord = kDisable;
+    ResetLineAndStatusWord(p);
     p.m_strByteSwap = "No Swap"s;
 }
 
 void ResetUser(USERPARAM& u) {
-    u = USERPARAM{};
-    u.m_strBaudRate = "19200"s;
-    u.m_strDataBits = "8"s;
-    u.m_strParity = "None"s;
-    u.m_strStopBits = "1"s;
-    u.m_strTransMode = "RTU"s;
-    u.m_strRespTimeout = "300"s;
-    u.m_strPollDelay = "0"s;
-    u.m_strOutputMode = "Change of Value"s;
-    u.m_strOutputPulse = NotFilled;
-    u.m_strScanRate = "10"s;
-    u.m_strStatusWord = kDisable;
+    ResetLineAndStatusWord(u);
+    ResetPolling(u);
     u.m_strControlMode = "Frame that got the Time Interval between Characters"s;
     u.m_strCharTimeout = "10"s;
     u.m_strFrameLength = "111"s;
@@ -159,7 +151,7 @@ std::string DefaultCommandByteSwap(const ProjectState& state) {
     return state.DataFilterMode || state.BusType == kBusTypeDataFilter ? "Full Word" : "No Swap";
 }
 
-void ResetProject(Project& project, SubnetSelections& remembered) {
+void ResetProject(Project& project) {
     project.state.DataFilterMode = false;
     project.state.ExtendedSubnetParams = false;
 
@@ -168,8 +160,6 @@ void ResetProject(Project& project, SubnetSelections& remembered) {
 
     const std::string byteSwap = DefaultCommandByteSwap(project.state);
     for (int k = 0; k < kSlotCount; ++k) {
-        remembered.PreviousProtocol[k] = kModbusMaster;
-        remembered.PreviousCommMode[k] = kPollMode;
         ResetSlot(project.m_Config[k], k, byteSwap);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/SubnetSelections.h"
 #include "mapping/MappingResult.h"
 #include "model/Config.h"
 #include "model/ProjectState.h"
@@ -15,8 +14,9 @@ struct Project;
 // ExtendedSubnetParams (a flag left from an opened file would otherwise give
 // the new project data-filter commands). It does not touch PlcAddressMode,
 // ConfigModified, ProjectLoaded, GatewayModel, PortLayout, BusType or
-// SubnetCountMode. The remembered selections become "Modbus Master" and "Poll Mode".
-void ResetProject(Project& project, SubnetSelections& remembered);
+// SubnetCountMode. (The value commit compares protocol and mode choices with the
+// subnet's current texts, so the reset keeps no remembered selections.)
+void ResetProject(Project& project);
 
 // Builds the example project of the first start over a freshly reset one:
 // two 128-byte input+output modules, and in slots 1 to 3 "Node-1" with one

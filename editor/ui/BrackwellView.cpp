@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "mapping/Automap.h"
 #include "platform/UserPrompt.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
@@ -125,6 +126,14 @@ void CBrackwellView::OnInitialUpdate() {
     m_editor.m_bEnableAddNode = m_editor.m_bEnableAddCommand = false;
     m_editor.m_bEnableDeleteNode = m_editor.m_bEnableDeleteCommand = false;
     RefreshTree();
+}
+
+void CBrackwellView::OnAutomap() {
+    CommitOpenEdit();
+    const MappingResult result = Automap(*m_project, /*silentAutomap=*/false);
+    // A refused run changed nothing, so the tree stays as it is.
+    if (result.Passed()) RefreshTree();
+    ShowMappingResult(m_prompt, result);
 }
 
 void CBrackwellView::InitTree() {

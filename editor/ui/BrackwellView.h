@@ -72,6 +72,9 @@ public:
     void RefreshTree();
     // Shows the page of the tree's selected item.
     void ShowSelectedPage();
+    // Tool > Automap: maps every command afresh; on success the tree is rebuilt,
+    // then the outcome is told either way.
+    void OnAutomap();
 
 private:
     void OnSize(wxSizeEvent& event);

@@ -120,8 +120,7 @@ TEST(ResetProject, FieldBusByBusType) {
     for (const auto& c : cases) {
         Project p = DirtyProject();
         p.state.BusType = c.busType;
-        SubnetSelections remembered;
-        ResetProject(p, remembered);
+        ResetProject(p);
         FIELDBUS expected;
         expected.m_strBusName = "DeviceNet";
         expected.m_strDeviceNetAddress = "0";
@@ -155,8 +154,7 @@ TEST(ResetProject, EverySlotEveryNodeEveryCommand) {
         p.state.BusType = c.busType;
         p.state.DataFilterMode = c.dataFilterBefore;
         p.state.ExtendedSubnetParams = true;
-        SubnetSelections remembered;
-        ResetProject(p, remembered);
+        ResetProject(p);
 
         EXPECT_FALSE(p.state.DataFilterMode);
         EXPECT_FALSE(p.state.ExtendedSubnetParams);
@@ -173,8 +171,6 @@ TEST(ResetProject, EverySlotEveryNodeEveryCommand) {
             EXPECT_EQ(slot.m_user, ExpectedUser());
             for (const NODE& node : slot.m_node) EXPECT_EQ(node, (NODE{"-1", "New node"}));
             for (const INSTRUCTION& cmd : slot.m_command) EXPECT_EQ(cmd, ExpectedCommand(c.byteSwap));
-            EXPECT_EQ(remembered.PreviousProtocol[k], "Modbus Master");
-            EXPECT_EQ(remembered.PreviousCommMode[k], "Poll Mode");
         }
     }
 }
@@ -189,8 +185,7 @@ TEST(ResetProject, ClearsModulesAndLeavesTheProjectState) {
     p.state.PlcAddressMode = true;
     p.state.LoadedConfigVersion = 300;
     ProjectState expected = p.state;
-    SubnetSelections remembered;
-    ResetProject(p, remembered);
+    ResetProject(p);
 
     EXPECT_EQ(p.modules, ModuleTable{});
     EXPECT_EQ(p.modules.RowCount, 1);
@@ -226,8 +221,7 @@ Project ExampleProject(std::int32_t model, MappingResult& result) {
     Project p;
     p.state.BusType = kBusTypeProfinet;
     p.state.GatewayModel = model;
-    SubnetSelections remembered;
-    ResetProject(p, remembered);
+    ResetProject(p);
     result = CreateDefaultProject(p);
     return p;
 }
@@ -314,11 +308,10 @@ TEST(CreateDefaultProject, EthernetSideAndModules) {
 TEST(CreateDefaultProject, NewProjectAfterTheExampleIsTheResetStateOnly) {
     MappingResult result;
     Project p = ExampleProject(kModelThreeSubnets, result);
-    SubnetSelections remembered;
-    ResetProject(p, remembered);
+    ResetProject(p);
     Project fresh;
     fresh.state = p.state;
-    ResetProject(fresh, remembered);
+    ResetProject(fresh);
     EXPECT_TRUE(p == fresh);
     EXPECT_EQ(p.m_FieldBus.m_strGateway, "192.168.0.1");
     EXPECT_EQ(p.modules.RowCount, 1);
