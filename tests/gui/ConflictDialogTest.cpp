@@ -173,6 +173,19 @@ TEST(ConflictDialogModal, EscapeCloses) {
     EXPECT_FALSE(project.state.ConflictFound);
 }
 
+TEST(ModuleDialogModal, EscapeCloses) {
+    Project project;
+    ScriptedPrompt prompt;
+    tree_drag dialog(nullptr, project, prompt, [] {});
+    dialog.CallAfter([&dialog] {
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(escape);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
 }  // namespace
 
 #include "mapping/ui/MappingDialogs.h"
