@@ -12,17 +12,13 @@
 
 namespace {
 
-constexpr int kNodePrefixId = 487;     // "Node-"
-constexpr int kCommandPrefixId = 486;  // "Command-"
-const char* const kCommandOverflow = "The  command number overflowed! ";
-
 // Appends a fresh record for the target node when the subnet has room; nullptr after the
 // overflow message.
 INSTRUCTION* AppendCommand(EditContext& edit, const ItemRef& target, int limit) {
     CONFIG& config = edit.project.m_Config[target.slot];
     const int count = config.CommandsInUse();
     if (count >= limit) {
-        edit.prompt.MessageText(kCommandOverflow);
+        edit.prompt.MessageText(kCommandOverflowText);
         return nullptr;
     }
     INSTRUCTION& command = config.m_command[count];

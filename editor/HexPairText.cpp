@@ -1,5 +1,7 @@
 #include "editor/HexPairText.h"
 
+#include <cstdio>
+
 namespace {
 
 int NibbleOf(char c) {
@@ -14,6 +16,12 @@ bool IsHexDigit(char c) {
 }
 
 }  // namespace
+
+std::string FourHexDigits(std::int64_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(value & 0xFFFF));
+    return text;
+}
 
 std::string FormatHexPairs(const std::uint8_t* bytes, int count) {
     static const char kDigits[] = "0123456789abcdef";

@@ -7,6 +7,9 @@
 
 // Byte lists edited as hexadecimal pairs separated by one blank ("01 03 ").
 
+// The low 16 bits of a value as four lower-case hex digits ("03f0").
+std::string FourHexDigits(std::int64_t value);
+
 // Two lower-case digits and one blank per byte, the last byte included.
 std::string FormatHexPairs(const std::uint8_t* bytes, int count);
 

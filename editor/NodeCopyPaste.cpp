@@ -13,8 +13,6 @@
 
 namespace {
 
-const char* const kCommandOverflow = "The  command number overflowed! ";
-
 // One more than the largest function code of the subnet, at least 101; past command number
 // 255 the smallest free number instead, so that the number still fits its byte.
 int NextGeneralFunctionCode(const CONFIG& config, int count) {
@@ -86,7 +84,7 @@ EditOutcome PasteNode(EditContext& edit, const ItemRef& target, const NodeCopy& 
         if (IsGeneralCommand(from) != userConfig) continue;
         const int count = config.CommandsInUse();
         if (count >= limit) {
-            edit.prompt.MessageText(kCommandOverflow);
+            edit.prompt.MessageText(kCommandOverflowText);
             break;
         }
         INSTRUCTION command = DefaultCommand(edit.project.state);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kNodePrefixId = 487;  // "Node-"
-
 bool IsSubnetOrNode(const ItemRef& item) {
     return (item.kind == ItemKind::Subnet || item.kind == ItemKind::Node) && item.slot >= 0 &&
            item.slot < kSlotCount;

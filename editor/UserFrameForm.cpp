@@ -1,19 +1,12 @@
 #include "editor/UserFrameForm.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "editor/HexPairText.h"
 #include "editor/UserFrameRecord.h"
 #include "model/NumberText.h"
 
 namespace {
-
-std::string FourHexDigits(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", value & 0xFFFFu);
-    return text;
-}
 
 int SideBase(FrameSide side) {
     return side == FrameSide::Request ? UserFrame::Request : UserFrame::Response;

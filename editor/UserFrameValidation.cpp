@@ -1,7 +1,6 @@
 #include "editor/UserFrameValidation.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "editor/HexPairText.h"
 #include "mapping/CommandSpan.h"
@@ -69,12 +68,6 @@ bool IsPlainHex(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     });
-}
-
-std::string FourHexDigits(std::int64_t value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(value & 0xFFFF));
-    return text;
 }
 
 // After the range check: a well-formed text shows its value in four digits, any other the default.

@@ -159,6 +159,14 @@ void tree_drag::OnClickGrid(wxGridEvent& event) {
 }
 
 void tree_drag::OnCharHook(wxKeyEvent& event) {
+    // No OK or Cancel button: Escape closes, like the close box.
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        if (IsModal())
+            EndModal(wxID_CANCEL);
+        else
+            Close();
+        return;
+    }
     if (event.GetKeyCode() == WXK_DELETE && m_model.DeleteKey()) RefreshProject();
     event.Skip();
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/WxUserPrompt.h"
 
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
@@ -40,10 +42,19 @@ PromptAnswer Show(wxWindow* parent, const std::string& caption, const std::strin
 
 }  // namespace
 
+wxWindow* PromptOwner(wxWindow* fallback) {
+    // Newest windows come last, so a nested modal dialog is found before its owner.
+    for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+        auto* dialog = dynamic_cast<wxDialog*>(node->GetData());
+        if (dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+    }
+    return fallback;
+}
+
 PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons buttons) {
-    return Show(m_parent, LoadString(IDS_APP_TITLE), text, buttons, false);
+    return Show(PromptOwner(m_parent), LoadString(IDS_APP_TITLE), text, buttons, false);
 }
 
 PromptAnswer WxUserPrompt::AskCaptioned(int captionId, int, const std::string& text, PromptButtons buttons) {
-    return Show(m_parent, LoadString(captionId), text, buttons, true);
+    return Show(PromptOwner(m_parent), LoadString(captionId), text, buttons, true);
 }

@@ -4,6 +4,10 @@
 
 class wxWindow;
 
+// The window a message box belongs to: the innermost modal dialog that is showing, so the
+// message stays above the dialog that caused it; otherwise `fallback`.
+wxWindow* PromptOwner(wxWindow* fallback);
+
 // Message boxes captioned with the application title.
 class WxUserPrompt : public UserPrompt {
 public:

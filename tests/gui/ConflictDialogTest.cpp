@@ -157,19 +157,31 @@ TEST_F(ConflictDialogGui, Screenshot) {
     Release(dialog->InputGrid());
 }
 
-TEST(ConflictDialogModal, EscapeCloses) {
-    Project project;
-    ScriptedPrompt prompt;
-    CDTest dialog(nullptr, project, prompt);
-    EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
+// Neither dialog has a Cancel button; Escape must still end it.
+int ShowAndPressEscape(wxDialog& dialog) {
     dialog.CallAfter([&dialog] {
         wxKeyEvent escape(wxEVT_CHAR_HOOK);
         escape.m_keyCode = WXK_ESCAPE;
         escape.SetEventObject(&dialog);
         dialog.ProcessWindowEvent(escape);
     });
-    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    return dialog.ShowModal();
+}
+
+TEST(ConflictDialogModal, EscapeCloses) {
+    Project project;
+    ScriptedPrompt prompt;
+    CDTest dialog(nullptr, project, prompt);
+    EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
+    EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
     EXPECT_FALSE(project.state.ConflictFound);
+}
+
+TEST(ModuleDialogModal, EscapeCloses) {
+    Project project;
+    ScriptedPrompt prompt;
+    tree_drag dialog(nullptr, project, prompt, [] {});
+    EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
 }
 
 }  // namespace
