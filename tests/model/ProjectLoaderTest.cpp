@@ -428,7 +428,8 @@ TEST(LoadProject, ResetsBeforeCopyingSoNothingLeaksFromThePreviousProject) {
     EXPECT_EQ(live.m_Config[1].m_master.m_strStatusWord, "reset");
     EXPECT_EQ(live.m_Config[1].m_command[0].m_strIndexValue, "reset");
     EXPECT_EQ(live.m_Config[1].m_strProtocol, "file");
-    EXPECT_EQ(live.m_Config[0].m_strProtocol, "reset");
+    EXPECT_EQ(live.m_Config[0].m_strProtocol, "file");  // bus type 3 keeps its line in slot 0
+    EXPECT_EQ(live.m_Config[0].m_master.m_strStatusWord, "reset");
 }
 
 TEST(BuildSaveObjects, SnapshotsTheProjectAndTheLiveModuleTable) {
