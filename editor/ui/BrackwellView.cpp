@@ -203,10 +203,13 @@ void CBrackwellView::SetInfoText(const std::string& text) {
 }
 
 void CBrackwellView::RebuildBranch(int) {
-    // The whole tree is built again from the model; the selected item stays selected.
+    // The whole tree is built again from the model; the selected item stays selected
+    // and the branches the user had open stay open.
     const std::optional<ItemRef> selected = m_wndTree->SelectedRef();
+    const ProjectTreeCtrl::Expansion expansion = m_wndTree->ExpansionState();
     m_rebuilding = true;
     m_wndTree->Fill(BuildTree(*m_project));
+    m_wndTree->RestoreExpansion(expansion);
     if (selected) {
         const wxTreeItemId item = m_wndTree->Find(*selected);
         if (item.IsOk()) m_wndTree->SelectItem(item);

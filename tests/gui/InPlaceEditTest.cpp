@@ -281,6 +281,25 @@ TEST_F(InPlaceEditTest, ProtocolChangeCancelledKeepsEverything) {
     EXPECT_EQ(Cell(0), "Modbus Master");
 }
 
+TEST_F(InPlaceEditTest, ProtocolCommitKeepsTheTreeAsTheUserOpenedIt) {
+    ProjectTreeCtrl* tree = View()->Tree();
+    const wxTreeItemId subnet1 = tree->Find({ItemKind::Subnet, 1, 0});
+    const wxTreeItemId subnet2 = tree->Find({ItemKind::Subnet, 2, 0});
+    tree->Expand(subnet1);
+    tree->Expand(subnet2);
+    tree->Collapse(tree->Find({ItemKind::Node, 2, 1}));
+    Select({ItemKind::Subnet, 2, 0});
+    prompt = ScriptedPrompt({PromptAnswer::Cancel});
+    Click(0);
+    Choose("Modbus Slave");
+    ASSERT_EQ(prompt.Ids(), std::vector<int>{484});
+    EXPECT_TRUE(tree->IsExpanded(tree->Find({ItemKind::Subnet, 1, 0})));
+    EXPECT_TRUE(tree->IsExpanded(tree->Find({ItemKind::Subnet, 2, 0})));
+    EXPECT_FALSE(tree->IsExpanded(tree->Find({ItemKind::Node, 2, 1})));
+    EXPECT_FALSE(tree->IsExpanded(tree->Find({ItemKind::Subnet, 3, 0})));
+    EXPECT_EQ(tree->SelectedRef(), (ItemRef{ItemKind::Subnet, 2, 0}));
+}
+
 TEST_F(InPlaceEditTest, LosingTheFocusCommitsTheEditBox) {
     Select({ItemKind::Subnet, 2, 0});
     shell->Frame()->Raise();
