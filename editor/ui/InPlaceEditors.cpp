@@ -12,6 +12,8 @@ namespace {
 constexpr int kInPlaceComboId = 1004;
 constexpr int kInPlaceEditId = 1005;
 const wxColour kReadOnlyColour(200, 200, 200);
+// An editor leaves the right end of its cell free, as the Configuration button does.
+constexpr int kEditorRightGap = 19;
 }  // namespace
 
 InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
@@ -89,6 +91,7 @@ void InPlaceEditors::OnCellClick(int row, int col) {
 wxRect InPlaceEditors::EditorRect(const EditTarget& target) const {
     wxRect rect = m_grid->CellRect(target.row, target.col);
     rect.SetPosition(rect.GetPosition() - m_grid->GetGridWindow()->GetPosition());
+    if (rect.width > kEditorRightGap) rect.width -= kEditorRightGap;
     return rect;
 }
 

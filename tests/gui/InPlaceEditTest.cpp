@@ -148,6 +148,17 @@ TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
     EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
+TEST_F(InPlaceEditTest, EditorsCoverTheCellButItsRightEnd) {
+    Select({ItemKind::Subnet, 2, 0});
+    Click(7);
+    ASSERT_TRUE(EditBox()->IsShown());
+    EXPECT_EQ(EditBox()->GetSize().x, Grid()->CellRect(7, 1).width - 19);
+    Click(9);
+    ASSERT_TRUE(Combo()->IsShown());
+    EXPECT_EQ(Combo()->GetSize().x, Grid()->CellRect(9, 1).width - 19);
+    Combo()->Dismiss();
+}
+
 TEST_F(InPlaceEditTest, ClickingAnotherCellCommitsTheOpenEditFirst) {
     Select({ItemKind::Subnet, 2, 0});
     Click(7);
