@@ -237,10 +237,15 @@ void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
 }
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
-        CommitOpenEdit();
-        m_grid->SetFocus();
+    const int key = event.GetKeyCode();
+    // Escape drops what was typed: the cell's own text is committed, which keeps the model.
+    if (key == WXK_ESCAPE && m_session.IsOpen() && m_session.Editor() == EditorKind::Edit && !m_committing) {
+        const EditTarget& target = m_session.Target();
+        m_edit->ChangeValue(m_grid->Text(target.row, target.col));
+    } else if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
+        event.Skip();
         return;
     }
-    event.Skip();
+    CommitOpenEdit();
+    m_grid->SetFocus();
 }

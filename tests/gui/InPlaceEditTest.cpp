@@ -159,6 +159,21 @@ TEST_F(InPlaceEditTest, EditorsCoverTheCellButItsRightEnd) {
     Combo()->Dismiss();
 }
 
+TEST_F(InPlaceEditTest, EscapeDropsTheTypedText) {
+    Select({ItemKind::Subnet, 2, 0});
+    Click(7);
+    Type("1000");
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(EditBox());
+    EditBox()->ProcessWindowEvent(escape);
+    EXPECT_FALSE(View()->Editors().IsOpen());
+    EXPECT_FALSE(EditBox()->IsShown());
+    EXPECT_EQ(Subnet(2).m_master.m_strRespTimeout, "300");
+    EXPECT_EQ(Cell(7), "300");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
 TEST_F(InPlaceEditTest, ClickingAnotherCellCommitsTheOpenEditFirst) {
     Select({ItemKind::Subnet, 2, 0});
     Click(7);
