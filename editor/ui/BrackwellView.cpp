@@ -227,11 +227,13 @@ void CBrackwellView::SetInfoText(const std::string& text) {
 
 void CBrackwellView::RebuildBranch(int slot) {
     // Only the subnet's items are built again; the other subnets stay as the user
-    // opened them, and the selected item stays selected.
+    // opened them, the rebuilt branch keeps its open items, and the selection stays.
     const std::optional<ItemRef> selected = m_wndTree->SelectedRef();
+    const ProjectTreeCtrl::Expansion expansion = m_wndTree->ExpansionState();
     m_rebuilding = true;
     for (const TreeItem& root : BuildTree(*m_project))
         if (root.ref == ItemRef{ItemKind::Subnet, slot, 0}) m_wndTree->FillBranch(root);
+    m_wndTree->RestoreExpansion(expansion);
     if (selected && m_wndTree->SelectedRef() != selected) {
         const wxTreeItemId item = m_wndTree->Find(*selected);
         if (item.IsOk()) m_wndTree->SelectItem(item);

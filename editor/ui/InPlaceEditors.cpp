@@ -12,6 +12,8 @@ namespace {
 constexpr int kInPlaceComboId = 1004;
 constexpr int kInPlaceEditId = 1005;
 const wxColour kReadOnlyColour(200, 200, 200);
+// An editor leaves the right end of its cell free, as the Configuration button does.
+constexpr int kEditorRightGap = 19;
 }  // namespace
 
 InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
@@ -89,6 +91,7 @@ void InPlaceEditors::OnCellClick(int row, int col) {
 wxRect InPlaceEditors::EditorRect(const EditTarget& target) const {
     wxRect rect = m_grid->CellRect(target.row, target.col);
     rect.SetPosition(rect.GetPosition() - m_grid->GetGridWindow()->GetPosition());
+    if (rect.width > kEditorRightGap) rect.width -= kEditorRightGap;
     return rect;
 }
 
@@ -234,10 +237,15 @@ void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
 }
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
-        CommitOpenEdit();
-        m_grid->SetFocus();
+    const int key = event.GetKeyCode();
+    // Escape drops what was typed: the cell's own text is committed, which keeps the model.
+    if (key == WXK_ESCAPE && m_session.IsOpen() && m_session.Editor() == EditorKind::Edit && !m_committing) {
+        const EditTarget& target = m_session.Target();
+        m_edit->ChangeValue(m_grid->Text(target.row, target.col));
+    } else if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
+        event.Skip();
         return;
     }
-    event.Skip();
+    CommitOpenEdit();
+    m_grid->SetFocus();
 }

@@ -73,3 +73,30 @@ wxTreeItemId ProjectTreeCtrl::FindBelow(const wxTreeItemId& parent, const ItemRe
     }
     return {};
 }
+
+ProjectTreeCtrl::Expansion ProjectTreeCtrl::ExpansionState() const {
+    Expansion state;
+    if (const wxTreeItemId hidden = GetRootItem(); hidden.IsOk()) CollectExpansion(hidden, state);
+    return state;
+}
+
+void ProjectTreeCtrl::CollectExpansion(const wxTreeItemId& parent, Expansion& state) const {
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk();
+         child = GetNextChild(parent, cookie)) {
+        if (!ItemHasChildren(child)) continue;
+        if (const auto ref = RefOf(child)) state.emplace_back(*ref, IsExpanded(child));
+        CollectExpansion(child, state);
+    }
+}
+
+void ProjectTreeCtrl::RestoreExpansion(const Expansion& state) {
+    for (const auto& [ref, open] : state) {
+        const wxTreeItemId item = Find(ref);
+        if (!item.IsOk() || !ItemHasChildren(item)) continue;
+        if (open)
+            Expand(item);
+        else
+            Collapse(item);
+    }
+}

@@ -3,6 +3,7 @@
 #include <wx/treectrl.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editor/TreeModel.h"
@@ -24,7 +25,14 @@ public:
     wxTreeItemId FirstRoot() const;
     wxTreeItemId Find(const ItemRef& ref) const;
 
+    // Which items with children are open, to open and close them the same way after a
+    // Fill that rebuilds the same project; items new to the tree keep their own state.
+    using Expansion = std::vector<std::pair<ItemRef, bool>>;
+    Expansion ExpansionState() const;
+    void RestoreExpansion(const Expansion& state);
+
 private:
     void Append(const wxTreeItemId& parent, const TreeItem& item);
     wxTreeItemId FindBelow(const wxTreeItemId& parent, const ItemRef& ref) const;
+    void CollectExpansion(const wxTreeItemId& parent, Expansion& state) const;
 };

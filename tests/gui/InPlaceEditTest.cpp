@@ -148,6 +148,32 @@ TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
     EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
+TEST_F(InPlaceEditTest, EditorsCoverTheCellButItsRightEnd) {
+    Select({ItemKind::Subnet, 2, 0});
+    Click(7);
+    ASSERT_TRUE(EditBox()->IsShown());
+    EXPECT_EQ(EditBox()->GetSize().x, Grid()->CellRect(7, 1).width - 19);
+    Click(9);
+    ASSERT_TRUE(Combo()->IsShown());
+    EXPECT_EQ(Combo()->GetSize().x, Grid()->CellRect(9, 1).width - 19);
+    Combo()->Dismiss();
+}
+
+TEST_F(InPlaceEditTest, EscapeDropsTheTypedText) {
+    Select({ItemKind::Subnet, 2, 0});
+    Click(7);
+    Type("1000");
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(EditBox());
+    EditBox()->ProcessWindowEvent(escape);
+    EXPECT_FALSE(View()->Editors().IsOpen());
+    EXPECT_FALSE(EditBox()->IsShown());
+    EXPECT_EQ(Subnet(2).m_master.m_strRespTimeout, "300");
+    EXPECT_EQ(Cell(7), "300");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
 TEST_F(InPlaceEditTest, ClickingAnotherCellCommitsTheOpenEditFirst) {
     Select({ItemKind::Subnet, 2, 0});
     Click(7);
@@ -279,6 +305,25 @@ TEST_F(InPlaceEditTest, ProtocolChangeCancelledKeepsEverything) {
     EXPECT_EQ(Subnet(1).m_nNodeCount, 1);
     EXPECT_TRUE(View()->Tree()->ItemHasChildren(View()->Tree()->Find({ItemKind::Subnet, 1, 0})));
     EXPECT_EQ(Cell(0), "Modbus Master");
+}
+
+TEST_F(InPlaceEditTest, ProtocolCommitKeepsTheTreeAsTheUserOpenedIt) {
+    ProjectTreeCtrl* tree = View()->Tree();
+    const wxTreeItemId subnet1 = tree->Find({ItemKind::Subnet, 1, 0});
+    const wxTreeItemId subnet2 = tree->Find({ItemKind::Subnet, 2, 0});
+    tree->Expand(subnet1);
+    tree->Expand(subnet2);
+    tree->Collapse(tree->Find({ItemKind::Node, 2, 1}));
+    Select({ItemKind::Subnet, 2, 0});
+    prompt = ScriptedPrompt({PromptAnswer::Cancel});
+    Click(0);
+    Choose("Modbus Slave");
+    ASSERT_EQ(prompt.Ids(), std::vector<int>{484});
+    EXPECT_TRUE(tree->IsExpanded(tree->Find({ItemKind::Subnet, 1, 0})));
+    EXPECT_TRUE(tree->IsExpanded(tree->Find({ItemKind::Subnet, 2, 0})));
+    EXPECT_FALSE(tree->IsExpanded(tree->Find({ItemKind::Node, 2, 1})));
+    EXPECT_FALSE(tree->IsExpanded(tree->Find({ItemKind::Subnet, 3, 0})));
+    EXPECT_EQ(tree->SelectedRef(), (ItemRef{ItemKind::Subnet, 2, 0}));
 }
 
 TEST_F(InPlaceEditTest, LosingTheFocusCommitsTheEditBox) {
