@@ -114,5 +114,5 @@ bool OpensFrameDialog(const Project& project, const ItemRef& item) {
 
 std::string FrameDialogTitle(const INSTRUCTION& command) {
     return LoadString(kNodePrefixId) + command.m_strSlaveAddress + " " + LoadString(kCommandPrefixId) +
-           FormatDecimal(ParseDecimal(command.m_strFunctionCode) - 100);
+           FormatDecimal(GeneralCommandNumber(command.m_strFunctionCode));
 }

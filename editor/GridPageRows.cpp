@@ -64,10 +64,8 @@ std::string NodeAddress(const PageContext& c) {
     return c.Node().m_strAddress;
 }
 
-// A User Config command keeps its number plus 100 as its function code.
 std::string CommandNumber(const PageContext& c) {
-    const std::int64_t code = ParseDecimal(c.Command().m_strFunctionCode);
-    return FormatDecimal(code < std::numeric_limits<std::int64_t>::min() + 100 ? code : code - 100);
+    return FormatDecimal(GeneralCommandNumber(c.Command().m_strFunctionCode));
 }
 
 // The interface the subnet does not use; shown, never stored.

@@ -8,6 +8,8 @@
 #include "editor/GridPages.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
+#include "editor/SubnetRules.h"
+#include "mapping/CommandSpan.h"
 #include "mapping/MappingLimits.h"
 #include "mapping/StatusWords.h"
 #include "model/NumberText.h"
@@ -29,7 +31,6 @@ constexpr std::int64_t kInputAreaEnd = kLastInputAddress + 1;
 constexpr std::int64_t kOutputAreaEnd = kLastOutputAddress + 1;
 constexpr std::int64_t kMaxNodeAddress = 247;
 constexpr std::int64_t kMaxStartAddress = 65535;
-constexpr int kCommandNumberOffset = 100;
 
 bool DecimalIn(const std::string& text, std::int64_t lo, std::int64_t hi) {
     if (!IsCanonicalDecimal(text)) return false;
@@ -163,7 +164,7 @@ void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& tex
     INSTRUCTION& cmd = c.m_command[t.index - 1];
     // The number must be a plain decimal 1..255 and differ from every other command's.
     if (DecimalIn(text, 1, 255)) {
-        const std::int64_t code = DecimalValue(text) + kCommandNumberOffset;
+        const std::int64_t code = DecimalValue(text) + kGeneralCommandOffset;
         bool repeated = false;
         for (int i = 0; i < c.CommandsInUse(); ++i)
             if (i != t.index - 1 && DecimalValue(c.m_command[i].m_strFunctionCode) == code) repeated = true;
@@ -174,14 +175,14 @@ void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& tex
             r.itemLabel = LoadString(kCommandPrefix) + text;
         }
     }
-    r.SetCell(0, FormatDecimal(DecimalValue(cmd.m_strFunctionCode) - kCommandNumberOffset));
+    r.SetCell(0, FormatDecimal(GeneralCommandNumber(cmd.m_strFunctionCode)));
 }
 
 // ---- Modbus command rows ----
 
 // Bytes that a bit-counted command occupies from its mapping address.
 std::int64_t BitBytes(std::int64_t count, const INSTRUCTION& cmd) {
-    return (count + DecimalValue(cmd.m_strBitOffset) + 7) / 8;
+    return BitRunBytes(count, DecimalValue(cmd.m_strBitOffset));
 }
 
 // Whether data of the given size runs past the end of the command's data area.
