@@ -2,10 +2,10 @@
 
 #include <wx/config.h>
 
-#include "app/DDevice.h"
-#include "app/DSave.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
+#include "app/ModelChoiceDialog.h"
+#include "app/SaveChangesDialog.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
@@ -19,20 +19,20 @@ AppShell::AppShell(ShellServices services)
 AppShell::~AppShell() {
     if (m_frame) {
         // The window outlives us only in tests; cut it loose and let it go.
-        CMainFrame* frame = m_frame;
+        MainFrame* frame = m_frame;
         m_frame = nullptr;
         frame->DetachShell();
         frame->Destroy();
     }
 }
 
-void AppShell::SetProjectBuilder(CBrackwellDoc::ProjectBuilder builder) {
+void AppShell::SetProjectBuilder(ProjectDocument::ProjectBuilder builder) {
     m_doc.SetProjectBuilder(std::move(builder));
 }
 
 bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     {
-        CDDevice dialog(nullptr, m_project->state);
+        ModelChoiceDialog dialog(nullptr, m_project->state);
         if (dialog.ShowModal() != wxID_OK) return false;
     }
     LoadHistory();
@@ -40,7 +40,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     m_project->state.SubnetCountMode = 1;
     m_doc.OnNewDocument(true);
 
-    m_frame = new CMainFrame(*this);
+    m_frame = new MainFrame(*this);
     m_frame->NewProjectStarted();
     UpdateTitle();
     if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
@@ -56,7 +56,7 @@ void AppShell::OnFileNew() {
     // The model is chosen on a copy: a cancelled dialog leaves the project as it is.
     ProjectState chosen = m_project->state;
     {
-        CDDevice dialog(m_frame, chosen);
+        ModelChoiceDialog dialog(m_frame, chosen);
         if (dialog.ShowModal() != wxID_OK) return;
     }
     m_project->state = chosen;
@@ -98,7 +98,7 @@ bool AppShell::OnFileSaveAs() {
 
 bool AppShell::SaveModified() {
     if (!m_project->state.ConfigModified) return true;
-    CDSave prompt(m_frame);
+    SaveChangesDialog prompt(m_frame);
     switch (prompt.ShowModal()) {
         case wxID_OK:  // "NO(&N)": go on without saving
             return true;

@@ -2,8 +2,8 @@
 
 #include "GuiDriver.h"
 #include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "res/CommandTable.h"
 
 namespace {
@@ -23,7 +23,7 @@ public:
 
 class AutomapCommandTest : public ShellTest {
 protected:
-    CMainFrame* StartProgram(int model = 0) {
+    MainFrame* StartProgram(int model = 0) {
         ShellServices services = Services();
         services.prompt = &watching;
         shell = std::make_unique<AppShell>(std::move(services));

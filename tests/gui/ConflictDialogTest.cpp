@@ -5,8 +5,8 @@
 
 #include "ScreenShot.h"
 #include "mapping/MappingStrings.h"
-#include "mapping/ui/DTest.h"
-#include "mapping/ui/TreeDrag.h"
+#include "mapping/ui/ConflictDialog.h"
+#include "mapping/ui/ModuleConfigDialog.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -46,7 +46,7 @@ protected:
         s1.m_command[3] = Command("6", "4001", "1");
         s1.m_command[4] = Command("3", "", "1");
         s1.m_nCommandCount = 5;
-        dialog = new CDTest(nullptr, project, prompt);
+        dialog = new ConflictDialog(nullptr, project, prompt);
         dialog->Show();
         Pump();
     }
@@ -54,7 +54,7 @@ protected:
 
     void Toggle(int entry, bool checked) {
         dialog->CommandList()->Check(entry, checked);
-        wxCommandEvent event(wxEVT_CHECKLISTBOX, CDTest::IDC_COMMAND_LIST);
+        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
         event.SetEventObject(dialog->CommandList());
         event.SetInt(entry);
         dialog->CommandList()->ProcessWindowEvent(event);
@@ -74,7 +74,7 @@ protected:
 
     Project project;
     ScriptedPrompt prompt;
-    CDTest* dialog = nullptr;
+    ConflictDialog* dialog = nullptr;
 };
 
 TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
@@ -120,7 +120,7 @@ TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
 
 TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
     Press(dialog->InputGrid(), 1, 2);  // byte 0x12
-    CDBitShow* popup = dialog->BitShow();
+    BitUsagePopup* popup = dialog->BitUsage();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetSize(), wxSize(165, 23));
     wxGrid* bits = popup->BitGrid();
@@ -131,21 +131,21 @@ TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 6), Rgb(CellColour::Green));
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 7), Rgb(CellColour::Green));
     Release(dialog->InputGrid());
-    EXPECT_EQ(dialog->BitShow(), nullptr);
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
     EXPECT_FALSE(dialog->InputGrid()->GetGridWindow()->HasCapture());
 
     Press(dialog->OutputGrid(), 0, 1);  // 0x4001: red
-    ASSERT_NE(dialog->BitShow(), nullptr);
-    EXPECT_EQ(dialog->BitShow()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
+    ASSERT_NE(dialog->BitUsage(), nullptr);
+    EXPECT_EQ(dialog->BitUsage()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
     Release(dialog->OutputGrid());
-    EXPECT_EQ(dialog->BitShow(), nullptr);
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
 TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
-    wxGridEvent event(CDTest::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
+    wxGridEvent event(ConflictDialog::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
     dialog->InputGrid()->ProcessWindowEvent(event);
     Pump();
-    EXPECT_EQ(dialog->BitShow(), nullptr);
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
 TEST_F(ConflictDialogGui, Screenshot) {
@@ -153,7 +153,7 @@ TEST_F(ConflictDialogGui, Screenshot) {
     wxMilliSleep(200);
     Pump();
     const wxRect rect = dialog->GetScreenRect();
-    EXPECT_TRUE(SaveScreenPng("screenshot-CDTest.png", rect));
+    EXPECT_TRUE(SaveScreenPng("screenshot-ConflictDialog.png", rect));
     Release(dialog->InputGrid());
 }
 
@@ -171,16 +171,16 @@ int ShowAndPressEscape(wxDialog& dialog) {
 TEST(ConflictDialogModal, EscapeCloses) {
     Project project;
     ScriptedPrompt prompt;
-    CDTest dialog(nullptr, project, prompt);
+    ConflictDialog dialog(nullptr, project, prompt);
     EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
     EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
     EXPECT_FALSE(project.state.ConflictFound);
 }
 
-TEST(ModuleDialogModal, EscapeCloses) {
+TEST(ModuleConfigDialogModal, EscapeCloses) {
     Project project;
     ScriptedPrompt prompt;
-    tree_drag dialog(nullptr, project, prompt, [] {});
+    ModuleConfigDialog dialog(nullptr, project, prompt, [] {});
     EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
 }
 
@@ -214,7 +214,7 @@ TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
     ScriptedPrompt prompt;
     CloseModal hook;
     RunConflictDetection(nullptr, project, prompt);
-    EXPECT_EQ(hook.shownId, CDTest::IDD_CONFLICT_DETECTION);
+    EXPECT_EQ(hook.shownId, ConflictDialog::IDD_CONFLICT_DETECTION);
     EXPECT_TRUE(project.state.ConflictFound);
 }
 
@@ -224,7 +224,7 @@ TEST(MappingDialogs, RunProfinetConfigShowsTheModuleDialog) {
     int refreshes = 0;
     CloseModal hook;
     RunProfinetConfig(nullptr, project, prompt, [&] { ++refreshes; });
-    EXPECT_EQ(hook.shownId, tree_drag::IDD_PROFINET_CONFIG);
+    EXPECT_EQ(hook.shownId, ModuleConfigDialog::IDD_PROFINET_CONFIG);
     EXPECT_EQ(refreshes, 0);  // nothing changed
 }
 

@@ -1,12 +1,12 @@
 #include <filesystem>
 
 #include "GuiDriver.h"
-#include "app/DDevice.h"
-#include "app/DSave.h"
+#include "app/ModelChoiceDialog.h"
 #include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
+#include "app/SaveChangesDialog.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "model/ProjectFile.h"
 #include "platform/FileBytes.h"
 #include "platform/ui/FlexGrid.h"
@@ -25,7 +25,7 @@ protected:
         p.m_Config[1].m_nNodeCount = 1;
         p.m_Config[1].m_node[0] = {"5", "Pump"};
         ScriptedPrompt quiet;
-        CBrackwellDoc doc(p, quiet);
+        ProjectDocument doc(p, quiet);
         const std::string path = dir.File(name);
         EXPECT_TRUE(doc.SaveDocument(path, false));
         return path;
@@ -56,7 +56,7 @@ TEST_F(DocumentFlowTest, NewGivesAnUntitledProject) {
 TEST_F(DocumentFlowTest, NewWithUnsavedEditsAsksFirst) {
     struct Case {
         const char* name;
-        int answer;             // CDSave button
+        int answer;             // SaveChangesDialog button
         bool modelDialogShown;  // New goes on
     } cases[] = {
         {"cancel", wxID_CANCEL, false},
@@ -85,8 +85,8 @@ TEST_F(DocumentFlowTest, CancellingTheModelDialogOnNewKeepsTheProjectAndItsEdits
     const std::string file = SavedProject("kept.chg");
     ASSERT_TRUE(shell->OpenDocumentFile(file));
     Edit();
-    dialogs.Then(DialogScript::Click(wxID_OK));               // "NO(&N)": do not save
-    dialogs.Then(DialogScript::Click(CDDevice::IDC_CANCEL));  // then no model
+    dialogs.Then(DialogScript::Click(wxID_OK));                        // "NO(&N)": do not save
+    dialogs.Then(DialogScript::Click(ModelChoiceDialog::IDC_CANCEL));  // then no model
     Command(Cmd::FileNew);
     EXPECT_TRUE(project().state.ConfigModified);
     EXPECT_TRUE(project().state.ProjectLoaded);
@@ -210,7 +210,7 @@ TEST_F(DocumentFlowTest, SaveAsCancelledWritesNothing) {
 }
 
 TEST_F(DocumentFlowTest, ClosePromptTexts) {
-    CDSave dialog(nullptr);
+    SaveChangesDialog dialog(nullptr);
     EXPECT_EQ(dialog.GetTitle(), "Save Config");
     EXPECT_EQ(dialog.FindWindow(wxID_YES)->GetLabel(), "Yes(&Y)");
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "NO(&N)");
@@ -264,7 +264,7 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
             // Saved from the prompt, the two-subnet layout survives.
             ScriptedPrompt quiet;
             Project reopened;
-            CBrackwellDoc doc(reopened, quiet);
+            ProjectDocument doc(reopened, quiet);
             ASSERT_TRUE(doc.OpenDocumentFile(file));
             EXPECT_EQ(reopened.state.PortLayout, 2);
             EXPECT_EQ(reopened.m_Config[3].m_strProtocol, "Modbus Slave");
@@ -280,7 +280,7 @@ TEST_F(DocumentFlowTest, TheCloseBoxCommitsAnOpenEditBeforeItAsks) {
     shell->SetProjectBuilder(BuildNewProject);
     dialogs.Then(DialogScript::ChooseModel(0));
     ASSERT_TRUE(shell->Start({}));
-    CBrackwellView* view = shell->Frame()->View();
+    ProjectView* view = shell->Frame()->View();
     const wxTreeItemId subnet = view->Tree()->Find({ItemKind::Subnet, 2, 0});
     ASSERT_TRUE(subnet.IsOk());
     view->Tree()->SelectItem(subnet);

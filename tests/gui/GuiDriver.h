@@ -168,7 +168,7 @@ protected:
     }
 
     // Starts with the model dialog answered by OK on entry `model`.
-    CMainFrame* Start(int model = 0, std::vector<std::string> files = {}, ShellServices services = {}) {
+    MainFrame* Start(int model = 0, std::vector<std::string> files = {}, ShellServices services = {}) {
         if (!services.prompt) services = Services();
         shell = std::make_unique<AppShell>(std::move(services));
         dialogs.Then(DialogScript::ChooseModel(model));

@@ -8,9 +8,9 @@
 #include "ScreenShot.h"
 #include "app/BottomBar.h"
 #include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
 #include "res/CommandTable.h"
@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(shell->Start({}));
     }
 
-    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectView* View() { return shell->Frame()->View(); }
     FlexGrid* Grid() { return View()->Grid(); }
     wxComboBox* Combo() { return View()->Editors().Combo(); }
     wxTextCtrl* EditBox() { return View()->Editors().EditBox(); }
@@ -66,7 +66,7 @@ protected:
     }
 
     std::string Cell(int row) { return FromWx(Grid()->Text(row, 1)); }
-    bool Grey(int row) { return Grid()->Background(row, 1) == CBrackwellView::kReadOnlyColour; }
+    bool Grey(int row) { return Grid()->Background(row, 1) == ProjectView::kReadOnlyColour; }
     std::vector<std::string> ComboItems() {
         std::vector<std::string> items;
         for (const wxString& s : Combo()->GetStrings()) items.push_back(FromWx(s));

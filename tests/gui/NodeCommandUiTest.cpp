@@ -6,12 +6,12 @@
 
 #include "GuiDriver.h"
 #include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
-#include "editor/ui/DIns.h"
-#include "editor/ui/InsConfig.h"
+#include "editor/ui/CommandSelectDialog.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "editor/ui/TipDialog.h"
+#include "editor/ui/UserCommandDialog.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -35,7 +35,7 @@ protected:
         });
     }
 
-    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectView* View() { return shell->Frame()->View(); }
     ProjectTreeCtrl* Tree() { return View()->Tree(); }
 
     wxTreeItemId Item(const ItemRef& ref) {
@@ -123,10 +123,10 @@ TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
     StartProgram();
     dialogs.Then([](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Command Select");
-        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CDIns::IDC_COMMAND_LIST));
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CommandSelectDialog::IDC_COMMAND_LIST));
         ASSERT_NE(list, nullptr);
         list->SetSelection(3);
-        wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CDIns::IDC_COMMAND_LIST);
+        wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CommandSelectDialog::IDC_COMMAND_LIST);
         click.SetEventObject(list);
         click.SetInt(3);
         list->ProcessWindowEvent(click);
@@ -212,7 +212,7 @@ TEST_F(NodeCommandUiTest, AddNodeFromTheEditMenu) {
 TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
     StartProgram();
     MakeUserConfigSubnet();
-    const auto& request = CInsConfig::kRequestIds;
+    const auto& request = UserCommandDialog::kRequestIds;
     dialogs.Then([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
         Check(dialog, request.headerBox);
@@ -246,8 +246,8 @@ TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
     FlexGrid* grid = View()->Grid();
     EXPECT_EQ(grid->Text(0, 1), "1");
     EXPECT_EQ(grid->Background(2, 1), *wxWHITE);
-    EXPECT_EQ(grid->Background(3, 1), CBrackwellView::kReadOnlyColour);
-    EXPECT_EQ(grid->Background(4, 1), CBrackwellView::kReadOnlyColour);
+    EXPECT_EQ(grid->Background(3, 1), ProjectView::kReadOnlyColour);
+    EXPECT_EQ(grid->Background(4, 1), ProjectView::kReadOnlyColour);
 }
 
 TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
@@ -259,7 +259,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     Command(Cmd::AddCommand);
     project().state.ConfigModified = false;
 
-    const auto& response = CInsConfig::kResponseIds;
+    const auto& response = UserCommandDialog::kResponseIds;
     dialogs.Then([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
         Check(dialog, response.dataBox);
@@ -267,7 +267,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
         DialogScript::Click(wxID_OK)(dialog);
     });
     dialogs.Then([](wxDialog& dialog) {
-        dynamic_cast<wxCheckBox*>(dialog.FindWindow(CTipDialog::IDC_DO_NOT_PROMPT))->SetValue(true);
+        dynamic_cast<wxCheckBox*>(dialog.FindWindow(TipDialog::IDC_DO_NOT_PROMPT))->SetValue(true);
         DialogScript::Click(wxID_OK)(dialog);
     });
     DoubleClick(CommandItem(1, 1));

@@ -10,7 +10,7 @@ using ScreenshotTest = ShellTest;
 // Writes main-window.png into the test's working folder (inside the build folder)
 // for a look by eye; the check itself is only that the picture was taken.
 TEST_F(ScreenshotTest, MainWindow) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     frame->Move(0, 0);
     frame->Raise();

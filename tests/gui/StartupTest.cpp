@@ -1,7 +1,7 @@
 #include <wx/choice.h>
 
 #include "GuiDriver.h"
-#include "app/DDevice.h"
+#include "app/ModelChoiceDialog.h"
 #include "model/ProjectState.h"
 
 namespace {
@@ -10,7 +10,7 @@ using StartupTest = ShellTest;
 
 TEST_F(StartupTest, CancellingTheModelDialogShowsNoWindow) {
     shell = std::make_unique<AppShell>(Services());
-    dialogs.Then(DialogScript::Click(CDDevice::IDC_CANCEL));
+    dialogs.Then(DialogScript::Click(ModelChoiceDialog::IDC_CANCEL));
     const ProjectState before = project().state;
 
     EXPECT_FALSE(shell->Start({}));
@@ -31,9 +31,9 @@ TEST_F(StartupTest, ClosingTheModelDialogAnyOtherWayEndsToo) {
 
 TEST_F(StartupTest, ModelDialogOffersBothModelsFirstOneSelected) {
     ProjectState state;
-    CDDevice dialog(nullptr, state);
+    ModelChoiceDialog dialog(nullptr, state);
     EXPECT_EQ(dialog.GetTitle(), "Device Select");
-    EXPECT_EQ(dialog.GetId(), CDDevice::IDD_MODEL_SELECT);
+    EXPECT_EQ(dialog.GetId(), ModelChoiceDialog::IDD_MODEL_SELECT);
     wxChoice* list = dialog.ModelList();
     ASSERT_EQ(list->GetCount(), 2u);
     EXPECT_EQ(list->GetId(), 1030);
@@ -45,7 +45,7 @@ TEST_F(StartupTest, ModelDialogOffersBothModelsFirstOneSelected) {
 }
 
 TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {
-    CMainFrame* frame = Start(1);
+    MainFrame* frame = Start(1);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
@@ -76,7 +76,7 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedAfterTheModelDialog) {
         p.state.GatewayModel = 1;
         p.m_Config[2].m_strProtocol = "Modbus Slave";
         ScriptedPrompt quiet;
-        CBrackwellDoc doc(p, quiet);
+        ProjectDocument doc(p, quiet);
         ASSERT_TRUE(doc.SaveDocument(file, false));
     }
     ASSERT_NE(Start(0, {file}), nullptr);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
@@ -33,7 +33,7 @@ TEST(LateRefusal, FileBrokenNearItsEndChangesNothing) {
     TempDir dir;
     ScriptedPrompt prompt;
     Project project = MarkedProject();
-    CBrackwellDoc doc{project, prompt};
+    ProjectDocument doc{project, prompt};
     const std::string good = dir.File("marked.chg");
     ASSERT_TRUE(doc.SaveDocument(good, false));
     const std::string bytes = TempDir::Read(good);

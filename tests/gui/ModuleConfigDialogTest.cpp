@@ -9,7 +9,7 @@
 
 #include "ScreenShot.h"
 #include "mapping/MappingStrings.h"
-#include "mapping/ui/TreeDrag.h"
+#include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/WxText.h"
 #include "support/ScriptedPrompt.h"
 
@@ -22,10 +22,10 @@ void Pump() {
     }
 }
 
-class ModuleDialogGui : public ::testing::Test {
+class ModuleConfigDialogGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialog = new tree_drag(nullptr, project, prompt, [this] { ++refreshes; });
+        dialog = new ModuleConfigDialog(nullptr, project, prompt, [this] { ++refreshes; });
         dialog->Show();
         Pump();
     }
@@ -41,8 +41,8 @@ protected:
         dialog->Tree()->ProcessWindowEvent(event);
     }
     void ClickRow(int row) {
-        wxGridEvent event(tree_drag::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK, dialog->ModuleGrid(), row,
-                          1);
+        wxGridEvent event(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK,
+                          dialog->ModuleGrid(), row, 1);
         dialog->ModuleGrid()->ProcessWindowEvent(event);
     }
     void PressDelete() {
@@ -54,11 +54,11 @@ protected:
 
     Project project;
     ScriptedPrompt prompt;
-    tree_drag* dialog = nullptr;
+    ModuleConfigDialog* dialog = nullptr;
     int refreshes = 0;
 };
 
-TEST_F(ModuleDialogGui, OpensWithTitleCatalogueAndHeaders) {
+TEST_F(ModuleConfigDialogGui, OpensWithTitleCatalogueAndHeaders) {
     EXPECT_EQ(dialog->GetTitle(), "PROFINET Configuration");
     EXPECT_EQ(dialog->ModuleGrid()->GetNumberRows(), 33);
     EXPECT_EQ(dialog->ModuleGrid()->GetId(), 1003);
@@ -71,7 +71,7 @@ TEST_F(ModuleDialogGui, OpensWithTitleCatalogueAndHeaders) {
     EXPECT_TRUE(dialog->CatalogueItem(ModuleInputOutput, 128).IsOk());
 }
 
-TEST_F(ModuleDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
+TEST_F(ModuleConfigDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
     DoubleClick(ModuleInput, 16);
     DoubleClick(ModuleInputOutput, 4);
     EXPECT_EQ(Cell(1, 1), "input-16byte");
@@ -88,14 +88,14 @@ TEST_F(ModuleDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
     EXPECT_EQ(refreshes, 2);
 }
 
-TEST_F(ModuleDialogGui, RefusalIsShownAndChangesNoRow) {
+TEST_F(ModuleConfigDialogGui, RefusalIsShownAndChangesNoRow) {
     for (int i = 0; i < 8; ++i) DoubleClick(ModuleOutput, 128);
     DoubleClick(ModuleInputOutput, 1);
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_OUTPUT_BYTES_EXCEEDED}));
     EXPECT_EQ(Cell(9, 1), "");
 }
 
-TEST_F(ModuleDialogGui, DeleteRemovesTheClickedRowOnce) {
+TEST_F(ModuleConfigDialogGui, DeleteRemovesTheClickedRowOnce) {
     DoubleClick(ModuleInput, 1);
     DoubleClick(ModuleOutput, 2);
     DoubleClick(ModuleInput, 4);
@@ -114,7 +114,7 @@ TEST_F(ModuleDialogGui, DeleteRemovesTheClickedRowOnce) {
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "4");
 }
 
-TEST_F(ModuleDialogGui, CatalogueClickSetsTheHint) {
+TEST_F(ModuleConfigDialogGui, CatalogueClickSetsTheHint) {
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Select the data module and press the Delete key to delete.");
     dialog->Tree()->SelectItem(dialog->CatalogueItem(ModuleOutput, 8));
     Pump();
@@ -124,12 +124,12 @@ TEST_F(ModuleDialogGui, CatalogueClickSetsTheHint) {
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Input and Output Block");
 }
 
-class ModuleDragGui : public ModuleDialogGui {
+class ModuleDragGui : public ModuleConfigDialogGui {
 protected:
     // Presses on the item, waits, begins the drag, moves to `to` (tree client
     // coordinates) and releases there.
     void Drag(const wxTreeItemId& item, const wxPoint& to, std::chrono::milliseconds wait) {
-        CTreeXCtrl* tree = dialog->Tree();
+        ModuleCatalogueTree* tree = dialog->Tree();
         tree->EnsureVisible(item);
         Pump();
         wxRect rect;
@@ -181,7 +181,7 @@ TEST_F(ModuleDragGui, DragRightAfterThePressDoesNotStart) {
 }
 
 TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
-    CTreeXCtrl* tree = dialog->Tree();
+    ModuleCatalogueTree* tree = dialog->Tree();
     const wxTreeItemId output = tree->GetItemParent(dialog->CatalogueItem(ModuleOutput, 1));
     tree->CollapseAll();
     Pump();
@@ -210,7 +210,7 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     EXPECT_EQ(project.modules.RowCount, 1);
 }
 
-TEST_F(ModuleDialogGui, Screenshot) {
+TEST_F(ModuleConfigDialogGui, Screenshot) {
     DoubleClick(ModuleInput, 16);
     DoubleClick(ModuleInput, 8);
     DoubleClick(ModuleInputOutput, 4);
@@ -221,7 +221,7 @@ TEST_F(ModuleDialogGui, Screenshot) {
     wxMilliSleep(200);
     Pump();
     const wxRect rect = dialog->GetScreenRect();
-    EXPECT_TRUE(SaveScreenPng("screenshot-tree_drag.png", rect));
+    EXPECT_TRUE(SaveScreenPng("screenshot-ModuleConfigDialog.png", rect));
 }
 
 }  // namespace
@@ -233,7 +233,7 @@ namespace {
 // The real mouse under the display server: the tree's own double-click and drag
 // detection must reach the dialog. Other test programs share the display and may
 // cover the dialog or move the mouse, so each gesture is tried up to three times.
-class ModuleDialogMouse : public ModuleDialogGui {
+class ModuleConfigDialogMouse : public ModuleConfigDialogGui {
 protected:
     static constexpr int kAttempts = 3;
 
@@ -263,7 +263,7 @@ protected:
     wxUIActionSimulator sim;
 };
 
-TEST_F(ModuleDialogMouse, DoubleClickOnALeafAddsIt) {
+TEST_F(ModuleConfigDialogMouse, DoubleClickOnALeafAddsIt) {
     for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
         Front();
         const wxPoint at = ItemCentre(dialog->CatalogueItem(ModuleOutput, 64));
@@ -278,7 +278,7 @@ TEST_F(ModuleDialogMouse, DoubleClickOnALeafAddsIt) {
     EXPECT_EQ(project.modules.RowCount, 2);
 }
 
-TEST_F(ModuleDialogMouse, DragOntoTheGridAddsIt) {
+TEST_F(ModuleConfigDialogMouse, DragOntoTheGridAddsIt) {
     for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
         Front();
         const wxPoint start = ItemCentre(dialog->CatalogueItem(ModuleInputOutput, 2));

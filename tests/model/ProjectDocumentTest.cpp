@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
 #include "support/ProjectCompare.h"
@@ -43,11 +43,11 @@ Project SampleProject() {
     return p;
 }
 
-class DocumentTest : public ::testing::Test {
+class ProjectDocumentTest : public ::testing::Test {
 protected:
     Project project = SampleProject();
     ScriptedPrompt prompt;
-    CBrackwellDoc doc{project, prompt};
+    ProjectDocument doc{project, prompt};
     TempDir dir;
 
     std::vector<std::string> Texts() const {
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(DocumentTest, SaveThenOpenGivesTheSameProject) {
+TEST_F(ProjectDocumentTest, SaveThenOpenGivesTheSameProject) {
     const std::string file = dir.File("round.chg");
     project.state.ConfigModified = true;
     ASSERT_TRUE(doc.SaveDocument(file, true));
@@ -79,14 +79,14 @@ TEST_F(DocumentTest, SaveThenOpenGivesTheSameProject) {
     EXPECT_FALSE(project.state.ConfigModified);
 }
 
-TEST_F(DocumentTest, SavingTwiceWritesIdenticalFiles) {
+TEST_F(ProjectDocumentTest, SavingTwiceWritesIdenticalFiles) {
     ASSERT_TRUE(doc.SaveDocument(dir.File("a.chg"), false));
     ASSERT_TRUE(doc.SaveDocument(dir.File("b.chg"), false));
     EXPECT_EQ(TempDir::Read(dir.File("a.chg")), TempDir::Read(dir.File("b.chg")));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
-TEST_F(DocumentTest, DataFilterAndExtendedFlagsSurviveSaveAndOpen) {
+TEST_F(ProjectDocumentTest, DataFilterAndExtendedFlagsSurviveSaveAndOpen) {
     project.state.DataFilterMode = true;
     project.state.ExtendedSubnetParams = true;
     const std::string file = dir.File("flags.chg");
@@ -113,16 +113,16 @@ private:
     std::string m_file;
 };
 
-TEST_F(DocumentTest, SuccessIsReportedAfterTheFileIsInPlace) {
+TEST_F(ProjectDocumentTest, SuccessIsReportedAfterTheFileIsInPlace) {
     const std::string file = dir.File("late.chg");
     CheckingPrompt checking(file);
-    CBrackwellDoc checkedDoc(project, checking);
+    ProjectDocument checkedDoc(project, checking);
     ASSERT_TRUE(checkedDoc.SaveDocument(file, true));
     EXPECT_EQ(checking.lastText, "Saved successfully!");
     EXPECT_TRUE(checking.fileExistedAtMessage);
 }
 
-TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
+TEST_F(ProjectDocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     const std::string file = dir.File("keep.chg");
     ASSERT_TRUE(doc.SaveDocument(file, false));
     const std::string before = TempDir::Read(file);
@@ -142,7 +142,7 @@ struct BadOpen {
     const char* message;
 };
 
-class FailedOpen : public DocumentTest, public ::testing::WithParamInterface<BadOpen> {};
+class FailedOpen : public ProjectDocumentTest, public ::testing::WithParamInterface<BadOpen> {};
 
 TEST_P(FailedOpen, ChangesNothingAndSaysWhy) {
     const BadOpen& c = GetParam();
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
                              return n.substr(0, n.find('.'));
                          });
 
-TEST_F(DocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
+TEST_F(ProjectDocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
     const std::string good = dir.File("good.chg");
     ASSERT_TRUE(doc.SaveDocument(good, false));
     const std::string huge = dir.File("huge.chg");
@@ -191,7 +191,7 @@ TEST_F(DocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
     EXPECT_EQ(doc.GetPathName(), good);
 }
 
-TEST_F(DocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
+TEST_F(ProjectDocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
     ASSERT_TRUE(doc.SaveDocument(dir.File("x.chg"), false));
     project.state.ConfigModified = true;
     project.state.ProjectLoaded = true;
@@ -219,7 +219,7 @@ TEST_F(DocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
     EXPECT_EQ(doc.GetTitle(), "Untitled");
 }
 
-TEST_F(DocumentTest, OpenResetsBeforeLoadingWithTheBuilder) {
+TEST_F(ProjectDocumentTest, OpenResetsBeforeLoadingWithTheBuilder) {
     const std::string file = dir.File("x.chg");
     ASSERT_TRUE(doc.SaveDocument(file, false));
     std::vector<bool> examples;

@@ -1,4 +1,4 @@
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,13 +9,13 @@
 #include "platform/UserPrompt.h"
 #include "res/StringTable.h"
 
-std::string CBrackwellDoc::GetTitle() const {
+std::string ProjectDocument::GetTitle() const {
     if (m_path.empty()) return LoadString(IDS_UNTITLED);
     const auto slash = m_path.find_last_of('/');
     return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
 }
 
-void CBrackwellDoc::OnNewDocument(bool example) {
+void ProjectDocument::OnNewDocument(bool example) {
     Project fresh = m_project;
     // A new project starts without the modes that only a file can switch on.
     fresh.state.DataFilterMode = false;
@@ -28,7 +28,7 @@ void CBrackwellDoc::OnNewDocument(bool example) {
     m_path.clear();
 }
 
-bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
+bool ProjectDocument::OpenDocumentFile(const std::string& path) {
     // Refused before it is read: a huge file chosen by mistake must not exhaust memory.
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
@@ -60,7 +60,7 @@ bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
     return true;
 }
 
-bool CBrackwellDoc::SaveDocument(const std::string& path, bool reportSuccess) {
+bool ProjectDocument::SaveDocument(const std::string& path, bool reportSuccess) {
     const std::vector<std::uint8_t> bytes = WriteProjectFile(BuildSaveObjects(m_project));
     std::string error;
     if (!WriteFileAtomically(path, bytes, error)) {
