@@ -6,9 +6,9 @@
 #include "editor/CommitSupport.h"
 #include "editor/EditValues.h"
 #include "editor/GridPages.h"
+#include "editor/SubnetRules.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
-#include "editor/SubnetRules.h"
 #include "mapping/CommandSpan.h"
 #include "mapping/MappingLimits.h"
 #include "mapping/StatusWords.h"
@@ -50,8 +50,6 @@ bool Is(const std::string& fc, std::initializer_list<const char*> codes) {
         if (fc == code) return true;
     return false;
 }
-
-// ---- Subnet rows ----
 
 // One typed subnet row: its field, its range and how the grid shows the stored value.
 struct SubnetRow {
@@ -129,8 +127,8 @@ void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, b
     r.SetCell(t.row, row.blankIfNotFilled ? ShownValue(*row.field, Shown::BlankIfNotFilled) : *row.field);
 }
 
-// ---- Node row ----
-
+// A node's address: a decimal in range and unique in its subnet; the node's name and
+// the slave address of its commands follow it.
 void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text, UserPrompt& prompt,
                        CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
@@ -156,8 +154,8 @@ void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text,
     r.SetCell(0, ShownValue(node.m_strAddress, Shown::BlankIfNotFilled));
 }
 
-// ---- User Config command number ----
-
+// A User Config command's number, kept in its function code above the Modbus
+// codes so the two never mix.
 void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& text, UserPrompt& prompt,
                          CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
@@ -177,8 +175,6 @@ void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& tex
     }
     r.SetCell(0, FormatDecimal(GeneralCommandNumber(cmd.m_strFunctionCode)));
 }
-
-// ---- Modbus command rows ----
 
 // Bytes that a bit-counted command occupies from its mapping address.
 std::int64_t BitBytes(std::int64_t count, const INSTRUCTION& cmd) {
