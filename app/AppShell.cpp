@@ -32,12 +32,12 @@ void AppShell::SetProjectBuilder(ProjectDocument::ProjectBuilder builder) {
 
 bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     {
-        ModelChoiceDialog dialog(nullptr, m_project->state);
+        ModelChoiceDialog dialog(nullptr, m_project->m_State);
         if (dialog.ShowModal() != wxID_OK) return false;
     }
     LoadHistory();
-    m_project->state.BusType = kBusTypeProfinet;
-    m_project->state.SubnetCountMode = 1;
+    m_project->m_State.BusType = kBusTypeProfinet;
+    m_project->m_State.SubnetCountMode = 1;
     m_doc.OnNewDocument(true);
 
     m_frame = new MainFrame(*this);
@@ -54,12 +54,12 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
 void AppShell::OnFileNew() {
     if (!SaveModified()) return;
     // The model is chosen on a copy: a cancelled dialog leaves the project as it is.
-    ProjectState chosen = m_project->state;
+    ProjectState chosen = m_project->m_State;
     {
         ModelChoiceDialog dialog(m_frame, chosen);
         if (dialog.ShowModal() != wxID_OK) return;
     }
-    m_project->state = chosen;
+    m_project->m_State = chosen;
     m_doc.OnNewDocument(false);
     if (m_frame) m_frame->NewProjectStarted();
     UpdateTitle();
@@ -97,7 +97,7 @@ bool AppShell::OnFileSaveAs() {
 }
 
 bool AppShell::SaveModified() {
-    if (!m_project->state.ConfigModified) return true;
+    if (!m_project->m_State.ConfigModified) return true;
     SaveChangesDialog prompt(m_frame);
     switch (prompt.ShowModal()) {
         case wxID_OK:  // "NO(&N)": go on without saving

@@ -321,7 +321,7 @@ void MainFrame::OnHelpContent() {
         services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
         return;
     }
-    const std::string url = ProductPageUrl(*m_site, m_shell->GetProject().state.GatewayModel);
+    const std::string url = ProductPageUrl(*m_site, m_shell->GetProject().m_State.GatewayModel);
     if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
 }
 

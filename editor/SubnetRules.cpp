@@ -1,16 +1,16 @@
 #include "editor/SubnetRules.h"
 
-#include "model/NumberText.h"
-
 #include <limits>
 
 #include "mapping/SubnetProtocol.h"
+#include "model/NumberText.h"
 
 std::int64_t GeneralCommandNumber(const std::string& functionCode) {
     const std::int64_t code = ParseDecimal(functionCode);
     // Saturated at the lowest value, the code stays there rather than wrap.
-    return code < std::numeric_limits<std::int64_t>::min() + kGeneralCommandOffset ? code
-                                                                                     : code - kGeneralCommandOffset;
+    return code < std::numeric_limits<std::int64_t>::min() + kGeneralCommandOffset
+               ? code
+               : code - kGeneralCommandOffset;
 }
 
 bool IsTwoSubnetModel(const ProjectState& state) {
@@ -26,7 +26,7 @@ int NodesOfFirstTwoSlots(const Project& project) {
 }
 
 bool TwoSubnetNodesFull(const Project& project) {
-    return IsTwoSubnetModel(project.state) && NodesOfFirstTwoSlots(project) >= kMaxTwoSubnetNodes;
+    return IsTwoSubnetModel(project.m_State) && NodesOfFirstTwoSlots(project) >= kMaxTwoSubnetNodes;
 }
 
 bool IsUserConfigSubnet(const Project& project, int slot) {

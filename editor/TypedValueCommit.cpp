@@ -63,8 +63,8 @@ struct SubnetRow {
 void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, bool pulseOutput,
                      CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
-    const bool profinetUserConfig = p.state.BusType == kBusTypeProfinet && IsUserConfig(c);
-    TimingFields timing = TimingFieldsOf(c, p.state.BusType);
+    const bool profinetUserConfig = p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c);
+    TimingFields timing = TimingFieldsOf(c, p.m_State.BusType);
     // The Master page shows an unfilled timing value blank; the User Config poll page shows "-1".
     const bool blankTiming = !profinetUserConfig;
     SubnetRow row;
@@ -241,7 +241,7 @@ void CommitDataCount(const Project& p, INSTRUCTION& cmd, const std::string& text
     if (fits && IsCanonicalDecimal(text) && n > 0) {
         if (Is(fc, {"5", "6"})) {
             cmd.m_strDataCount = "1";
-        } else if (n <= CountLimit(p.state.BusType, fc)) {
+        } else if (n <= CountLimit(p.m_State.BusType, fc)) {
             cmd.m_strDataCount = text;
             if (Is(fc, {"1", "2", "15"}))
                 cmd.m_strByteCount = FormatDecimal((n + 7) / 8);
@@ -271,8 +271,8 @@ void CommitMappingAddress(const Project& p, INSTRUCTION& cmd, const std::string&
         accepted = false;
     } else if (!IsCanonicalHex(text)) {
         accepted = false;
-    } else if (p.state.BusType != kBusTypeProfinet) {
-        accepted = InOtherFamilyRange(p.state.BusType, read, a);
+    } else if (p.m_State.BusType != kBusTypeProfinet) {
+        accepted = InOtherFamilyRange(p.m_State.BusType, read, a);
     } else if (read) {
         accepted = a >= GetStatusWordBytes(p) && a < kInputAreaEnd;
         if (!accepted) prompt.Message(kMappingOutOfRange);
@@ -322,7 +322,7 @@ CommitResult CommitTypedValue(Project& p, const EditTarget& t, const std::string
                 break;
             case ItemKind::Command:
                 if (t.index < 1 || t.index > c.CommandsInUse()) break;
-                if (p.state.BusType == kBusTypeProfinet && IsUserConfig(c)) {
+                if (p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c)) {
                     if (t.row == 0) CommitCommandNumber(p, t, text, prompt, r);
                 } else {
                     CommitModbusRow(p, t, text, prompt, r);
@@ -332,7 +332,7 @@ CommitResult CommitTypedValue(Project& p, const EditTarget& t, const std::string
                 break;
         }
     }
-    p.state.ConfigModified = true;
+    p.m_State.ConfigModified = true;
     r.modified = true;
     return r;
 }

@@ -18,12 +18,12 @@ std::string ProjectDocument::GetTitle() const {
 void ProjectDocument::OnNewDocument(bool example) {
     Project fresh = m_project;
     // A new project starts without the modes that only a file can switch on.
-    fresh.state.DataFilterMode = false;
-    fresh.state.ExtendedSubnetParams = false;
-    fresh.state.BusType = kBusTypeProfinet;
+    fresh.m_State.DataFilterMode = false;
+    fresh.m_State.ExtendedSubnetParams = false;
+    fresh.m_State.BusType = kBusTypeProfinet;
     if (m_builder) m_builder(fresh, example);
-    fresh.state.ConfigModified = false;
-    fresh.state.ProjectLoaded = false;
+    fresh.m_State.ConfigModified = false;
+    fresh.m_State.ProjectLoaded = false;
     m_project = std::move(fresh);
     m_path.clear();
 }
@@ -67,7 +67,7 @@ bool ProjectDocument::SaveDocument(const std::string& path, bool reportSuccess) 
         m_prompt.MessageText(kFailedToSaveDocument);
         return false;
     }
-    m_project.state.ConfigModified = false;
+    m_project.m_State.ConfigModified = false;
     m_path = path;
     if (reportSuccess) m_prompt.MessageText(kSavedSuccessfully);
     return true;

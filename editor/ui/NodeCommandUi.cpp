@@ -159,7 +159,7 @@ void NodeCommandUi::EditFrameOf(const ItemRef& item) {
     if (!frame) return;
     // The dialog is modal, so the command is still the one it was opened on.
     command->m_byFrame = *frame;
-    project.state.ConfigModified = true;
+    project.m_State.ConfigModified = true;
     // The command page greys its byte-swap rows by the frame's data fields.
     m_view.ShowSelectedPage();
 }

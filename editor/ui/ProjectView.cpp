@@ -123,8 +123,8 @@ void ProjectView::SetGridSize() {
 }
 
 void ProjectView::OnInitialUpdate() {
-    m_editor.m_bEnableAddNode = m_editor.m_bEnableAddCommand = false;
-    m_editor.m_bEnableDeleteNode = m_editor.m_bEnableDeleteCommand = false;
+    m_editor.enableAddNode = m_editor.enableAddCommand = false;
+    m_editor.enableDeleteNode = m_editor.enableDeleteCommand = false;
     RefreshTree();
 }
 
@@ -139,7 +139,7 @@ void ProjectView::OnAutomap() {
 void ProjectView::InitTree() {
     CommitOpenEdit();
     m_rebuilding = true;
-    m_wndTree->Fill(BuildTreeRoots(m_project->state));
+    m_wndTree->Fill(BuildTreeRoots(m_project->m_State));
     m_rebuilding = false;
     SetGridSize();
 }

@@ -92,8 +92,8 @@ private:
     Project& EditedProject() override { return *m_project; }
     UserPrompt& Prompt() override { return m_prompt; }
     std::optional<ItemRef> ShownItem() const override;
-    bool PulseOutput() const override { return m_editor.m_bPulseOutput; }
-    void SetPulseOutput(bool pulse) override { m_editor.m_bPulseOutput = pulse; }
+    bool PulseOutput() const override { return m_editor.pulseOutput; }
+    void SetPulseOutput(bool pulse) override { m_editor.pulseOutput = pulse; }
     void ShowInfoPage() override;
     void SetInfoText(const std::string& text) override;
     void OpenModuleDialog() override { RunProfinetConfig(); }

@@ -95,7 +95,7 @@ ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserP
 }
 
 void ModuleConfigDialog::FillModuleGrid() {
-    const auto rows = ModuleGridTexts(m_project.modules);
+    const auto rows = ModuleGridTexts(m_project.m_Modules);
     for (int r = 0; r < kMaxModuleRows; ++r)
         for (int c = 0; c < kModuleGridColumns; ++c) m_grid->SetCellValue(r, c, ToWx(rows[r][c]));
 }

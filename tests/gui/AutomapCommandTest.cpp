@@ -59,7 +59,7 @@ protected:
 
 TEST_F(AutomapCommandTest, ToolbarRemapsTheEditedExampleAndRebuildsTheTree) {
     ASSERT_NE(StartProgram(0), nullptr);
-    ASSERT_FALSE(project().state.ConfigModified);
+    ASSERT_FALSE(project().m_State.ConfigModified);
     // Subnet 1 reads 16 registers instead of 8: the other reads move up by 16 bytes,
     // and its write leaves its mapping behind until Automap runs.
     project().m_Config[1].m_command[0].m_strDataCount = "16";
@@ -79,7 +79,7 @@ TEST_F(AutomapCommandTest, ToolbarRemapsTheEditedExampleAndRebuildsTheTree) {
     EXPECT_EQ(Mapping(1, 1), "4000");
     EXPECT_EQ(Mapping(2, 1), "4010");
     EXPECT_EQ(Mapping(3, 1), "4020");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(AutomapCommandTest, RefusedRunsChangeNothingAndKeepTheTree) {

@@ -68,7 +68,7 @@ TEST_F(BottomBarTest, SelectPageAndInfoText) {
     const std::string text = "Baud rate: 1200 to 115200 \xB5s\r\nsecond line";
     bar->SetInfoText(text);
     EXPECT_EQ(bar->InfoText(), text);
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
 }  // namespace

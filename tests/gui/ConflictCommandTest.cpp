@@ -57,7 +57,7 @@ TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
     ASSERT_EQ(dialogs.shown.size(), 2u);  // the model choice, then the conflict dialog
     EXPECT_EQ(dialogs.shown[1].id, ConflictDialog::IDD_CONFLICT_DETECTION);
     EXPECT_EQ(dialogs.shown[1].title, "Confict Detection");
-    EXPECT_TRUE(project().state.ConflictFound);
+    EXPECT_TRUE(project().m_State.ConflictFound);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 0), Rgb(CellColour::Blue));
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 1), Rgb(CellColour::Red));
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 2), Rgb(CellColour::Blue));
-    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_TRUE(project.m_State.ConflictFound);
 }
 
 TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
@@ -111,7 +111,7 @@ TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
     Toggle(3, false);  // the write at 0x4000
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 0), dialog->OutputGrid()->GetDefaultCellBackgroundColour());
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 1), Rgb(CellColour::Blue));
-    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_TRUE(project.m_State.ConflictFound);
     EXPECT_TRUE(prompt.asked.empty());
 
     Toggle(5, false);  // a read without mapping address
@@ -174,7 +174,7 @@ TEST(ConflictDialogModal, EscapeCloses) {
     ConflictDialog dialog(nullptr, project, prompt);
     EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
     EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
-    EXPECT_FALSE(project.state.ConflictFound);
+    EXPECT_FALSE(project.m_State.ConflictFound);
 }
 
 TEST(ModuleConfigDialogModal, EscapeCloses) {
@@ -215,7 +215,7 @@ TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
     CloseModal hook;
     RunConflictDetection(nullptr, project, prompt);
     EXPECT_EQ(hook.shownId, ConflictDialog::IDD_CONFLICT_DETECTION);
-    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_TRUE(project.m_State.ConflictFound);
 }
 
 TEST(MappingDialogs, RunProfinetConfigShowsTheModuleDialog) {

@@ -102,7 +102,7 @@ TEST_F(InPlaceEditTest, TypedValueGoesIntoTheModelOnEnter) {
     EXPECT_EQ(Cell(7), "1000");
     EXPECT_FALSE(EditBox()->IsShown());
     EXPECT_FALSE(View()->Editors().IsOpen());
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_EQ(Title(), title);  // the title carries no modified mark
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -123,7 +123,7 @@ TEST_F(InPlaceEditTest, ChoiceGoesIntoTheModel) {
     EXPECT_EQ(Cell(9), "Cycle");
     EXPECT_TRUE(Grey(10));
     EXPECT_FALSE(Combo()->IsShown());
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
@@ -136,7 +136,7 @@ TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Output command start at 4000H(Hex)"});
     EXPECT_EQ(Subnet(1).m_command[1].m_strMappingAddress, stored);
     EXPECT_EQ(Cell(4), stored + "H");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 
     // A silent refusal still shows the stored value.
     Select({ItemKind::Subnet, 1, 0});
@@ -250,7 +250,7 @@ TEST_F(InPlaceEditTest, ProfinetRowRunsTheModuleDialogAndRebuilds) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(View()->Tree()->GetItemText(View()->Tree()->Find({ItemKind::Node, 1, 1})), "Changed");
     EXPECT_EQ(View()->Tree()->SelectedRef(), (ItemRef{ItemKind::Root, 0, 0}));
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
 TEST_F(InPlaceEditTest, ProfinetRowOpensTheModuleDialog) {

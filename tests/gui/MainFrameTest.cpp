@@ -124,7 +124,7 @@ TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
     for (int id : {Cmd::FilePrint, Cmd::AddNode, Cmd::DownloadConfig, Cmd::AppAbout}) Command(id);
     EXPECT_EQ(Title(), title);
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
 TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {

@@ -84,7 +84,7 @@ TEST_F(ModuleConfigDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
     EXPECT_EQ(refreshes, 2);
 
     Activate(dialog->Tree()->GetItemParent(dialog->CatalogueItem(ModuleInput, 16)));  // a root
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(refreshes, 2);
 }
 
@@ -100,17 +100,17 @@ TEST_F(ModuleConfigDialogGui, DeleteRemovesTheClickedRowOnce) {
     DoubleClick(ModuleOutput, 2);
     DoubleClick(ModuleInput, 4);
     PressDelete();  // no row clicked yet
-    EXPECT_EQ(project.modules.RowCount, 4);
+    EXPECT_EQ(project.m_Modules.RowCount, 4);
 
     ClickRow(1);
     PressDelete();
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(Cell(1, 1), "output-2byte");
     EXPECT_EQ(Cell(2, 1), "input-4byte");
     EXPECT_EQ(Cell(2, 2), "257");  // kept its start
     EXPECT_EQ(Cell(3, 1), "");
     PressDelete();
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "4");
 }
 
@@ -171,13 +171,13 @@ TEST_F(ModuleDragGui, ReleaseOverTheGridAddsThePressedModule) {
 TEST_F(ModuleDragGui, ReleaseOverTheTreeAddsNothing) {
     Drag(dialog->CatalogueItem(ModuleInput, 32), wxPoint(20, 20), std::chrono::milliseconds(80));
     EXPECT_TRUE(started);
-    EXPECT_EQ(project.modules.RowCount, 1);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
 TEST_F(ModuleDragGui, DragRightAfterThePressDoesNotStart) {
     Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid(), std::chrono::milliseconds(0));
     EXPECT_FALSE(started);
-    EXPECT_EQ(project.modules.RowCount, 1);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
 TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
@@ -207,7 +207,7 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     up.SetPosition(move.GetPosition());
     tree->ProcessWindowEvent(up);
     EXPECT_FALSE(tree->DropHighlight().IsOk());
-    EXPECT_EQ(project.modules.RowCount, 1);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
 TEST_F(ModuleConfigDialogGui, Screenshot) {
@@ -264,7 +264,7 @@ protected:
 };
 
 TEST_F(ModuleConfigDialogMouse, DoubleClickOnALeafAddsIt) {
-    for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && project.m_Modules.RowCount == 1; ++attempt) {
         Front();
         const wxPoint at = ItemCentre(dialog->CatalogueItem(ModuleOutput, 64));
         if (!Reachable(at)) continue;
@@ -275,11 +275,11 @@ TEST_F(ModuleConfigDialogMouse, DoubleClickOnALeafAddsIt) {
     }
     EXPECT_EQ(Cell(1, 1), "output-64byte");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "64");
-    EXPECT_EQ(project.modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
 }
 
 TEST_F(ModuleConfigDialogMouse, DragOntoTheGridAddsIt) {
-    for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && project.m_Modules.RowCount == 1; ++attempt) {
         Front();
         const wxPoint start = ItemCentre(dialog->CatalogueItem(ModuleInputOutput, 2));
         const wxPoint target = dialog->ModuleGrid()->GetScreenRect().GetPosition() + wxPoint(150, 120);
@@ -297,7 +297,7 @@ TEST_F(ModuleConfigDialogMouse, DragOntoTheGridAddsIt) {
         EXPECT_FALSE(dialog->Tree()->IsDragging());
     }
     EXPECT_EQ(Cell(1, 1), "input+output-2byte");
-    EXPECT_EQ(project.modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
 }
 
 }  // namespace

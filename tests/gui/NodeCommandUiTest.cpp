@@ -147,7 +147,7 @@ TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
               (std::vector<std::string>{"03 Read Holding Register", "16 Preset Multiple Registers",
                                         "04 Read Input Register"}));
     EXPECT_EQ(project().m_Config[1].m_nCommandCount, 2);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -196,7 +196,7 @@ TEST_F(NodeCommandUiTest, ToolbarDeletesActOnTheSelectedItem) {
     EXPECT_EQ(project().m_Config[3].m_nCommandCount, 0);
     EXPECT_TRUE(Children({ItemKind::Subnet, 3, 0}).empty());
     EXPECT_EQ(project().m_Config[2].m_nNodeCount, 1);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(NodeCommandUiTest, AddNodeFromTheEditMenu) {
@@ -257,7 +257,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     dialogs.Then(DialogScript::Click(wxID_OK));      // the hint
     Select(Node(1, 1));
     Command(Cmd::AddCommand);
-    project().state.ConfigModified = false;
+    project().m_State.ConfigModified = false;
 
     const auto& response = UserCommandDialog::kResponseIds;
     dialogs.Then([&](wxDialog& dialog) {
@@ -277,7 +277,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     EXPECT_EQ(frame[42], 0x00);
     EXPECT_EQ(frame[43], 0x10);
     EXPECT_EQ(frame[44], 1);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_EQ(View()->Grid()->Background(3, 1), *wxWHITE);
 
     // A double-click on a node opens nothing; on the command again, no hint follows.

@@ -57,7 +57,7 @@ TEST_F(ProfinetConfigTest, AddedModuleShowsInTheEthernetTotalsAfterClosing) {
     EXPECT_EQ(dialogs.shown.back().title, "PROFINET Configuration");
     EXPECT_EQ(Value(7), "272");
     EXPECT_EQ(Value(8), "256");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(ProfinetConfigTest, DeleteAfterARowClickRemovesTheModule) {
@@ -74,7 +74,7 @@ TEST_F(ProfinetConfigTest, DeleteAfterARowClickRemovesTheModule) {
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(2, 1), "");
     });
     PressConfiguration();
-    EXPECT_EQ(project().modules.RowCount, 2);
+    EXPECT_EQ(project().m_Modules.RowCount, 2);
     EXPECT_EQ(Value(7), "128");
     EXPECT_EQ(Value(8), "128");
 }

@@ -123,7 +123,7 @@ TEST_F(ProjectViewTest, FirstStartShowsTheExampleProjectFromTheEthernetRoot) {
     EXPECT_TRUE(View()->ConfigButton()->IsShown());
     EXPECT_EQ(Grid()->Rows(), 40);
     EXPECT_EQ(Grid()->Cols(), 2);
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
     EXPECT_FALSE(Tree()->IsExpanded(Tree()->Find({ItemKind::Node, 1, 1})));
 }
 
@@ -161,16 +161,16 @@ TEST_F(ProjectViewTest, SelectingACommandFillsTheGrid) {
     EXPECT_EQ(Grid()->ColumnAlignment(1), wxALIGN_LEFT);
     EXPECT_EQ(shell->Frame()->GetBottomBar()->InfoText(), "");
     EXPECT_FALSE(View()->ConfigButton()->IsShown());
-    EXPECT_EQ(View()->Editor().CurrentSubnet, 2);
-    EXPECT_EQ(View()->Editor().m_nCurCommand, 2);
-    EXPECT_TRUE(View()->Editor().m_bEnableDeleteCommand);
+    EXPECT_EQ(View()->Editor().currentSubnet, 2);
+    EXPECT_EQ(View()->Editor().curCommand, 2);
+    EXPECT_TRUE(View()->Editor().enableDeleteCommand);
 
     // a subnet page after it: the grey cells of the command page are gone
     Select({ItemKind::Subnet, 3, 0});
     EXPECT_EQ(GridLines().front(), "Protocols Mode=Modbus Master");
     EXPECT_EQ(Grid()->Background(0, 1), *wxWHITE);
     EXPECT_EQ(Grid()->Text(1, 1), "19200");
-    EXPECT_EQ(View()->Editor().CurrentSubnet, 3);
+    EXPECT_EQ(View()->Editor().currentSubnet, 3);
 }
 
 TEST_F(ProjectViewTest, ResizeKeepsTheLayout) {
@@ -204,7 +204,7 @@ TEST_F(ProjectViewTest, ResizeKeepsTheLayout) {
 TEST_F(ProjectViewTest, OpenedProjectIsShownAsItsFileHoldsIt) {
     ASSERT_NE(StartProgram(0), nullptr);
     Project p;
-    p.state.BusType = kBusTypeProfinet;
+    p.m_State.BusType = kBusTypeProfinet;
     BuildNewProject(p, false);
     p.m_Config[1].m_strProtocol = "Custom Protocol";
     p.m_Config[1].m_nNodeCount = 1;
@@ -263,7 +263,7 @@ TEST_F(ProjectViewTest, NewAfterTheFirstStartGivesTheResetProject) {
     EXPECT_EQ(SelectedLabel(), "Ethernet");
     EXPECT_EQ(Grid()->Text(4, 1), "192.168.0.1");
     EXPECT_EQ(project().m_Config[1].m_nNodeCount, 0);
-    EXPECT_EQ(project().modules.ModuleCount(), 0);
+    EXPECT_EQ(project().m_Modules.ModuleCount(), 0);
 
     // a cancelled model dialog leaves the project and the tree as they are
     Select({ItemKind::Subnet, 2, 0});

@@ -11,13 +11,13 @@ using StartupTest = ShellTest;
 TEST_F(StartupTest, CancellingTheModelDialogShowsNoWindow) {
     shell = std::make_unique<AppShell>(Services());
     dialogs.Then(DialogScript::Click(ModelChoiceDialog::IDC_CANCEL));
-    const ProjectState before = project().state;
+    const ProjectState before = project().m_State;
 
     EXPECT_FALSE(shell->Start({}));
 
     EXPECT_EQ(shell->Frame(), nullptr);
     EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Device Select"});
-    EXPECT_EQ(project().state, before);
+    EXPECT_EQ(project().m_State, before);
     FlushPendingDeletes();
     EXPECT_TRUE(wxTopLevelWindows.empty());
 }
@@ -49,7 +49,7 @@ TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
-    const ProjectState& state = project().state;
+    const ProjectState& state = project().m_State;
     EXPECT_EQ(state.GatewayModel, 1);
     EXPECT_EQ(state.PortLayout, 2);
     EXPECT_EQ(state.SubnetCountMode, 1);
@@ -72,8 +72,8 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedAfterTheModelDialog) {
     const std::string file = dir.File("cmdline.chg");
     {
         Project p;
-        p.state.PortLayout = 2;
-        p.state.GatewayModel = 1;
+        p.m_State.PortLayout = 2;
+        p.m_State.GatewayModel = 1;
         p.m_Config[2].m_strProtocol = "Modbus Slave";
         ScriptedPrompt quiet;
         ProjectDocument doc(p, quiet);
@@ -81,8 +81,8 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedAfterTheModelDialog) {
     }
     ASSERT_NE(Start(0, {file}), nullptr);
     EXPECT_EQ(project().m_Config[2].m_strProtocol, "Modbus Slave");
-    EXPECT_EQ(project().state.GatewayModel, 1);  // the file's model wins
-    EXPECT_TRUE(project().state.ProjectLoaded);
+    EXPECT_EQ(project().m_State.GatewayModel, 1);  // the file's model wins
+    EXPECT_TRUE(project().m_State.ProjectLoaded);
     EXPECT_EQ(shell->Doc().GetPathName(), file);
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
     ASSERT_EQ(shell->History().GetCount(), 1u);
@@ -93,7 +93,7 @@ TEST_F(StartupTest, AnUnreadableCommandLineFileLeavesTheNewProject) {
     TempDir::Write(file, "xyz");
     ASSERT_NE(Start(0, {file}), nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Unexpected file format."});
-    EXPECT_FALSE(project().state.ProjectLoaded);
+    EXPECT_FALSE(project().m_State.ProjectLoaded);
     EXPECT_EQ(shell->Doc().GetPathName(), "");
     EXPECT_EQ(shell->History().GetCount(), 0u);
 }

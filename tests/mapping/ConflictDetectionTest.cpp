@@ -115,7 +115,7 @@ TEST_F(StatusWordClash, ListsBlocksThenCommands) {
 }
 
 TEST_F(StatusWordClash, ColoursBeforeAndAfterUnchecking) {
-    project.state.ConflictFound = true;  // left from an earlier opening
+    project.m_State.ConflictFound = true;  // left from an earlier opening
     ConflictDetection d(project);
     // Bytes 0..1: status words of subnet 1 and the register read; 2..3: subnet 2's
     // status words and the coils (byte 2 bits 6,7, byte 3 bits 0,1); 0xa..0xd: receive-only.
@@ -147,7 +147,7 @@ TEST_F(StatusWordClash, LowByteRegistersTakeOneBytePerValue) {
 
 TEST(ConflictDetection, NoClashLeavesConflictFoundClear) {
     Project project;
-    project.state.ConflictFound = true;
+    project.m_State.ConflictFound = true;
     AddCommands(project, 2, {Command("4", "0", "1"), Command("4", "2", "1")});
     ConflictDetection d(project);
     EXPECT_FALSE(d.ConflictFound());
@@ -159,7 +159,7 @@ TEST(ConflictDetection, HighByteCountsOneBytePerRegisterOnlyWithDataFilter) {
     AddCommands(project, 1, {Command("3", "0", "2", "0", "High Byte")});
     EXPECT_EQ(Cells(ConflictDetection(project), 0, 4),
               (std::vector<C>{C::Green, C::Green, C::Green, C::Green}));
-    project.state.DataFilterMode = true;
+    project.m_State.DataFilterMode = true;
     EXPECT_EQ(Cells(ConflictDetection(project), 0, 4),
               (std::vector<C>{C::Green, C::Green, C::None, C::None}));
 }
@@ -279,7 +279,7 @@ TEST(ConflictDetection, UnnamedFunctionCodesAreNotListedAndKeepThePairing) {
 
 TEST(ConflictDetection, TwoSubnetModelIgnoresSlotThree) {
     Project project;
-    project.state.GatewayModel = kModelTwoSubnets;
+    project.m_State.GatewayModel = kModelTwoSubnets;
     SetSubnet(project, 3, "Modbus Slave", "Enable");
     AddCommands(project, 3, {Command("3", "0", "1")});
     AddCommands(project, 2, {Command("3", "8", "1")});

@@ -14,8 +14,8 @@ namespace fixture {
 
 inline Project EmptyProject(std::int32_t model = kModelThreeSubnets) {
     Project p;
-    p.state.BusType = kBusTypeProfinet;
-    p.state.GatewayModel = model;
+    p.m_State.BusType = kBusTypeProfinet;
+    p.m_State.GatewayModel = model;
     return p;
 }
 
