@@ -17,13 +17,9 @@ AppShell::AppShell(ShellServices services)
     : m_services(std::move(services)), m_doc(*m_project, *m_services.prompt) {}
 
 AppShell::~AppShell() {
-    if (m_frame) {
-        // The window outlives us only in tests; cut it loose and let it go.
-        MainFrame* frame = m_frame;
-        m_frame = nullptr;
-        frame->DetachShell();
-        frame->Destroy();
-    }
+    // The window holds on to the shell until it closes; the application ends the shell
+    // only after its last window is gone.
+    wxASSERT_MSG(!m_frame, "the main window must close before the application shell ends");
 }
 
 void AppShell::SetProjectBuilder(ProjectDocument::ProjectBuilder builder) {

@@ -70,9 +70,8 @@ public:
     MainFrame* Frame() const { return m_frame; }
     const ShellServices& Services() const { return m_services; }
 
-    // Called by the main window as it closes and when it is gone.
+    // Called by the main window as it closes: the shell no longer has a window.
     void FrameClosing();
-    void FrameDestroyed() { m_frame = nullptr; }
 
 private:
     void UpdateTitle();

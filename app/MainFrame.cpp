@@ -65,7 +65,7 @@ private:
 
 MainFrame::MainFrame(AppShell& shell)
     : wxFrame(nullptr, wxID_ANY, ToWx(LoadString(IDS_APP_TITLE)), wxDefaultPosition, wxSize(kWidth, kHeight)),
-      m_shell(&shell),
+      m_shell(shell),
       m_site(ParseSiteAddress(shell.Services().siteAddress)) {
     SetMinSize(wxSize(kMinWidth, kMinHeight));
 
@@ -116,7 +116,6 @@ MainFrame::~MainFrame() {
     StopInternetWatch();
     m_clickFilter.reset();
     m_aui.UnInit();
-    if (m_shell) m_shell->FrameDestroyed();
 }
 
 void MainFrame::CreateMenus() {
@@ -171,31 +170,22 @@ void MainFrame::CreateStatusPanes() {
 }
 
 void MainFrame::RegisterHandlers() {
-    m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] {
-        if (m_shell) m_shell->OnFileNew();
-    });
-    m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] {
-        if (m_shell) m_shell->OnFileOpen();
-    });
+    m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] { m_shell.OnFileNew(); });
+    m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] { m_shell.OnFileOpen(); });
     m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
-    m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] {
-        if (m_shell) m_shell->OnFileSave();
-    });
-    m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] {
-        if (m_shell) m_shell->OnFileSaveAs();
-    });
+    m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] { m_shell.OnFileSave(); });
+    m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] { m_shell.OnFileSaveAs(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
     // The view's handler of this id always comes first; the frame's own does nothing.
     m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
     m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
-        if (m_shell && m_shell->Services().prompt)
-            RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
+        RunConflictDetection(this, m_shell.GetProject(), *m_shell.Services().prompt);
     });
     RegisterPlaceholders();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
-    m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell->Services().prompt, *this);
+    m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell.Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
     for (const CommandInfo& c : CommandTable()) {
@@ -264,11 +254,6 @@ void MainFrame::CommitPendingEdit() {
         m_bottomBar->Info()->SetFocus();
 }
 
-void MainFrame::DetachShell() {
-    StopInternetWatch();
-    m_shell = nullptr;
-}
-
 wxPanel* MainFrame::Client() const {
     return m_view;
 }
@@ -283,8 +268,8 @@ void MainFrame::NewProjectStarted() {
 }
 
 void MainFrame::StartInternetWatch() {
-    if (m_watch || !m_shell) return;
-    const ShellServices& services = m_shell->Services();
+    if (m_watch) return;
+    const ShellServices& services = m_shell.Services();
     InternetWatch::Check check = services.internetCheck;
     if (!check) {
         if (!m_site) return;  // no site address: the check is off
@@ -315,19 +300,18 @@ void MainFrame::ShowOnlineNews(const std::string& url, const std::string& html) 
 }
 
 void MainFrame::OnHelpContent() {
-    if (!m_shell) return;
-    const ShellServices& services = m_shell->Services();
+    const ShellServices& services = m_shell.Services();
     if (!InternetConnected() || !m_site) {
         services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
         return;
     }
-    const std::string url = ProductPageUrl(*m_site, m_shell->GetProject().m_State.GatewayModel);
+    const std::string url = ProductPageUrl(*m_site, m_shell.GetProject().m_State.GatewayModel);
     if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
 }
 
 void MainFrame::OnNewsClick() {
-    if (!m_shell || !InternetConnected() || !m_site) return;
-    if (m_shell->Services().urls) m_shell->Services().urls->Open(ProductsUrl(*m_site));
+    if (!InternetConnected() || !m_site) return;
+    if (m_shell.Services().urls) m_shell.Services().urls->Open(ProductsUrl(*m_site));
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
@@ -335,16 +319,13 @@ void MainFrame::OnClose(wxCloseEvent& event) {
     if (event.CanVeto()) {
         // The close box sends no command: an edit still open must count before the question.
         CommitPendingEdit();
-        if (m_shell && !m_shell->SaveModified()) {
+        if (!m_shell.SaveModified()) {
             event.Veto();
             return;
         }
     }
     StopInternetWatch();
-    if (m_shell) {
-        m_shell->FrameClosing();
-        m_shell = nullptr;
-    }
+    m_shell.FrameClosing();
     Destroy();
 }
 

@@ -49,9 +49,6 @@ public:
     // Whether a clicked window is one of the grid's in-place editors.
     bool IsInPlaceEditor(wxObject* clicked) const;
 
-    // The shell goes away before the window (tests only): forget it and stop the check.
-    void DetachShell();
-
     // The project was replaced by an opened one: the view rebuilds its tree.
     void ProjectReplaced();
     // A new project was built (start-up, File > New): the view starts it afresh.
@@ -77,7 +74,7 @@ private:
     void StopInternetWatch();
     void FocusOutOfBottomBar();
 
-    AppShell* m_shell;
+    AppShell& m_shell;
     CommandRouter m_router;
     wxAuiManager m_aui;
     ProjectView* m_view = nullptr;

@@ -1,7 +1,6 @@
 #include <wx/toolbar.h>
 
 #include "GuiDriver.h"
-#include "app/ProjectSetup.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
 #include "res/CommandTable.h"
@@ -26,12 +25,9 @@ protected:
     MainFrame* StartProgram(int model = 0) {
         ShellServices services = Services();
         services.prompt = &watching;
-        shell = std::make_unique<AppShell>(std::move(services));
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(model));
-        if (!shell->Start({})) return nullptr;
-        watching.treeRebuilt = [this] { return Tree()->GetSelection() == Tree()->FirstRoot(); };
-        return shell->Frame();
+        MainFrame* frame = ShellTest::StartProgram(model, services);
+        if (frame) watching.treeRebuilt = [this] { return Tree()->GetSelection() == Tree()->FirstRoot(); };
+        return frame;
     }
 
     ProjectTreeCtrl* Tree() { return shell->Frame()->View()->Tree(); }

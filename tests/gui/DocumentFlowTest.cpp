@@ -2,7 +2,6 @@
 
 #include "GuiDriver.h"
 #include "app/ModelChoiceDialog.h"
-#include "app/ProjectSetup.h"
 #include "app/SaveChangesDialog.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
@@ -74,8 +73,7 @@ TEST_F(DocumentFlowTest, NewWithUnsavedEditsAsksFirst) {
         EXPECT_EQ(project().m_State.ConfigModified, !c.modelDialogShown);
         EXPECT_EQ(Title(),
                   c.modelDialogShown ? "Untitled - Brackwell" : "Gateway Configuration Software Corvalis");
-        shell.reset();
-        FlushPendingDeletes();
+        Stop();
         dialogs.shown.clear();
     }
 }
@@ -269,17 +267,13 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
             EXPECT_EQ(reopened.m_State.PortLayout, 2);
             EXPECT_EQ(reopened.m_Config[3].m_strProtocol, "Modbus Slave");
         }
-        shell.reset();
-        FlushPendingDeletes();
+        Stop();
         dialogs.shown.clear();
     }
 }
 
 TEST_F(DocumentFlowTest, TheCloseBoxCommitsAnOpenEditBeforeItAsks) {
-    shell = std::make_unique<AppShell>(Services());
-    shell->SetProjectBuilder(BuildNewProject);
-    dialogs.Then(DialogScript::ChooseModel(0));
-    ASSERT_TRUE(shell->Start({}));
+    ASSERT_NE(StartProgram(), nullptr);
     ProjectView* view = shell->Frame()->View();
     const wxTreeItemId subnet = view->Tree()->Find({ItemKind::Subnet, 2, 0});
     ASSERT_TRUE(subnet.IsOk());
@@ -331,8 +325,7 @@ TEST_F(DocumentFlowTest, RecentListKeepsFourNewestFirstAndPersists) {
         EXPECT_EQ(std::string(shell->History().GetHistoryFile(i).fn_str()), paths[4 - i]);
 
     ASSERT_TRUE(shell->Frame()->Close());
-    FlushPendingDeletes();
-    shell.reset();
+    Stop();
     config = NewConfig();
 
     ASSERT_NE(Start(0), nullptr);

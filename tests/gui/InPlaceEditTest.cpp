@@ -7,7 +7,6 @@
 #include "GuiDriver.h"
 #include "ScreenShot.h"
 #include "app/BottomBar.h"
-#include "app/ProjectSetup.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
@@ -21,10 +20,7 @@ class InPlaceEditTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(0));
-        ASSERT_TRUE(shell->Start({}));
+        ASSERT_NE(StartProgram(), nullptr);
     }
 
     ProjectView* View() { return shell->Frame()->View(); }

@@ -5,7 +5,6 @@
 #include <wx/toolbar.h>
 
 #include "GuiDriver.h"
-#include "app/ProjectSetup.h"
 #include "editor/ui/CommandSelectDialog.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectTreeCtrl.h"
@@ -21,10 +20,7 @@ namespace {
 class NodeCommandUiTest : public ShellTest {
 protected:
     void StartProgram() {
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(0));
-        ASSERT_TRUE(shell->Start({}));
+        ASSERT_NE(ShellTest::StartProgram(), nullptr);
         // The context menu shows nothing on screen: the test chooses the entry.
         shell->Frame()->NodeCommands()->SetPopupChooser([this](wxWindow&, wxMenu& menu, const wxPoint&) {
             menuEntries.clear();

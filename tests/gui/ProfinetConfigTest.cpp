@@ -1,7 +1,6 @@
 #include <wx/button.h>
 
 #include "GuiDriver.h"
-#include "app/ProjectSetup.h"
 #include "editor/ui/ProjectView.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/FlexGrid.h"
@@ -11,13 +10,6 @@ namespace {
 // The module dialog as the running program opens it from the Ethernet page.
 class ProfinetConfigTest : public ShellTest {
 protected:
-    MainFrame* StartProgram() {
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(0));
-        if (!shell->Start({})) return nullptr;
-        return shell->Frame();
-    }
     ProjectView* View() { return shell->Frame()->View(); }
     std::string Value(int row) { return std::string(View()->Grid()->Text(row, 1).utf8_str()); }
 

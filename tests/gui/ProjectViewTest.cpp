@@ -19,15 +19,6 @@ namespace {
 
 class ProjectViewTest : public ShellTest {
 protected:
-    // Starts the program as it really builds its projects.
-    MainFrame* StartProgram(int model = 0) {
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(model));
-        if (!shell->Start({})) return nullptr;
-        return shell->Frame();
-    }
-
     ProjectView* View() { return shell->Frame()->View(); }
     ProjectTreeCtrl* Tree() { return View()->Tree(); }
     FlexGrid* Grid() { return View()->Grid(); }

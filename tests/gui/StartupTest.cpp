@@ -60,11 +60,8 @@ TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {
 }
 
 TEST_F(StartupTest, TheFirstProjectIsBuiltAsTheExample) {
-    shell = std::make_unique<AppShell>(Services());
     std::vector<bool> built;
-    shell->SetProjectBuilder([&](Project&, bool example) { built.push_back(example); });
-    dialogs.Then(DialogScript::ChooseModel(0));
-    ASSERT_TRUE(shell->Start({}));
+    ASSERT_NE(Launch(0, {}, {}, [&](Project&, bool example) { built.push_back(example); }), nullptr);
     EXPECT_EQ(built, std::vector<bool>{true});
 }
 
