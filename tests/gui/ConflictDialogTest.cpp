@@ -3,7 +3,7 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
-#include "ScreenShot.h"
+#include "ConflictSample.h"
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleConfigDialog.h"
@@ -18,34 +18,15 @@ void Pump() {
     }
 }
 
-INSTRUCTION Command(const char* fc, const char* mapping, const char* count, const char* bitOffset = "0") {
-    INSTRUCTION c;
-    c.m_strFunctionCode = fc;
-    c.m_strMappingAddress = mapping;
-    c.m_strDataCount = count;
-    c.m_strBitOffset = bitOffset;
-    return c;
-}
-
 wxColour Rgb(CellColour colour) {
     const auto rgb = ToRgb(colour);
     return wxColour(rgb.r, rgb.g, rgb.b);
 }
 
-// Subnet 1's status words (2 bytes) under a register read at 0; coils from bit 6
-// of byte 0x12; a register write at 0x4000 and a second one at 0x4001.
 class ConflictDialogGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        CONFIG& s1 = project.m_Config[1];
-        s1.m_strProtocol = "Modbus Master";
-        s1.m_master.m_strStatusWord = "Enable";  // 5 commands: 2 bytes
-        s1.m_command[0] = Command("3", "0", "1");
-        s1.m_command[1] = Command("1", "12", "4", "6");
-        s1.m_command[2] = Command("16", "4000", "1");
-        s1.m_command[3] = Command("6", "4001", "1");
-        s1.m_command[4] = Command("3", "", "1");
-        s1.m_nCommandCount = 5;
+        FillConflictSample(project);
         dialog = new ConflictDialog(nullptr, project, prompt);
         dialog->Show();
         Pump();
@@ -148,15 +129,6 @@ TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
     EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
-TEST_F(ConflictDialogGui, Screenshot) {
-    Press(dialog->InputGrid(), 1, 2);
-    wxMilliSleep(200);
-    Pump();
-    const wxRect rect = dialog->GetScreenRect();
-    EXPECT_TRUE(SaveScreenPng("screenshot-ConflictDialog.png", rect));
-    Release(dialog->InputGrid());
-}
-
 // Neither dialog has a Cancel button; Escape must still end it.
 int ShowAndPressEscape(wxDialog& dialog) {
     dialog.CallAfter([&dialog] {
@@ -208,8 +180,8 @@ protected:
 
 TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
     Project project;
-    project.m_Config[1].m_command[0] = Command("4", "10", "1");
-    project.m_Config[1].m_command[1] = Command("4", "11", "1");
+    project.m_Config[1].m_command[0] = ConflictCommand("4", "10", "1");
+    project.m_Config[1].m_command[1] = ConflictCommand("4", "11", "1");
     project.m_Config[1].m_nCommandCount = 2;
     ScriptedPrompt prompt;
     CloseModal hook;

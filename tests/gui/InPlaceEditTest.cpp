@@ -2,10 +2,7 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
-#include <filesystem>
-
 #include "GuiDriver.h"
-#include "ScreenShot.h"
 #include "app/BottomBar.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
@@ -380,24 +377,16 @@ TEST_F(InPlaceEditTest, ResizingTheGridEndsTheEdit) {
     EXPECT_EQ(Subnet(2).m_master.m_strRespTimeout, "1000");
 }
 
-// Writes in-place-combo.png and in-place-edit.png into the test's working folder
-// for a look by eye: the dropped-down combo and the edit box over their cells.
-TEST_F(InPlaceEditTest, Screenshots) {
-    shell->Frame()->Move(0, 0);
+// The combo's list drops down on its own once the combo opens: that is no closing.
+TEST_F(InPlaceEditTest, TheDroppedDownListKeepsTheEditorOpen) {
     shell->Frame()->Raise();
     Select({ItemKind::Subnet, 2, 0});
-    auto shoot = [](const char* name) {
-        PumpUntil([] { return false; }, std::chrono::milliseconds(700));
-        const std::string file = (std::filesystem::current_path() / name).string();
-        std::filesystem::remove(file);
-        ASSERT_TRUE(SaveScreenPng(file));
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
-    };
     Click(9);
-    shoot("in-place-combo.png");
-    EXPECT_TRUE(View()->Editors().IsOpen());  // the dropped-down list is no closing
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(View()->Editors().IsOpen());
     Combo()->Dismiss();
     Click(7);
-    shoot("in-place-edit.png");
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(View()->Editors().IsOpen());
+    EXPECT_EQ(View()->Editors().Session().Target().row, 7);
 }

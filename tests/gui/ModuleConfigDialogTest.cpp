@@ -7,7 +7,6 @@
 #include <chrono>
 #include <thread>
 
-#include "ScreenShot.h"
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/WxText.h"
@@ -208,20 +207,6 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     tree->ProcessWindowEvent(up);
     EXPECT_FALSE(tree->DropHighlight().IsOk());
     EXPECT_EQ(project.m_Modules.RowCount, 1);
-}
-
-TEST_F(ModuleConfigDialogGui, Screenshot) {
-    DoubleClick(ModuleInput, 16);
-    DoubleClick(ModuleInput, 8);
-    DoubleClick(ModuleInputOutput, 4);
-    dialog->Tree()->ExpandAll();
-    dialog->Tree()->SelectItem(dialog->CatalogueItem(ModuleInput, 8));
-    dialog->Raise();
-    Pump();
-    wxMilliSleep(200);
-    Pump();
-    const wxRect rect = dialog->GetScreenRect();
-    EXPECT_TRUE(SaveScreenPng("screenshot-ModuleConfigDialog.png", rect));
 }
 
 }  // namespace

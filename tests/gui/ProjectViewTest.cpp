@@ -2,10 +2,7 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
-#include <filesystem>
-
 #include "GuiDriver.h"
-#include "ScreenShot.h"
 #include "app/BottomBar.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/ProjectSetup.h"
@@ -343,21 +340,6 @@ TEST_F(ProjectViewTest, ConfigurationButtonStaysOnItsCellWhenTheGridScrolls) {
     Grid()->Scroll(0, 0);
     PumpUntil(onCell, std::chrono::milliseconds(500));
     EXPECT_TRUE(onCell());
-}
-
-// Writes editor-view.png into the test's working folder for a look by eye.
-TEST_F(ProjectViewTest, ScreenshotWithAModbusCommandSelected) {
-    MainFrame* frame = StartProgram(0);
-    ASSERT_NE(frame, nullptr);
-    frame->Move(0, 0);
-    frame->Raise();
-    Select({ItemKind::Command, 1, 1});
-    Tree()->EnsureVisible(Tree()->Find({ItemKind::Command, 1, 1}));
-    PumpUntil([] { return false; }, std::chrono::milliseconds(700));
-    const std::string file = (std::filesystem::current_path() / "editor-view.png").string();
-    std::filesystem::remove(file);
-    ASSERT_TRUE(SaveScreenPng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 }  // namespace
