@@ -5,7 +5,6 @@
 #include <wx/utils.h>
 
 #include <chrono>
-#include <thread>
 
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/ModuleConfigDialog.h"
@@ -23,12 +22,17 @@ void Pump() {
 
 class ModuleConfigDialogGui : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dialog = new ModuleConfigDialog(nullptr, project, prompt, [this] { ++refreshes; });
+    void SetUp() override { Open(); }
+    void TearDown() override { dialog->Destroy(); }
+
+    // Opens the dialog (again) with the fixture's drag timings.
+    void Open() {
+        if (dialog) dialog->Destroy();
+        dialog = new ModuleConfigDialog(
+            nullptr, project, prompt, [this] { ++refreshes; }, timings);
         dialog->Show();
         Pump();
     }
-    void TearDown() override { dialog->Destroy(); }
 
     void DoubleClick(ModuleKind kind, int size) {
         const wxTreeItemId item = dialog->CatalogueItem(kind, size);
@@ -53,9 +57,13 @@ protected:
 
     Project project;
     ScriptedPrompt prompt;
+    ModuleDragTimings timings;
     ModuleConfigDialog* dialog = nullptr;
     int refreshes = 0;
 };
+
+// A drag may begin as soon as the button is down: the tests need not wait for it.
+constexpr ModuleDragTimings kDragAtOnce{.dragStartDelay = std::chrono::milliseconds(0)};
 
 TEST_F(ModuleConfigDialogGui, OpensWithTitleCatalogueAndHeaders) {
     EXPECT_EQ(dialog->GetTitle(), "PROFINET Configuration");
@@ -125,9 +133,11 @@ TEST_F(ModuleConfigDialogGui, CatalogueClickSetsTheHint) {
 
 class ModuleDragGui : public ModuleConfigDialogGui {
 protected:
-    // Presses on the item, waits, begins the drag, moves to `to` (tree client
-    // coordinates) and releases there.
-    void Drag(const wxTreeItemId& item, const wxPoint& to, std::chrono::milliseconds wait) {
+    ModuleDragGui() { timings = kDragAtOnce; }
+
+    // Presses on the item, begins the drag, moves to `to` (tree client coordinates)
+    // and releases there.
+    void Drag(const wxTreeItemId& item, const wxPoint& to) {
         ModuleCatalogueTree* tree = dialog->Tree();
         tree->EnsureVisible(item);
         Pump();
@@ -138,7 +148,6 @@ protected:
         down.SetPosition(at);
         down.m_leftDown = true;
         tree->ProcessWindowEvent(down);
-        std::this_thread::sleep_for(wait);
         wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, item);
         begin.SetPoint(at);
         tree->ProcessWindowEvent(begin);
@@ -161,20 +170,23 @@ protected:
 };
 
 TEST_F(ModuleDragGui, ReleaseOverTheGridAddsThePressedModule) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid(), std::chrono::milliseconds(80));
+    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid());
     EXPECT_TRUE(started);
     EXPECT_EQ(Cell(1, 1), "input-32byte");
     EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(ModuleDragGui, ReleaseOverTheTreeAddsNothing) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), wxPoint(20, 20), std::chrono::milliseconds(80));
+    Drag(dialog->CatalogueItem(ModuleInput, 32), wxPoint(20, 20));
     EXPECT_TRUE(started);
     EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
+// A drag that begins sooner than the start delay after the press is a shaky click.
 TEST_F(ModuleDragGui, DragRightAfterThePressDoesNotStart) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid(), std::chrono::milliseconds(0));
+    timings.dragStartDelay = std::chrono::hours(1);
+    Open();
+    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid());
     EXPECT_FALSE(started);
     EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
@@ -192,7 +204,6 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     wxMouseEvent down(wxEVT_LEFT_DOWN);
     down.SetPosition(pressedRect.GetPosition() + wxPoint(4, 4));
     tree->ProcessWindowEvent(down);
-    std::this_thread::sleep_for(std::chrono::milliseconds(70));
     wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, pressed);
     tree->ProcessWindowEvent(begin);
     ASSERT_TRUE(tree->IsDragging());
@@ -221,6 +232,8 @@ namespace {
 class ModuleConfigDialogMouse : public ModuleConfigDialogGui {
 protected:
     static constexpr int kAttempts = 3;
+
+    ModuleConfigDialogMouse() { timings = kDragAtOnce; }
 
     wxPoint ItemCentre(const wxTreeItemId& item) {
         dialog->Tree()->EnsureVisible(item);
@@ -272,7 +285,7 @@ TEST_F(ModuleConfigDialogMouse, DragOntoTheGridAddsIt) {
         sim.MouseMove(start);
         Settle();
         sim.MouseDown();
-        Settle(5);  // longer than the 60 ms a drag must wait
+        Settle(5);  // the press reaches the tree before the first move
         for (int step = 1; step <= 6; ++step) {
             sim.MouseMove(start + (target - start) * step / 6);
             Settle(3);
