@@ -180,8 +180,8 @@ protected:
 
 TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
     Project project;
-    project.m_Config[1].m_command[0] = ConflictCommand("4", "10", "1");
-    project.m_Config[1].m_command[1] = ConflictCommand("4", "11", "1");
+    project.m_Config[1].m_command[0] = fixture::MappedCommand("4", "10", "1");
+    project.m_Config[1].m_command[1] = fixture::MappedCommand("4", "11", "1");
     project.m_Config[1].m_nCommandCount = 2;
     ScriptedPrompt prompt;
     CloseModal hook;
