@@ -14,6 +14,12 @@ function(brackwell_core_library folder)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${BRACKWELL_WARNINGS})
   list(TRANSFORM arg_DEPS PREPEND brackwell_)
+  # Folders are added bottom layer first, so a folder above this one has no library yet.
+  foreach(dep IN LISTS arg_DEPS)
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "${folder} links ${dep}, which is not a layer below it")
+    endif()
+  endforeach()
   target_link_libraries(${target} PUBLIC ${arg_DEPS} ${arg_LIBS})
   set_property(GLOBAL APPEND PROPERTY BRACKWELL_CORE_LIBRARIES ${target})
 
