@@ -9,9 +9,10 @@
 #include "editor/SubnetRules.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
-#include "mapping/CommandSpan.h"
-#include "mapping/MappingLimits.h"
 #include "mapping/StatusWords.h"
+#include "model/CommandSpan.h"
+#include "model/GeneralCommand.h"
+#include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
 

@@ -177,8 +177,8 @@ protected:
 
     // Starts with the model dialog answered by OK on entry `model`; new projects are
     // left empty.
-    MainFrame* Start(int model = 0, std::vector<std::string> files = {}, ShellServices services = {}) {
-        return Launch(model, std::move(files), std::move(services), nullptr);
+    MainFrame* Start(int model = 0, const std::vector<std::string>& paths = {}, ShellServices services = {}) {
+        return Launch(model, paths, std::move(services), nullptr);
     }
 
     // Starts as the program does: new projects get their defaults, the first one the example.
@@ -187,14 +187,14 @@ protected:
     }
 
     // Whatever ran before ends first; services without a prompt mean Services().
-    MainFrame* Launch(int model, const std::vector<std::string>& files, ShellServices services,
+    MainFrame* Launch(int model, const std::vector<std::string>& paths, ShellServices services,
                       ProjectDocument::ProjectBuilder builder) {
         Stop();
         if (!services.prompt) services = Services();
         shell = std::make_unique<AppShell>(std::move(services));
         if (builder) shell->SetProjectBuilder(std::move(builder));
         dialogs.Then(DialogScript::ChooseModel(model));
-        if (!shell->Start(files)) return nullptr;
+        if (!shell->Start(paths)) return nullptr;
         return shell->Frame();
     }
 
