@@ -26,11 +26,12 @@ TreeItem* FindNodeItem(TreeItem& subnetItem, int nodeIndex) {
     return nullptr;
 }
 
-void AddNodes(const CONFIG& subnet, TreeItem& subnetItem) {
+void AddNodes(const Project& project, TreeItem& subnetItem) {
+    const CONFIG& subnet = project.m_Config[subnetItem.ref.slot];
     for (int i = 1; i <= subnet.NodesInUse(); ++i) {
         TreeItem node;
-        node.label = subnet.m_node[i - 1].m_strName;
         node.ref = {ItemKind::Node, subnetItem.ref.slot, i};
+        node.label = ItemLabel(project, node.ref);
         subnetItem.children.push_back(std::move(node));
     }
 }
@@ -44,25 +45,29 @@ void AddCommand(TreeItem& subnetItem, int nodeIndex, int commandIndex, std::stri
     node->children.push_back(std::move(command));
 }
 
-void AddModbusCommands(const CONFIG& subnet, TreeItem& subnetItem) {
+void AddModbusCommands(const Project& project, TreeItem& subnetItem) {
+    const CONFIG& subnet = project.m_Config[subnetItem.ref.slot];
     for (int j = 1; j <= subnet.CommandsInUse(); ++j) {
-        const INSTRUCTION& command = subnet.m_command[j - 1];
-        std::string name = FunctionName(command.m_strFunctionCode);
-        if (!name.empty()) AddCommand(subnetItem, command.m_nNodeIndex, j, std::move(name));
+        std::string name = ItemLabel(project, {ItemKind::Command, subnetItem.ref.slot, j});
+        if (!name.empty()) AddCommand(subnetItem, subnet.m_command[j - 1].m_nNodeIndex, j, std::move(name));
     }
+}
+
+bool IsGeneralCommandSubnet(const Project& project, const CONFIG& subnet) {
+    return project.m_State.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig;
 }
 
 // User Config commands carry their number plus 100 as function code; the nodes
 // that hold one are shown open.
-void AddGeneralCommands(const CONFIG& subnet, TreeItem& subnetItem) {
+void AddGeneralCommands(const Project& project, TreeItem& subnetItem) {
+    const CONFIG& subnet = project.m_Config[subnetItem.ref.slot];
     for (int j = 1; j <= subnet.CommandsInUse(); ++j) {
         const INSTRUCTION& command = subnet.m_command[j - 1];
-        const std::int64_t code = ParseDecimal(command.m_strFunctionCode);
-        if (code <= kGeneralCommandBase) continue;
+        if (ParseDecimal(command.m_strFunctionCode) <= kGeneralCommandBase) continue;
         TreeItem* node = FindNodeItem(subnetItem, command.m_nNodeIndex);
         if (!node) continue;
         AddCommand(subnetItem, command.m_nNodeIndex, j,
-                   LoadString(ViewText::CommandPrefix) + FormatDecimal(code - kGeneralCommandBase));
+                   ItemLabel(project, {ItemKind::Command, subnetItem.ref.slot, j}));
         node->expanded = true;
     }
 }
@@ -101,6 +106,23 @@ std::vector<TreeItem> BuildTreeRoots(const ProjectState& state) {
     return roots;
 }
 
+std::string ItemLabel(const Project& project, const ItemRef& item) {
+    if (item.kind == ItemKind::Root || item.kind == ItemKind::Subnet) {
+        for (const TreeItem& root : BuildTreeRoots(project.m_State))
+            if (root.ref == item) return root.label;
+        return {};
+    }
+    if (item.slot < 0 || item.slot >= kSlotCount || item.index < 1) return {};
+    const CONFIG& subnet = project.m_Config[item.slot];
+    if (item.kind == ItemKind::Node)
+        return item.index <= subnet.NodesInUse() ? subnet.m_node[item.index - 1].m_strName : std::string();
+    if (item.index > subnet.CommandsInUse()) return {};
+    const std::string& code = subnet.m_command[item.index - 1].m_strFunctionCode;
+    if (!IsGeneralCommandSubnet(project, subnet)) return FunctionName(code);
+    const std::int64_t number = ParseDecimal(code) - kGeneralCommandBase;
+    return number > 0 ? LoadString(ViewText::CommandPrefix) + FormatDecimal(number) : std::string();
+}
+
 bool SubnetShowsChildren(const Project& project, int slot) {
     if (slot < 0 || slot >= kSlotCount) return false;
     const CONFIG& subnet = project.m_Config[slot];
@@ -123,12 +145,11 @@ std::vector<TreeItem> BuildTree(const Project& project) {
     std::vector<TreeItem> roots = BuildTreeRoots(project.m_State);
     for (TreeItem& root : roots) {
         if (root.ref.kind != ItemKind::Subnet || !SubnetShowsChildren(project, root.ref.slot)) continue;
-        const CONFIG& subnet = project.m_Config[root.ref.slot];
-        AddNodes(subnet, root);
-        if (project.m_State.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig)
-            AddGeneralCommands(subnet, root);
+        AddNodes(project, root);
+        if (IsGeneralCommandSubnet(project, project.m_Config[root.ref.slot]))
+            AddGeneralCommands(project, root);
         else
-            AddModbusCommands(subnet, root);
+            AddModbusCommands(project, root);
     }
     return roots;
 }

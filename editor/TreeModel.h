@@ -31,6 +31,10 @@ std::vector<TreeItem> BuildTreeRoots(const ProjectState& state);
 // show children. Commands without a known function code or owning node are left out.
 std::vector<TreeItem> BuildTree(const Project& project);
 
+// The label of an item as the tree shows it: a node's name, a command's function name
+// or "Command-" and its number; empty for an item outside the model.
+std::string ItemLabel(const Project& project, const ItemRef& item);
+
 // Whether the subnet of `slot` shows its nodes and commands in the tree.
 bool SubnetShowsChildren(const Project& project, int slot);
 

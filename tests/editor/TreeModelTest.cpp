@@ -260,3 +260,32 @@ TEST(TreeModel, RenumberByProtocol) {
             EXPECT_EQ(subnet.m_command[j].m_strIndexValue, c.indexes[j]) << c.protocol << " command " << j;
     }
 }
+
+// The label of one item, as a commit that renamed it asks the tree for.
+TEST(TreeModel, ItemLabelOfEveryKind) {
+    Project p = sample::Example();
+    p.m_Config[2].m_strProtocol = "User Config";
+    p.m_Config[2].m_command[0].m_strFunctionCode = "105";
+    p.m_Config[2].m_command[1].m_strFunctionCode = "100";  // no general command number
+    struct Case {
+        ItemRef item;
+        std::string label;
+    } cases[] = {
+        {{ItemKind::Root, 0, 0}, "Ethernet"},
+        {{ItemKind::Subnet, 1, 0}, "Subnet 1"},
+        {{ItemKind::Node, 1, 1}, "Node-1"},
+        {{ItemKind::Command, 1, 1}, "03 Read Holding Register"},
+        {{ItemKind::Command, 2, 1}, "Command-5"},
+        {{ItemKind::Command, 2, 2}, ""},
+        {{ItemKind::Node, 1, 2}, ""},     // beyond the node count
+        {{ItemKind::Command, 1, 3}, ""},  // beyond the command count
+        {{ItemKind::Node, 4, 1}, ""},
+        {{ItemKind::Subnet, 0, 0}, ""},  // slot 0 has no root on the PROFINET gateway
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemLabel(p, c.item), c.label) << "kind " << static_cast<int>(c.item.kind) << " slot "
+                                                 << c.item.slot << " index " << c.item.index;
+    // The tree shows the same labels.
+    const std::vector<TreeItem> tree = BuildTree(p);
+    EXPECT_EQ(tree[2].children[0].children[0].label, ItemLabel(p, {ItemKind::Command, 2, 1}));
+}
