@@ -4,31 +4,20 @@
 #include <string>
 #include <vector>
 
-// What a commit changed besides the model: the view applies it to the grid and the tree.
+// What a commit changed besides the model. The view draws the named rows again from
+// the page, builds the whole page again or the subnet's tree branch; commits never
+// write cell texts themselves.
 struct CommitResult {
-    struct Cell {
-        int row;
-        std::string text;  // value column
-        bool operator==(const Cell&) const = default;
-    };
-    struct Shade {
-        int row;
-        bool grey;  // value column
-        bool operator==(const Shade&) const = default;
-    };
+    std::vector<int> rows;       // rows of the shown page to draw again, in the order named
+    bool pageChanged = false;    // the page must be built again (another layout or page)
+    bool branchChanged = false;  // the subnet's tree branch no longer matches the model
+    bool itemRenamed = false;    // the edited tree item's label changed
+    // A typed text that the model does not keep: only the edited cell shows it.
+    std::optional<std::string> cellText;
+    std::optional<bool> pulseOutput;  // new value of the view's Pulse Output flag
+    bool modified = false;            // the project was marked modified
 
-    std::vector<Cell> cells;
-    std::vector<Shade> shades;
-    bool rebuildBranch = false;            // the subnet's tree branch no longer matches the model
-    bool refillPage = false;               // the shown page must be built again from the model
-    std::optional<std::string> itemLabel;  // new text of the edited tree item
-    std::optional<bool> pulseOutput;       // new value of the view's Pulse Output flag
-    bool modified = false;                 // the project was marked modified
-
-    // Text last written into a row, if any.
-    std::optional<std::string> CellText(int row) const;
-    void SetCell(int row, std::string text);
-    void SetShade(int row, bool grey);
-    // Adds what a later step of the same commit did.
-    void Append(const CommitResult& later);
+    // Names a row to draw again (once).
+    void Redraw(int row);
+    bool Redraws(int row) const;
 };

@@ -16,7 +16,3 @@ std::int64_t DecimalValue(const std::string& text) {
 std::int64_t HexValue(const std::string& text) {
     return std::clamp(ParseHex(text), -kNumberBound, kNumberBound);
 }
-
-std::string OtherInterface(const std::string& value) {
-    return value == EditValue::Rs232 ? std::string(EditValue::Rs485) : std::string(EditValue::Rs232);
-}

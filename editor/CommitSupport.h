@@ -11,6 +11,3 @@
 // products of typed numbers cannot overflow.
 std::int64_t DecimalValue(const std::string& text);
 std::int64_t HexValue(const std::string& text);
-
-// "RS485" for "RS232", "RS232" for anything else: the interface a subnet does not use.
-std::string OtherInterface(const std::string& value);

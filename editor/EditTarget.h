@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/GridPages.h"
+#include "editor/GridRow.h"
 #include "editor/TreeModel.h"
 
 // The grid cell an in-place editor works on, held by value so that a tree

@@ -24,8 +24,9 @@ PageId FamilySubnetPage(const CONFIG& subnet, int busType) {
     if (subnet.m_strProtocol == ValueText::ModbusMaster) return PageId::FamilyMasterSubnet;
     if (subnet.m_strProtocol == ValueText::ModbusSlave) return PageId::FamilySlaveSubnet;
     if (subnet.m_strProtocol == ValueText::CustomProtocol) return PageId::FamilyCustomSubnet;
-    if (subnet.m_strProtocol == ValueText::UserConfig && busType == 3) return PageId::FamilyUserSubnet;
-    return PageId::FamilyUserPlainSubnet;
+    if (subnet.m_strProtocol == ValueText::UserConfig)
+        return busType == 3 ? PageId::FamilyUserSubnet : PageId::FamilyUserPlainSubnet;
+    return PageId::FamilyUnknownSubnet;
 }
 
 // Add Node is offered on a subnet that holds nodes; the two-subnet model allows one
@@ -60,33 +61,7 @@ bool HasOwningNode(const CONFIG& subnet, const INSTRUCTION& command) {
 }  // namespace
 
 bool IsSubnetPage(PageId id) {
-    return id >= PageId::MasterSubnet && id <= PageId::FamilyUserPlainSubnet;
-}
-
-std::string ShownValue(const std::string& stored, Shown shown) {
-    switch (shown) {
-        case Shown::BlankIfNotFilled:
-            return stored == NotFilled ? std::string() : stored;
-        case Shown::HexAddress:
-            return stored == NotFilled || stored.empty() ? std::string() : stored + "H";
-        case Shown::AsStored:
-            break;
-    }
-    return stored;
-}
-
-PageRow RenderRow(const RowSpec& spec, const PageContext& context) {
-    PageRow row;
-    row.row = spec.row;
-    if (spec.labelOf)
-        row.label = LoadString(spec.labelOf(context));
-    else if (spec.labelText)
-        row.label = spec.labelText;
-    else if (spec.labelId)
-        row.label = LoadString(spec.labelId);
-    if (spec.value) row.value = ShownValue(spec.value(context), spec.shown);
-    row.grey = spec.grey && spec.grey(context);
-    return row;
+    return id >= PageId::MasterSubnet && id <= PageId::FamilyUnknownSubnet;
 }
 
 PageId ChoosePage(const Project& project, const ItemRef& item) {
@@ -157,6 +132,7 @@ GridPage BuildPage(const Project& project, const ItemRef& item) {
         }
     }
     for (const RowSpec& spec : PageRows(page.id)) {
+        if (!spec.Drawn()) continue;
         PageRow row = RenderRow(spec, context);
         if (labelsOnly) {
             row.value.clear();
@@ -165,6 +141,11 @@ GridPage BuildPage(const Project& project, const ItemRef& item) {
         page.rows.push_back(std::move(row));
     }
     return page;
+}
+
+const RowSpec* ItemRowSpec(const Project& project, const ItemRef& item, int row) {
+    const PageId page = item.kind == ItemKind::Root ? PageId::Ethernet : ChoosePage(project, item);
+    return FindRowSpec(page, row);
 }
 
 bool NormaliseCommand(Project& project, int slot, int commandIndex) {

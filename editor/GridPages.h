@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "editor/EditorState.h"
+#include "editor/GridRow.h"
 #include "editor/TreeModel.h"
 #include "model/Project.h"
 
-// The parameter grid: a label column and a value column.
-inline constexpr int kGridRows = 40;
-inline constexpr int kGridCols = 2;
-inline constexpr int kLabelCol = 0;
-inline constexpr int kValueCol = 1;
-
-// The grid pages, one per kind of selected item and subnet layout. Further row
-// tables (help texts, row gates, choices) are keyed by the page and the row.
+// The grid pages, one per kind of selected item and subnet layout. Each page has one
+// table of row descriptions (editor/GridRow.h) with everything its rows need.
 enum class PageId {
     None,   // no page: the grid keeps what it shows
     Empty,  // a cleared grid (the Ethernet root of bus type 4)
@@ -33,7 +28,8 @@ enum class PageId {
     FamilySlaveSubnet,
     FamilyCustomSubnet,
     FamilyUserSubnet,       // User Config on bus type 3
-    FamilyUserPlainSubnet,  // User Config on bus types 0, 1, 4; unknown protocols
+    FamilyUserPlainSubnet,  // User Config on bus types 0, 1, 4
+    FamilyUnknownSubnet,    // a protocol name the program does not know
     Node,
     UserCommand,
     ModbusCommand,
@@ -41,56 +37,13 @@ enum class PageId {
 
 bool IsSubnetPage(PageId page);
 
-// What a page reads: the project and the selected item.
-struct PageContext {
-    const Project& project;
-    ItemRef item;
-
-    const ProjectState& State() const { return project.m_State; }
-    const CONFIG& Subnet() const { return project.m_Config[item.slot]; }
-    const NODE& Node() const { return Subnet().m_node[item.index - 1]; }
-    const INSTRUCTION& Command() const { return Subnet().m_command[item.index - 1]; }
-};
-
-using ValueOf = std::string (*)(const PageContext&);
-using LabelOf = int (*)(const PageContext&);
-using RowRule = bool (*)(const PageContext&);
-
-// How a stored value is written into its cell.
-enum class Shown {
-    AsStored,
-    BlankIfNotFilled,  // "-1" shows an empty cell
-    HexAddress,        // the stored hexadecimal text with "H"; "-1" or empty shows an empty cell
-};
-
-// One row of a page. A row left out of a page's table has an empty label and value
-// and a white value cell.
-struct RowSpec {
-    int row = 0;
-    int labelId = 0;                  // string id of the label; 0: none
-    const char* labelText = nullptr;  // a fixed label without a string id
-    LabelOf labelOf = nullptr;        // a label that depends on the project, over labelId
-    ValueOf value = nullptr;          // nullptr: the value cell stays empty
-    Shown shown = Shown::AsStored;
-    RowRule grey = nullptr;  // the value cell is read-only (grey) when this holds
-};
-
 // The rows of a page in row order; empty for None and Empty.
 std::span<const RowSpec> PageRows(PageId page);
 const RowSpec* FindRowSpec(PageId page, int row);
 
-struct PageRow {
-    int row = 0;
-    std::string label;
-    std::string value;
-    bool grey = false;
-    bool operator==(const PageRow&) const = default;
-};
-
-// One row as the page shows it now.
-PageRow RenderRow(const RowSpec& spec, const PageContext& context);
-// The value text of a stored value under a display rule.
-std::string ShownValue(const std::string& stored, Shown shown);
+// The row description of a grid row of an item; none when the item shows no page or
+// its page has no such row. The root item's rows answer clicks on every bus type.
+const RowSpec* ItemRowSpec(const Project& project, const ItemRef& item, int row);
 
 struct EnableFlags {
     bool addNode = false;

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editor/CommitResult.h"
 #include "editor/EditTarget.h"
+#include "editor/GridRow.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
 
-// The three ways an in-place editor's value reaches the project. Each checks the
-// value against the row's rule, writes the model (refusing bad values, which keeps
-// the stored one), asks or tells the user through the prompt, marks the project
-// modified, and returns what the grid and the tree must show.
+// The three ways an in-place editor's value reaches the project, each by the commit
+// rule of the edited row (editor/CommitRules.h). Each marks the project modified and
+// returns what the grid and the tree must show again; the edited row is always among
+// the rows to draw again.
 //
 // The edit session is always ended before the tree selection moves, so the target
 // is the item the grid shows.
@@ -27,3 +29,8 @@ CommitResult CommitComboClose(Project& project, const EditTarget& target, const 
 // A value typed into the edit box. pulseOutput is the view's flag for the subnet page.
 CommitResult CommitTypedValue(Project& project, const EditTarget& target, const std::string& text,
                               bool pulseOutput, UserPrompt& prompt);
+
+// The rows of the target's page as the grid shows them after the commit: every row of
+// the page when the page changed, else the rows the result names.
+std::vector<PageRow> RedrawnRows(const Project& project, const EditTarget& target,
+                                 const CommitResult& result);

@@ -3,7 +3,6 @@
 #include <wx/arrstr.h>
 
 #include "editor/ClickPlan.h"
-#include "editor/RowChoices.h"
 #include "editor/ValueCommit.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
@@ -11,7 +10,6 @@
 namespace {
 constexpr int kInPlaceComboId = 1004;
 constexpr int kInPlaceEditId = 1005;
-const wxColour kReadOnlyColour(200, 200, 200);
 // An editor leaves the right end of its cell free, as the Configuration button does.
 constexpr int kEditorRightGap = 19;
 }  // namespace
@@ -157,15 +155,15 @@ void InPlaceEditors::Commit(bool comboChoice) {
 
 void InPlaceEditors::Apply(const EditTarget& target, const CommitResult& result) {
     if (result.pulseOutput) m_host.SetPulseOutput(*result.pulseOutput);
-    if (result.itemLabel) m_host.SetItemLabel(target.Item(), *result.itemLabel);
+    if (result.itemRenamed) m_host.RelabelItem(target.Item());
     const bool shown = m_host.ShownItem() == target.Item();
+    if (result.branchChanged) m_host.RebuildBranch(target.slot);
     if (shown) {
-        for (const auto& cell : result.cells) m_grid->SetText(cell.row, kValueCol, ToWx(cell.text));
-        for (const auto& shade : result.shades)
-            m_grid->SetBackground(shade.row, kValueCol, shade.grey ? kReadOnlyColour : *wxWHITE);
+        if (result.pageChanged)
+            m_host.RefillPage();
+        else
+            m_host.RedrawRows(RedrawnRows(m_host.EditedProject(), target, result));
     }
-    if (result.rebuildBranch) m_host.RebuildBranch(target.slot);
-    if (shown && result.refillPage) m_host.RefillPage();
     if (result.modified) m_host.ProjectModified();
 }
 

@@ -8,6 +8,7 @@
 
 #include "editor/CommitResult.h"
 #include "editor/EditSession.h"
+#include "editor/GridRow.h"
 #include "editor/TreeModel.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
@@ -36,7 +37,10 @@ public:
     virtual void RebuildBranch(int slot) = 0;
     // The shown page must be built again from the model.
     virtual void RefillPage() = 0;
-    virtual void SetItemLabel(const ItemRef& item, const std::string& label) = 0;
+    // Rows of the shown page to draw again as given.
+    virtual void RedrawRows(const std::vector<PageRow>& rows) = 0;
+    // The item's tree label must be taken again from the model.
+    virtual void RelabelItem(const ItemRef& item) = 0;
     // The project's modified flag was set.
     virtual void ProjectModified() = 0;
 };

@@ -199,11 +199,7 @@ void ProjectView::ApplyPage(const GridPage& page, bool newSelection) {
     m_page = page;
     m_wndGrid->BeginBatch();
     m_wndGrid->Clear();
-    for (const PageRow& row : page.rows) {
-        m_wndGrid->SetText(row.row, kLabelCol, ToWx(row.label));
-        m_wndGrid->SetText(row.row, kValueCol, ToWx(row.value));
-        if (row.grey) m_wndGrid->SetBackground(row.row, kValueCol, kReadOnlyColour);
-    }
+    for (const PageRow& row : page.rows) DrawRow(row);
     m_wndGrid->EndBatch();
     if (newSelection) m_wndGrid->ScrollToTop();
     if (page.configButton) {
@@ -246,7 +242,28 @@ void ProjectView::RefillPage() {
     if (item) ApplyPage(SelectItem(*m_project, m_editor, *item), false);
 }
 
-void ProjectView::SetItemLabel(const ItemRef& ref, const std::string& label) {
+void ProjectView::RedrawRows(const std::vector<PageRow>& rows) {
+    m_wndGrid->BeginBatch();
+    for (const PageRow& row : rows) {
+        DrawRow(row);
+        // The shown page keeps what the grid shows.
+        auto it = std::find_if(m_page.rows.begin(), m_page.rows.end(),
+                               [&row](const PageRow& shown) { return shown.row >= row.row; });
+        if (it != m_page.rows.end() && it->row == row.row)
+            *it = row;
+        else
+            m_page.rows.insert(it, row);
+    }
+    m_wndGrid->EndBatch();
+}
+
+void ProjectView::DrawRow(const PageRow& row) {
+    m_wndGrid->SetText(row.row, kLabelCol, ToWx(row.label));
+    m_wndGrid->SetText(row.row, kValueCol, ToWx(row.value));
+    m_wndGrid->SetBackground(row.row, kValueCol, row.grey ? kReadOnlyColour : *wxWHITE);
+}
+
+void ProjectView::RelabelItem(const ItemRef& ref) {
     const wxTreeItemId item = m_wndTree->Find(ref);
-    if (item.IsOk()) m_wndTree->SetItemText(item, ToWx(label));
+    if (item.IsOk()) m_wndTree->SetItemText(item, ToWx(ItemLabel(*m_project, ref)));
 }

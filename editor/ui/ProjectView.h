@@ -99,7 +99,9 @@ private:
     void OpenModuleDialog() override { RunProfinetConfig(); }
     void RebuildBranch(int slot) override;
     void RefillPage() override;
-    void SetItemLabel(const ItemRef& item, const std::string& label) override;
+    void RedrawRows(const std::vector<PageRow>& rows) override;
+    void RelabelItem(const ItemRef& item) override;
+    void DrawRow(const PageRow& row);
     void ProjectModified() override {}
     void PlaceConfigButton();
     void HideConfigButton();

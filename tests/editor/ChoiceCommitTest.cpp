@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EditFixture.h"
+#include "editor/GridRowNames.h"
 #include "editor/ValueCommit.h"
 #include "support/ScriptedPrompt.h"
 
@@ -11,10 +12,12 @@ namespace {
 
 using Ids = std::vector<int>;
 
-EditTarget SubnetRow(int slot, int row) {
+using Rows = std::vector<int>;
+
+EditTarget SubnetCell(int slot, int row) {
     return {ItemKind::Subnet, slot, 0, row, kValueCol};
 }
-EditTarget CommandRow(int slot, int index, int row) {
+EditTarget CommandCell(int slot, int index, int row) {
     return {ItemKind::Command, slot, index, row, kValueCol};
 }
 
@@ -53,20 +56,34 @@ TEST(ChoiceCommit, SevenBitRule) {
         const char* stored;
         Ids messages;
     } cases[] = {
-        {"7 data bits on RTU", {"8", "Even", "1", "RTU"}, "Modbus Master", 2, "7", true, "8", {kSevenBit}},
+        {"7 data bits on RTU",
+         {"8", "Even", "1", "RTU"},
+         "Modbus Master",
+         SubnetRow::DataBits,
+         "7",
+         true,
+         "8",
+         {kSevenBit}},
         {"7 data bits on RTU, combo closed on 7",
          {"8", "Even", "1", "RTU"},
          "Modbus Master",
-         2,
+         SubnetRow::DataBits,
          "7",
          false,
          "8",
          {kSevenBit}},
-        {"combo closed on the stored 8", {"8", "Even", "1", "RTU"}, "Modbus Master", 2, "8", false, "8", {}},
+        {"combo closed on the stored 8",
+         {"8", "Even", "1", "RTU"},
+         "Modbus Master",
+         SubnetRow::DataBits,
+         "8",
+         false,
+         "8",
+         {}},
         {"combo closed with nothing selected",
          {"8", "Even", "1", "RTU"},
          "Modbus Master",
-         2,
+         SubnetRow::DataBits,
          "",
          false,
          "8",
@@ -74,7 +91,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"7 data bits with None and 1 on ASCII",
          {"8", "None", "1", "ASCII"},
          "Modbus Master",
-         2,
+         SubnetRow::DataBits,
          "7",
          true,
          "8",
@@ -82,7 +99,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"7 data bits with Even on ASCII",
          {"8", "Even", "1", "ASCII"},
          "Modbus Master",
-         2,
+         SubnetRow::DataBits,
          "7",
          true,
          "7",
@@ -90,7 +107,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"7 data bits on a custom subnet ignore its mode",
          {"8", "Even", "1", "RTU"},
          "Custom Protocol",
-         2,
+         SubnetRow::DataBits,
          "7",
          true,
          "7",
@@ -98,7 +115,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"parity None with 7 and 1 refused",
          {"7", "Even", "1", "ASCII"},
          "Modbus Master",
-         3,
+         SubnetRow::Parity,
          "None",
          true,
          "Even",
@@ -106,7 +123,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"parity Odd with 7 accepted",
          {"7", "Even", "1", "ASCII"},
          "Modbus Master",
-         3,
+         SubnetRow::Parity,
          "Odd",
          true,
          "Odd",
@@ -114,7 +131,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"parity None with 7 and 2 accepted",
          {"7", "Even", "2", "ASCII"},
          "Modbus Slave",
-         3,
+         SubnetRow::Parity,
          "None",
          true,
          "None",
@@ -122,7 +139,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"parity with 7 on RTU refused",
          {"7", "Even", "2", "RTU"},
          "Modbus Slave",
-         3,
+         SubnetRow::Parity,
          "Odd",
          true,
          "Even",
@@ -130,7 +147,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"parity with 7 on a custom subnet in RTU accepted",
          {"7", "Even", "2", "RTU"},
          "Custom Protocol",
-         3,
+         SubnetRow::Parity,
          "Odd",
          true,
          "Odd",
@@ -138,7 +155,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"stop bits 1 with 7 and None refused",
          {"7", "None", "2", "ASCII"},
          "Modbus Master",
-         4,
+         SubnetRow::StopBits,
          "1",
          true,
          "2",
@@ -146,7 +163,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"stop bits 1 with 7 and Even accepted",
          {"7", "Even", "2", "ASCII"},
          "Modbus Master",
-         4,
+         SubnetRow::StopBits,
          "1",
          true,
          "1",
@@ -154,7 +171,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"RTU with 7 refused",
          {"7", "Even", "1", "ASCII"},
          "Modbus Master",
-         6,
+         SubnetRow::TransMode,
          "RTU",
          true,
          "ASCII",
@@ -162,36 +179,43 @@ TEST(ChoiceCommit, SevenBitRule) {
         {"ASCII with 7, None and 1 refused",
          {"7", "None", "1", "RTU"},
          "Modbus Master",
-         6,
+         SubnetRow::TransMode,
          "ASCII",
          true,
          "RTU",
          {kSevenBit}},
-        {"RTU with 8 accepted", {"8", "None", "1", "ASCII"}, "Modbus Master", 6, "RTU", true, "RTU", {}},
+        {"RTU with 8 accepted",
+         {"8", "None", "1", "ASCII"},
+         "Modbus Master",
+         SubnetRow::TransMode,
+         "RTU",
+         true,
+         "RTU",
+         {}},
     };
     for (const auto& c : cases) {
         Project p = WithSerial(c.serial, c.protocol);
         ScriptedPrompt prompt;
-        const EditTarget t = SubnetRow(1, c.row);
+        const EditTarget t = SubnetCell(1, c.row);
         const CommitResult r =
             c.select ? CommitSelection(p, t, c.choice, prompt) : CommitComboClose(p, t, c.choice, prompt);
         CONFIG& s = p.m_Config[1];
-        const std::string& custom = c.row == 2   ? s.m_custom.m_strDataBits
-                                    : c.row == 3 ? s.m_custom.m_strParity
-                                                 : s.m_custom.m_strStopBits;
-        const std::string& slave = c.row == 2   ? s.m_slave.m_strDataBits
-                                   : c.row == 3 ? s.m_slave.m_strParity
-                                   : c.row == 4 ? s.m_slave.m_strStopBits
-                                                : s.m_slave.m_strTransMode;
-        const std::string& master = c.row == 2   ? s.m_master.m_strDataBits
-                                    : c.row == 3 ? s.m_master.m_strParity
-                                    : c.row == 4 ? s.m_master.m_strStopBits
-                                                 : s.m_master.m_strTransMode;
+        const std::string& custom = c.row == SubnetRow::DataBits ? s.m_custom.m_strDataBits
+                                    : c.row == SubnetRow::Parity ? s.m_custom.m_strParity
+                                                                 : s.m_custom.m_strStopBits;
+        const std::string& slave = c.row == SubnetRow::DataBits   ? s.m_slave.m_strDataBits
+                                   : c.row == SubnetRow::Parity   ? s.m_slave.m_strParity
+                                   : c.row == SubnetRow::StopBits ? s.m_slave.m_strStopBits
+                                                                  : s.m_slave.m_strTransMode;
+        const std::string& master = c.row == SubnetRow::DataBits   ? s.m_master.m_strDataBits
+                                    : c.row == SubnetRow::Parity   ? s.m_master.m_strParity
+                                    : c.row == SubnetRow::StopBits ? s.m_master.m_strStopBits
+                                                                   : s.m_master.m_strTransMode;
         const std::string& stored = std::string(c.protocol) == "Custom Protocol" ? custom
                                     : std::string(c.protocol) == "Modbus Slave"  ? slave
                                                                                  : master;
         EXPECT_EQ(stored, c.stored) << c.name;
-        EXPECT_EQ(r.CellText(c.row), c.stored) << c.name;
+        EXPECT_EQ(CellAfter(p, t, r, c.row), c.stored) << c.name;
         EXPECT_EQ(prompt.Ids(), c.messages) << c.name;
         EXPECT_TRUE(p.m_State.ConfigModified) << c.name;
     }
@@ -200,11 +224,11 @@ TEST(ChoiceCommit, SevenBitRule) {
 TEST(ChoiceCommit, TransmissionModeSetsEveryCheckType) {
     Project p = sample::Example();
     ScriptedPrompt prompt;
-    CommitSelection(p, SubnetRow(1, 6), "ASCII", prompt);
+    CommitSelection(p, SubnetCell(1, SubnetRow::TransMode), "ASCII", prompt);
     EXPECT_EQ(p.m_Config[1].m_master.m_strTransMode, "ASCII");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(p.m_Config[1].m_command[i].m_strCheckType, "LRC");
     EXPECT_EQ(p.m_Config[2].m_command[0].m_strCheckType, "CRC");  // other subnets keep theirs
-    CommitSelection(p, SubnetRow(1, 6), "RTU", prompt);
+    CommitSelection(p, SubnetCell(1, SubnetRow::TransMode), "RTU", prompt);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(p.m_Config[1].m_command[i].m_strCheckType, "CRC");
 }
 
@@ -217,23 +241,27 @@ TEST(ChoiceCommit, OutputMode) {
         Project p = sample::Example();
         for (int i = 0; i < 2; ++i) p.m_Config[1].m_command[i].m_strFastOutput = "Enable";
         ScriptedPrompt prompt;
-        const CommitResult r = CommitSelection(p, SubnetRow(1, 9), c.choice, prompt);
+        const EditTarget t = SubnetCell(1, MasterRow::OutputMode);
+        const CommitResult r = CommitSelection(p, t, c.choice, prompt);
         EXPECT_EQ(p.m_Config[1].m_master.m_strOutputMode, c.choice);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(p.m_Config[1].m_command[i].m_strFastOutput, c.fastOutput) << c.choice;
         EXPECT_EQ(r.pulseOutput, false) << c.choice;
-        EXPECT_EQ(r.shades, (std::vector<CommitResult::Shade>{{10, true}})) << c.choice;
-        EXPECT_EQ(r.CellText(9), c.choice);
+        EXPECT_EQ(r.rows, (Rows{MasterRow::OutputMode, MasterRow::OutputPulse})) << c.choice;
+        EXPECT_EQ(GreyAfter(p, t, r, MasterRow::OutputPulse), true) << c.choice;
+        EXPECT_EQ(CellAfter(p, t, r, MasterRow::OutputMode), c.choice);
     }
     // Closing the combo over a Pulse Output that no list offers keeps it.
     Project p = sample::Example();
     p.m_Config[1].m_master.m_strOutputMode = "Pulse Output";
     ScriptedPrompt prompt;
-    const CommitResult r = CommitComboClose(p, SubnetRow(1, 9), "", prompt);
+    const EditTarget t = SubnetCell(1, MasterRow::OutputMode);
+    const CommitResult r = CommitComboClose(p, t, "", prompt);
     EXPECT_EQ(p.m_Config[1].m_master.m_strOutputMode, "Pulse Output");
-    EXPECT_EQ(r.CellText(9), "Pulse Output");
+    EXPECT_EQ(CellAfter(p, t, r, MasterRow::OutputMode), "Pulse Output");
     EXPECT_EQ(r.pulseOutput, true);
-    EXPECT_EQ(r.shades, (std::vector<CommitResult::Shade>{{10, false}}));
+    EXPECT_EQ(r.rows, (Rows{MasterRow::OutputMode, MasterRow::OutputPulse}));
+    EXPECT_EQ(GreyAfter(p, t, r, MasterRow::OutputPulse), false);
 }
 
 TEST(ChoiceCommit, ProtocolChange) {
@@ -279,10 +307,11 @@ TEST(ChoiceCommit, ProtocolChange) {
         Project p = sample::Example();
         p.m_Config[c.slot].m_strProtocol = c.from;
         ScriptedPrompt prompt(c.answers);
-        const CommitResult r = CommitSelection(p, SubnetRow(c.slot, 0), c.choice, prompt);
+        const EditTarget t = SubnetCell(c.slot, SubnetRow::Protocol);
+        const CommitResult r = CommitSelection(p, t, c.choice, prompt);
         const CONFIG& s = p.m_Config[c.slot];
         EXPECT_EQ(s.m_strProtocol, c.protocol) << c.name;
-        EXPECT_EQ(r.CellText(0), c.protocol) << c.name;
+        EXPECT_EQ(CellAfter(p, t, r, SubnetRow::Protocol), c.protocol) << c.name;
         EXPECT_EQ(s.m_nNodeCount, c.nodes) << c.name;
         EXPECT_EQ(s.m_nCommandCount, c.nodes == 0 ? 0 : 2) << c.name;
         EXPECT_EQ(prompt.Ids(), c.asked) << c.name;
@@ -290,8 +319,8 @@ TEST(ChoiceCommit, ProtocolChange) {
             EXPECT_EQ(a.caption, 485) << c.name;
             EXPECT_EQ(a.buttons, PromptButtons::OkCancel) << c.name;
         }
-        EXPECT_TRUE(r.rebuildBranch) << c.name;
-        EXPECT_TRUE(r.refillPage) << c.name;
+        EXPECT_TRUE(r.branchChanged) << c.name;
+        EXPECT_TRUE(r.pageChanged) << c.name;
         EXPECT_TRUE(p.m_State.ConfigModified) << c.name;
     }
 }
@@ -328,12 +357,13 @@ TEST(ChoiceCommit, CommunicationModeChange) {
         MakeUserConfig(p, 1);
         if (!c.nodes) p.m_Config[1].m_nNodeCount = p.m_Config[1].m_nCommandCount = 0;
         ScriptedPrompt prompt(c.answers);
-        const CommitResult r = CommitSelection(p, SubnetRow(1, 12), c.choice, prompt);
+        const EditTarget t = SubnetCell(1, UserRow::CommMode);
+        const CommitResult r = CommitSelection(p, t, c.choice, prompt);
         EXPECT_EQ(p.m_Config[1].m_user.m_strCommMode, c.mode) << c.name;
-        EXPECT_EQ(r.CellText(12), c.mode) << c.name;
+        EXPECT_EQ(CellAfter(p, t, r, UserRow::CommMode), c.mode) << c.name;
         EXPECT_EQ(p.m_Config[1].m_nNodeCount, c.nodeCount) << c.name;
         EXPECT_EQ(prompt.Ids(), c.asked) << c.name;
-        EXPECT_TRUE(r.refillPage) << c.name;
+        EXPECT_TRUE(r.pageChanged) << c.name;
     }
 }
 
@@ -341,7 +371,7 @@ TEST(ChoiceCommit, ExtendedInterfaceRowNeverTouchesTheCommunicationMode) {
     Project p = sample::Example();
     p.m_State.ExtendedSubnetParams = true;
     ScriptedPrompt prompt;
-    CommitSelection(p, SubnetRow(1, 12), "RS232", prompt);
+    CommitSelection(p, SubnetCell(1, MasterRow::CommMode), "RS232", prompt);
     EXPECT_EQ(p.m_Config[1].m_user.m_strCommInterface, "RS232");
     EXPECT_EQ(p.m_Config[1].m_user.m_strCommMode, "Poll Mode");
 }
@@ -349,28 +379,34 @@ TEST(ChoiceCommit, ExtendedInterfaceRowNeverTouchesTheCommunicationMode) {
 TEST(ChoiceCommit, SubnetRowsWriteTheirField) {
     Project p = sample::Example();
     ScriptedPrompt prompt;
-    CommitSelection(p, SubnetRow(1, 1), "9600", prompt);
+    CommitSelection(p, SubnetCell(1, SubnetRow::BaudRate), "9600", prompt);
     EXPECT_EQ(p.m_Config[1].m_master.m_strBaudRate, "9600");
-    CommitSelection(p, SubnetRow(1, 15), "Enable", prompt);
+    CommitSelection(p, SubnetCell(1, MasterRow::StatusWord), "Enable", prompt);
     EXPECT_EQ(p.m_Config[1].m_master.m_strStatusWord, "Enable");
 
-    CommitResult r = CommitSelection(p, SubnetRow(2, 16), "Enable", prompt);
+    const EditTarget demotion = SubnetCell(2, MasterRow::AutoDemotion);
+    const Rows demotionRows = {MasterRow::AutoDemotion, MasterRow::DemotionTimes, MasterRow::DemotionTime};
+    CommitResult r = CommitSelection(p, demotion, "Enable", prompt);
     EXPECT_EQ(p.m_Config[2].m_master.m_strAutoDemotion, "Enable");
-    EXPECT_EQ(r.shades, (std::vector<CommitResult::Shade>{{17, false}, {18, false}}));
-    r = CommitSelection(p, SubnetRow(2, 16), "Disable", prompt);
-    EXPECT_EQ(r.shades, (std::vector<CommitResult::Shade>{{17, true}, {18, true}}));
+    EXPECT_EQ(r.rows, demotionRows);
+    EXPECT_EQ(GreyAfter(p, demotion, r, MasterRow::DemotionTimes), false);
+    EXPECT_EQ(GreyAfter(p, demotion, r, MasterRow::DemotionTime), false);
+    r = CommitSelection(p, demotion, "Disable", prompt);
+    EXPECT_EQ(r.rows, demotionRows);
+    EXPECT_EQ(GreyAfter(p, demotion, r, MasterRow::DemotionTimes), true);
+    EXPECT_EQ(GreyAfter(p, demotion, r, MasterRow::DemotionTime), true);
 
     p.m_Config[3].m_strProtocol = "Modbus Slave";
-    CommitSelection(p, SubnetRow(3, 1), "4800", prompt);
-    CommitSelection(p, SubnetRow(3, 16), "Double-byte Swap", prompt);
+    CommitSelection(p, SubnetCell(3, SlaveRow::BaudRate), "4800", prompt);
+    CommitSelection(p, SubnetCell(3, SlaveRow::ByteSwap), "Double-byte Swap", prompt);
     EXPECT_EQ(p.m_Config[3].m_slave.m_strBaudRate, "4800");
     EXPECT_EQ(p.m_Config[3].m_slave.m_strByteSwap, "Double-byte Swap");
     EXPECT_EQ(p.m_Config[3].m_master.m_strBaudRate, "19200");
 
     MakeUserConfig(p, 2);
     p.m_Config[2].m_user.m_strCommMode = "Receiving Only Mode ";
-    CommitSelection(p, SubnetRow(2, 14), "Sum Check", prompt);
-    CommitSelection(p, SubnetRow(2, 2), "7", prompt);  // user block: RTU, so back to 8
+    CommitSelection(p, SubnetCell(2, UserRow::CheckMode), "Sum Check", prompt);
+    CommitSelection(p, SubnetCell(2, UserRow::DataBits), "7", prompt);  // user block: RTU, so back to 8
     EXPECT_EQ(p.m_Config[2].m_user.m_strCheckMode, "Sum Check");
     EXPECT_EQ(p.m_Config[2].m_user.m_strDataBits, "8");
     EXPECT_TRUE(prompt.Ids() == Ids{kSevenBit});
@@ -384,30 +420,31 @@ TEST(ChoiceCommit, CommandRows) {
         const char* choice;
         std::string INSTRUCTION::*field;
     } modbus[] = {
-        {7, "Four-byte Register Swap", &INSTRUCTION::m_strByteSwap},
-        {9, "Slow Scan", &INSTRUCTION::m_strScanType},
-        {10, "Enable", &INSTRUCTION::m_strFastOutput},
-        {11, "Hold", &INSTRUCTION::m_strTimeoutAction},
+        {ModbusCommandRow::ByteSwap, "Four-byte Register Swap", &INSTRUCTION::m_strByteSwap},
+        {ModbusCommandRow::ScanType, "Slow Scan", &INSTRUCTION::m_strScanType},
+        {ModbusCommandRow::FastOutput, "Enable", &INSTRUCTION::m_strFastOutput},
+        {ModbusCommandRow::TimeoutAction, "Hold", &INSTRUCTION::m_strTimeoutAction},
     };
     for (const auto& c : modbus) {
-        const CommitResult r = CommitSelection(p, CommandRow(1, 2, c.row), c.choice, prompt);
+        const EditTarget t = CommandCell(1, 2, c.row);
+        const CommitResult r = CommitSelection(p, t, c.choice, prompt);
         EXPECT_EQ(p.m_Config[1].m_command[1].*c.field, c.choice) << c.row;
-        EXPECT_EQ(r.CellText(c.row), c.choice) << c.row;
+        EXPECT_EQ(CellAfter(p, t, r, c.row), c.choice) << c.row;
     }
     // Rows 1 to 4 of a Modbus command take no choice.
     const INSTRUCTION before = p.m_Config[1].m_command[0];
-    CommitSelection(p, CommandRow(1, 1, 1), "Enable", prompt);
+    CommitSelection(p, CommandCell(1, 1, ModbusCommandRow::FunctionCode), "Enable", prompt);
     EXPECT_EQ(p.m_Config[1].m_command[0], before);
 
     MakeUserConfig(p, 2);
     Case user[] = {
-        {1, "Enable", &INSTRUCTION::m_strFastOutput},
-        {2, "Double-byte Swap", &INSTRUCTION::m_strByteSwap},
-        {3, "Four-byte Register Swap", &INSTRUCTION::m_strRespByteSwap},
-        {4, "Hold", &INSTRUCTION::m_strTimeoutAction},
+        {UserCommandRow::FastOutput, "Enable", &INSTRUCTION::m_strFastOutput},
+        {UserCommandRow::RequestByteSwap, "Double-byte Swap", &INSTRUCTION::m_strByteSwap},
+        {UserCommandRow::ResponseByteSwap, "Four-byte Register Swap", &INSTRUCTION::m_strRespByteSwap},
+        {UserCommandRow::TimeoutAction, "Hold", &INSTRUCTION::m_strTimeoutAction},
     };
     for (const auto& c : user) {
-        CommitSelection(p, CommandRow(2, 1, c.row), c.choice, prompt);
+        CommitSelection(p, CommandCell(2, 1, c.row), c.choice, prompt);
         EXPECT_EQ(p.m_Config[2].m_command[0].*c.field, c.choice) << c.row;
     }
     EXPECT_TRUE(prompt.asked.empty());
@@ -418,24 +455,28 @@ TEST(ChoiceCommit, OtherFamilyRows) {
     p.m_State.BusType = 3;
     p.m_Config[0].m_strProtocol = "User Config";
     ScriptedPrompt prompt;
-    CommitResult r = CommitSelection(p, SubnetRow(0, 18), "RS232", prompt);
+    const EditTarget t = SubnetCell(0, FamilyUserRow::CommInterface);
+    CommitResult r = CommitSelection(p, t, "RS232", prompt);
     EXPECT_EQ(p.m_Config[0].m_user.m_strCommInterface, "RS232");
-    EXPECT_EQ(r.CellText(19), "RS485");
-    r = CommitComboClose(p, SubnetRow(0, 17), "Enable", prompt);
+    EXPECT_EQ(CellAfter(p, t, r, FamilyUserRow::OtherInterface), "RS485");
+    r = CommitComboClose(p, SubnetCell(0, FamilyUserRow::UseCrc), "Enable", prompt);
     EXPECT_EQ(p.m_Config[0].m_user.m_strUseCrc, "Enable");
-    r = CommitComboClose(p, SubnetRow(0, 17), "", prompt);  // nothing selected stores nothing
+    r = CommitComboClose(p, SubnetCell(0, FamilyUserRow::UseCrc), "",
+                         prompt);  // nothing selected stores nothing
     EXPECT_EQ(p.m_Config[0].m_user.m_strUseCrc, "Enable");
-    CommitSelection(p, SubnetRow(0, 12), "Number of bytes", prompt);
+    CommitSelection(p, SubnetCell(0, FamilyUserRow::ControlMode), "Number of bytes", prompt);
     EXPECT_EQ(p.m_Config[0].m_user.m_strControlMode, "Number of bytes");
     EXPECT_EQ(p.m_Config[0].m_user.m_strCommMode, "Poll Mode");
 }
 
 TEST(ChoiceCommit, ClosingWithoutAChoiceChangesNothing) {
-    for (int row : {0, 1, 3, 4, 6, 9, 15, 16}) {
+    for (int row :
+         Rows{MasterRow::Protocol, MasterRow::BaudRate, MasterRow::Parity, MasterRow::StopBits,
+              MasterRow::TransMode, MasterRow::OutputMode, MasterRow::StatusWord, MasterRow::AutoDemotion}) {
         Project p = sample::Example();
         const Project before = p;
         ScriptedPrompt prompt;
-        const CommitResult r = CommitComboClose(p, SubnetRow(2, row), "", prompt);
+        const CommitResult r = CommitComboClose(p, SubnetCell(2, row), "", prompt);
         EXPECT_EQ(p.m_Config, before.m_Config) << row;
         EXPECT_TRUE(prompt.asked.empty()) << row;
         EXPECT_TRUE(r.modified) << row;

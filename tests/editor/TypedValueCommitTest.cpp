@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "EditFixture.h"
+#include "editor/GridPages.h"
+#include "editor/GridRowNames.h"
 #include "editor/ValueCommit.h"
 #include "support/ScriptedPrompt.h"
 
@@ -16,13 +18,13 @@ using Shape = std::function<void(Project&)>;
 
 void Nothing(Project&) {}
 
-EditTarget SubnetRow(int slot, int row) {
+EditTarget SubnetCell(int slot, int row) {
     return {ItemKind::Subnet, slot, 0, row, kValueCol};
 }
-EditTarget NodeRow(int slot, int index) {
-    return {ItemKind::Node, slot, index, 0, kValueCol};
+EditTarget NodeCell(int slot, int index) {
+    return {ItemKind::Node, slot, index, NodeRow::Address, kValueCol};
 }
-EditTarget CommandRow(int slot, int index, int row) {
+EditTarget CommandCell(int slot, int index, int row) {
     return {ItemKind::Command, slot, index, row, kValueCol};
 }
 
@@ -44,7 +46,7 @@ void Check(const Case& c, const Field& field, std::deque<PromptAnswer> answers =
     ScriptedPrompt prompt(std::move(answers));
     const CommitResult r = CommitTypedValue(p, c.target, c.typed, c.pulse, prompt);
     EXPECT_EQ(field(p), c.stored) << c.name << " typed \"" << c.typed << '"';
-    EXPECT_EQ(r.CellText(c.target.row), c.cell) << c.name << " typed \"" << c.typed << '"';
+    EXPECT_EQ(CellAfter(p, c.target, r, c.target.row), c.cell) << c.name << " typed \"" << c.typed << '"';
     EXPECT_EQ(prompt.Ids(), c.messages) << c.name << " typed \"" << c.typed << '"';
     EXPECT_TRUE(r.modified) << c.name;
     EXPECT_TRUE(p.m_State.ConfigModified) << c.name;
@@ -94,66 +96,104 @@ TEST(TypedValueCommit, SubnetRowRanges) {
         Field field;
         Case c;
     } rows[] = {
-        {respTimeout, {"timeout below", timing, SubnetRow(1, 7), "299", "1000", "1000"}},
-        {respTimeout, {"timeout min", timing, SubnetRow(1, 7), "300", "300", "300"}},
-        {respTimeout, {"timeout max", Nothing, SubnetRow(1, 7), "60000", "60000", "60000"}},
-        {respTimeout, {"timeout above", timing, SubnetRow(1, 7), "60001", "1000", "1000"}},
-        {respTimeout, {"leading zero is refused", timing, SubnetRow(1, 7), "0300", "1000", "1000"}},
-        {respTimeout, {"leading blank is refused", timing, SubnetRow(1, 7), " 500", "1000", "1000"}},
         {respTimeout,
-         {"huge number saturates and is refused", Nothing, SubnetRow(1, 7), "99999999999999999999999", "300",
-          "300"}},
+         {"timeout below", timing, SubnetCell(1, SubnetRow::RespTimeout), "299", "1000", "1000"}},
+        {respTimeout, {"timeout min", timing, SubnetCell(1, SubnetRow::RespTimeout), "300", "300", "300"}},
+        {respTimeout,
+         {"timeout max", Nothing, SubnetCell(1, SubnetRow::RespTimeout), "60000", "60000", "60000"}},
+        {respTimeout,
+         {"timeout above", timing, SubnetCell(1, SubnetRow::RespTimeout), "60001", "1000", "1000"}},
+        {respTimeout,
+         {"leading zero is refused", timing, SubnetCell(1, SubnetRow::RespTimeout), "0300", "1000", "1000"}},
+        {respTimeout,
+         {"leading blank is refused", timing, SubnetCell(1, SubnetRow::RespTimeout), " 500", "1000", "1000"}},
+        {respTimeout,
+         {"huge number saturates and is refused", Nothing, SubnetCell(1, SubnetRow::RespTimeout),
+          "99999999999999999999999", "300", "300"}},
         {user(&USERPARAM::m_strRespTimeout),
-         {"User Config shows an unfilled timeout", userPoll, SubnetRow(1, 7), "abc", "-1", "-1"}},
-        {pollDelay, {"delay below", timing, SubnetRow(1, 8), "-1", "100", "100"}},
-        {pollDelay, {"delay min", timing, SubnetRow(1, 8), "0", "0", "0"}},
-        {pollDelay, {"delay max", timing, SubnetRow(1, 8), "2500", "2500", "2500"}},
-        {pollDelay, {"delay above", timing, SubnetRow(1, 8), "2501", "100", "100"}},
-        {outputPulse, {"pulse below", Nothing, SubnetRow(1, 10), "199", "-1", "", {}, true}},
-        {outputPulse, {"pulse min", Nothing, SubnetRow(1, 10), "200", "200", "200", {}, true}},
-        {outputPulse, {"pulse max", Nothing, SubnetRow(1, 10), "2500", "2500", "2500", {}, true}},
+         {"User Config shows an unfilled timeout", userPoll, SubnetCell(1, SubnetRow::RespTimeout), "abc",
+          "-1", "-1"}},
+        {pollDelay, {"delay below", timing, SubnetCell(1, SubnetRow::PollDelay), "-1", "100", "100"}},
+        {pollDelay, {"delay min", timing, SubnetCell(1, SubnetRow::PollDelay), "0", "0", "0"}},
+        {pollDelay, {"delay max", timing, SubnetCell(1, SubnetRow::PollDelay), "2500", "2500", "2500"}},
+        {pollDelay, {"delay above", timing, SubnetCell(1, SubnetRow::PollDelay), "2501", "100", "100"}},
+        {outputPulse,
+         {"pulse below", Nothing, SubnetCell(1, SubnetRow::OutputPulse), "199", "-1", "", {}, true}},
+        {outputPulse,
+         {"pulse min", Nothing, SubnetCell(1, SubnetRow::OutputPulse), "200", "200", "200", {}, true}},
+        {outputPulse,
+         {"pulse max", Nothing, SubnetCell(1, SubnetRow::OutputPulse), "2500", "2500", "2500", {}, true}},
         {outputPulse,
          {"pulse above",
           [](Project& p) { p.m_Config[1].m_master.m_strOutputPulse = "300"; },
-          SubnetRow(1, 10),
+          SubnetCell(1, SubnetRow::OutputPulse),
           "2501",
           "300",
           "300",
           {},
           true}},
-        {outputPulse, {"pulse without Pulse Output", Nothing, SubnetRow(1, 10), "500", "-1", "", {}, false}},
-        {scanRate, {"scan rate below", Nothing, SubnetRow(1, 11), "0", "10", "10"}},
-        {scanRate, {"scan rate min", Nothing, SubnetRow(1, 11), "1", "1", "1"}},
-        {scanRate, {"scan rate max", Nothing, SubnetRow(1, 11), "255", "255", "255"}},
-        {scanRate, {"scan rate above", Nothing, SubnetRow(1, 11), "256", "10", "10"}},
-        {charInterval, {"interval below", ReceiveOnly, SubnetRow(1, 13), "0", "3", "3"}},
-        {charInterval, {"interval min", ReceiveOnly, SubnetRow(1, 13), "1", "1", "1"}},
-        {charInterval, {"interval max", ReceiveOnly, SubnetRow(1, 13), "300", "300", "300"}},
-        {charInterval, {"interval above", ReceiveOnly, SubnetRow(1, 13), "301", "3", "3"}},
-        {mapAddress, {"receive mapping min", ReceiveOnly, SubnetRow(1, 15), "0", "0", "0H"}},
-        {mapAddress, {"receive mapping max", ReceiveOnly, SubnetRow(1, 15), "3ff", "3ff", "3ffH"}},
-        {mapAddress, {"receive mapping with H", ReceiveOnly, SubnetRow(1, 15), "20H", "20", "20H"}},
-        {mapAddress, {"receive mapping above", ReceiveOnly, SubnetRow(1, 15), "400", "10", "10H"}},
-        {mapAddress, {"receive mapping upper case", ReceiveOnly, SubnetRow(1, 15), "3FF", "10", "10H"}},
-        {mapAddress, {"receive mapping negative", ReceiveOnly, SubnetRow(1, 15), "-1", "10", "10H"}},
-        {mapLength, {"map length below", ReceiveOnly, SubnetRow(1, 16), "1", "16", "16"}},
-        {mapLength, {"map length min", ReceiveOnly, SubnetRow(1, 16), "2", "2", "2"}},
-        {mapLength, {"map length max", ReceiveOnly, SubnetRow(1, 16), "128", "128", "128"}},
-        {mapLength, {"map length above", ReceiveOnly, SubnetRow(1, 16), "129", "16", "16"}},
-        {demotionTimes, {"demotion times below", Nothing, SubnetRow(2, 17), "0", "", ""}},
-        {demotionTimes, {"demotion times min", Nothing, SubnetRow(1, 17), "1", "1", "1"}},
-        {demotionTimes, {"demotion times max", Nothing, SubnetRow(1, 17), "255", "255", "255"}},
-        {demotionTimes, {"demotion times above", Nothing, SubnetRow(1, 17), "256", "3", "3"}},
-        {demotionTime, {"demotion time below", Nothing, SubnetRow(1, 18), "99", "10000", "10000"}},
-        {demotionTime, {"demotion time min", Nothing, SubnetRow(1, 18), "100", "100", "100"}},
-        {demotionTime, {"demotion time max", Nothing, SubnetRow(1, 18), "3600000", "3600000", "3600000"}},
-        {demotionTime, {"demotion time above", Nothing, SubnetRow(1, 18), "3600001", "10000", "10000"}},
-        {slaveAddress, {"slave address 12a", slave, SubnetRow(1, 5), "12a", "1", "1"}},
-        {slaveAddress, {"slave address empty", slave, SubnetRow(1, 5), "", "1", "1"}},
-        {slaveAddress, {"slave address negative", slave, SubnetRow(1, 5), "-1", "1", "1"}},
-        {slaveAddress, {"slave address min", slave, SubnetRow(1, 5), "0", "0", "0"}},
-        {slaveAddress, {"slave address max", slave, SubnetRow(1, 5), "247", "247", "247"}},
-        {slaveAddress, {"slave address above", slave, SubnetRow(1, 5), "248", "1", "1"}},
+        {outputPulse,
+         {"pulse without Pulse Output",
+          Nothing,
+          SubnetCell(1, SubnetRow::OutputPulse),
+          "500",
+          "-1",
+          "",
+          {},
+          false}},
+        {scanRate, {"scan rate below", Nothing, SubnetCell(1, SubnetRow::ScanRate), "0", "10", "10"}},
+        {scanRate, {"scan rate min", Nothing, SubnetCell(1, SubnetRow::ScanRate), "1", "1", "1"}},
+        {scanRate, {"scan rate max", Nothing, SubnetCell(1, SubnetRow::ScanRate), "255", "255", "255"}},
+        {scanRate, {"scan rate above", Nothing, SubnetCell(1, SubnetRow::ScanRate), "256", "10", "10"}},
+        {charInterval, {"interval below", ReceiveOnly, SubnetCell(1, UserRow::CharInterval), "0", "3", "3"}},
+        {charInterval, {"interval min", ReceiveOnly, SubnetCell(1, UserRow::CharInterval), "1", "1", "1"}},
+        {charInterval,
+         {"interval max", ReceiveOnly, SubnetCell(1, UserRow::CharInterval), "300", "300", "300"}},
+        {charInterval,
+         {"interval above", ReceiveOnly, SubnetCell(1, UserRow::CharInterval), "301", "3", "3"}},
+        {mapAddress,
+         {"receive mapping min", ReceiveOnly, SubnetCell(1, UserRow::MapAddress), "0", "0", "0H"}},
+        {mapAddress,
+         {"receive mapping max", ReceiveOnly, SubnetCell(1, UserRow::MapAddress), "3ff", "3ff", "3ffH"}},
+        {mapAddress,
+         {"receive mapping with H", ReceiveOnly, SubnetCell(1, UserRow::MapAddress), "20H", "20", "20H"}},
+        {mapAddress,
+         {"receive mapping above", ReceiveOnly, SubnetCell(1, UserRow::MapAddress), "400", "10", "10H"}},
+        {mapAddress,
+         {"receive mapping upper case", ReceiveOnly, SubnetCell(1, UserRow::MapAddress), "3FF", "10", "10H"}},
+        {mapAddress,
+         {"receive mapping negative", ReceiveOnly, SubnetCell(1, UserRow::MapAddress), "-1", "10", "10H"}},
+        {mapLength, {"map length below", ReceiveOnly, SubnetCell(1, UserRow::MapLength), "1", "16", "16"}},
+        {mapLength, {"map length min", ReceiveOnly, SubnetCell(1, UserRow::MapLength), "2", "2", "2"}},
+        {mapLength, {"map length max", ReceiveOnly, SubnetCell(1, UserRow::MapLength), "128", "128", "128"}},
+        {mapLength, {"map length above", ReceiveOnly, SubnetCell(1, UserRow::MapLength), "129", "16", "16"}},
+        {demotionTimes,
+         {"demotion times below", Nothing, SubnetCell(2, MasterRow::DemotionTimes), "0", "", ""}},
+        {demotionTimes,
+         {"demotion times min", Nothing, SubnetCell(1, MasterRow::DemotionTimes), "1", "1", "1"}},
+        {demotionTimes,
+         {"demotion times max", Nothing, SubnetCell(1, MasterRow::DemotionTimes), "255", "255", "255"}},
+        {demotionTimes,
+         {"demotion times above", Nothing, SubnetCell(1, MasterRow::DemotionTimes), "256", "3", "3"}},
+        {demotionTime,
+         {"demotion time below", Nothing, SubnetCell(1, MasterRow::DemotionTime), "99", "10000", "10000"}},
+        {demotionTime,
+         {"demotion time min", Nothing, SubnetCell(1, MasterRow::DemotionTime), "100", "100", "100"}},
+        {demotionTime,
+         {"demotion time max", Nothing, SubnetCell(1, MasterRow::DemotionTime), "3600000", "3600000",
+          "3600000"}},
+        {demotionTime,
+         {"demotion time above", Nothing, SubnetCell(1, MasterRow::DemotionTime), "3600001", "10000",
+          "10000"}},
+        {slaveAddress, {"slave address 12a", slave, SubnetCell(1, SlaveRow::SlaveAddress), "12a", "1", "1"}},
+        {slaveAddress, {"slave address empty", slave, SubnetCell(1, SlaveRow::SlaveAddress), "", "1", "1"}},
+        {slaveAddress,
+         {"slave address negative", slave, SubnetCell(1, SlaveRow::SlaveAddress), "-1", "1", "1"}},
+        {slaveAddress, {"slave address min", slave, SubnetCell(1, SlaveRow::SlaveAddress), "0", "0", "0"}},
+        {slaveAddress,
+         {"slave address max", slave, SubnetCell(1, SlaveRow::SlaveAddress), "247", "247", "247"}},
+        {slaveAddress,
+         {"slave address above", slave, SubnetCell(1, SlaveRow::SlaveAddress), "248", "1", "1"}},
     };
     for (auto& r : rows) {
         // Subnet 2's demotion case checks a different slot.
@@ -171,8 +211,9 @@ TEST(TypedValueCommit, RowWithoutAFieldKeepsTheTextInTheCellOnly) {
     p.m_State.BusType = 3;
     const Project before = p;
     ScriptedPrompt prompt;
-    const CommitResult r = CommitTypedValue(p, SubnetRow(0, 19), "note", false, prompt);
-    EXPECT_EQ(r.CellText(19), "note");
+    const EditTarget t = SubnetCell(0, MasterRow::Note);
+    const CommitResult r = CommitTypedValue(p, t, "note", false, prompt);
+    EXPECT_EQ(CellAfter(p, t, r, MasterRow::Note), "note");
     p.m_State.ConfigModified = false;
     EXPECT_EQ(p.m_Config, before.m_Config);
 }
@@ -184,16 +225,16 @@ TEST(TypedValueCommit, NodeAddress) {
     };
     const Field address = [](Project& p) -> std::string& { return p.m_Config[1].m_node[0].m_strAddress; };
     const Case cases[] = {
-        {"accepted", Nothing, NodeRow(1, 1), "5", "5", "5"},
-        {"min", Nothing, NodeRow(1, 1), "0", "0", "0"},
-        {"max", Nothing, NodeRow(1, 1), "247", "247", "247"},
-        {"above", Nothing, NodeRow(1, 1), "248", "1", "1"},
-        {"negative", Nothing, NodeRow(1, 1), "-1", "1", "1"},
-        {"empty", Nothing, NodeRow(1, 1), "", "1", "1"},
-        {"leading zeros keep the address", Nothing, NodeRow(1, 1), "007", "1", "1"},
-        {"letters keep the address", Nothing, NodeRow(1, 1), "abc", "1", "1"},
-        {"another node's address", twoNodes, NodeRow(1, 1), "7", "1", "1", {412}},
-        {"its own address again", twoNodes, NodeRow(1, 1), "1", "1", "1"},
+        {"accepted", Nothing, NodeCell(1, 1), "5", "5", "5"},
+        {"min", Nothing, NodeCell(1, 1), "0", "0", "0"},
+        {"max", Nothing, NodeCell(1, 1), "247", "247", "247"},
+        {"above", Nothing, NodeCell(1, 1), "248", "1", "1"},
+        {"negative", Nothing, NodeCell(1, 1), "-1", "1", "1"},
+        {"empty", Nothing, NodeCell(1, 1), "", "1", "1"},
+        {"leading zeros keep the address", Nothing, NodeCell(1, 1), "007", "1", "1"},
+        {"letters keep the address", Nothing, NodeCell(1, 1), "abc", "1", "1"},
+        {"another node's address", twoNodes, NodeCell(1, 1), "7", "1", "1", {412}},
+        {"its own address again", twoNodes, NodeCell(1, 1), "1", "1", "1"},
     };
     for (const auto& c : cases) Check(c, address);
 }
@@ -203,10 +244,11 @@ TEST(TypedValueCommit, NodeAddressRenamesTheNodeAndItsCommands) {
     sample::AddNode(p.m_Config[1], "7");
     sample::AddCommand(p.m_Config[1], 2, "3", "20");
     ScriptedPrompt prompt;
-    const CommitResult r = CommitTypedValue(p, NodeRow(1, 1), "5", false, prompt);
+    const CommitResult r = CommitTypedValue(p, NodeCell(1, 1), "5", false, prompt);
     const CONFIG& c = p.m_Config[1];
     EXPECT_EQ(c.m_node[0].m_strName, "Node-5");
-    EXPECT_EQ(r.itemLabel, "Node-5");
+    EXPECT_TRUE(r.itemRenamed);
+    EXPECT_EQ(ItemLabel(p, NodeCell(1, 1).Item()), "Node-5");
     EXPECT_EQ(c.m_command[0].m_strSlaveAddress, "5");
     EXPECT_EQ(c.m_command[1].m_strSlaveAddress, "5");
     EXPECT_EQ(c.m_command[2].m_strSlaveAddress, "7");  // another node's command
@@ -219,9 +261,9 @@ TEST(TypedValueCommit, RefusedNodeAddressChangesNothing) {
         p.m_Config[1].m_node[0].m_strName = "Pump";
         const Project before = p;
         ScriptedPrompt prompt;
-        const CommitResult r = CommitTypedValue(p, NodeRow(1, 1), typed, false, prompt);
+        const CommitResult r = CommitTypedValue(p, NodeCell(1, 1), typed, false, prompt);
         EXPECT_EQ(p.m_Config, before.m_Config) << typed;
-        EXPECT_FALSE(r.itemLabel.has_value()) << typed;
+        EXPECT_FALSE(r.itemRenamed) << typed;
     }
 }
 
@@ -234,23 +276,31 @@ TEST(TypedValueCommit, UserConfigCommandNumber) {
         return p.m_Config[1].m_command[0].m_strFunctionCode;
     };
     const Case cases[] = {
-        {"accepted", user, CommandRow(1, 1, 0), "5", "105", "5"},
-        {"min", user, CommandRow(1, 1, 0), "1", "101", "1"},
-        {"max", user, CommandRow(1, 1, 0), "255", "355", "255"},
-        {"below", user, CommandRow(1, 1, 0), "0", "150", "50"},
-        {"above", user, CommandRow(1, 1, 0), "256", "150", "50"},
-        {"the other command's number", user, CommandRow(1, 1, 0), "2", "150", "50", {64028}},
-        {"trailing letters", user, CommandRow(1, 1, 0), "5abc", "150", "50"},
-        {"its own number again", user, CommandRow(1, 1, 0), "50", "150", "50"},
+        {"accepted", user, CommandCell(1, 1, UserCommandRow::Number), "5", "105", "5"},
+        {"min", user, CommandCell(1, 1, UserCommandRow::Number), "1", "101", "1"},
+        {"max", user, CommandCell(1, 1, UserCommandRow::Number), "255", "355", "255"},
+        {"below", user, CommandCell(1, 1, UserCommandRow::Number), "0", "150", "50"},
+        {"above", user, CommandCell(1, 1, UserCommandRow::Number), "256", "150", "50"},
+        {"the other command's number",
+         user,
+         CommandCell(1, 1, UserCommandRow::Number),
+         "2",
+         "150",
+         "50",
+         {64028}},
+        {"trailing letters", user, CommandCell(1, 1, UserCommandRow::Number), "5abc", "150", "50"},
+        {"its own number again", user, CommandCell(1, 1, UserCommandRow::Number), "50", "150", "50"},
     };
     for (const auto& c : cases) Check(c, code);
 
     Project p = sample::Example();
     MakeUserConfig(p, 1);
     ScriptedPrompt prompt;
-    EXPECT_EQ(CommitTypedValue(p, CommandRow(1, 1, 0), "5", false, prompt).itemLabel, "Command-5");
+    EXPECT_TRUE(
+        CommitTypedValue(p, CommandCell(1, 1, UserCommandRow::Number), "5", false, prompt).itemRenamed);
+    EXPECT_EQ(ItemLabel(p, CommandCell(1, 1, UserCommandRow::Number).Item()), "Command-5");
     // The second command cannot take 5 now.
-    CommitTypedValue(p, CommandRow(1, 2, 0), "5", false, prompt);
+    CommitTypedValue(p, CommandCell(1, 2, UserCommandRow::Number), "5", false, prompt);
     EXPECT_EQ(p.m_Config[1].m_command[1].m_strFunctionCode, "102");
     EXPECT_EQ(prompt.Ids(), Ids{64028});
 }
@@ -285,27 +335,66 @@ Shape Bus(int busType, Shape then) {
 
 TEST(TypedValueCommit, StartAddress) {
     const Case cases[] = {
-        {"min", Nothing, CommandRow(1, 1, 2), "0", "0", "0"},
-        {"max", Nothing, CommandRow(1, 1, 2), "65535", "65535", "65535"},
-        {"above", Nothing, CommandRow(1, 1, 2), "65536", "0", "0"},
-        {"negative", Nothing, CommandRow(1, 1, 2), "-1", "0", "0"},
-        {"leading zero", Nothing, CommandRow(1, 1, 2), "010", "0", "0"},
-        {"FC 3 outside the PLC range", Nothing, CommandRow(1, 1, 2), "40000", "40000", "40000"},
-        {"FC 3 at the end of the PLC range", Nothing, CommandRow(1, 1, 2), "50000", "50000", "50000"},
+        {"min", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "0", "0", "0"},
+        {"max", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "65535", "65535", "65535"},
+        {"above", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "65536", "0", "0"},
+        {"negative", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "-1", "0", "0"},
+        {"leading zero", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "010", "0", "0"},
+        {"FC 3 outside the PLC range", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "40000",
+         "40000", "40000"},
+        {"FC 3 at the end of the PLC range", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "50000", "50000", "50000"},
     };
     for (const auto& c : cases) Check(c, kStart);
 
     // The PLC question, answered OK unless the case says Cancel.
     const Case plc[] = {
-        {"FC 3 40010", Nothing, CommandRow(1, 1, 2), "40010", "9", "9", {415}},
-        {"FC 3 49999", Nothing, CommandRow(1, 1, 2), "49999", "9998", "9998", {415}},
-        {"FC 16 40001", Nothing, CommandRow(1, 2, 2), "40001", "0", "0", {415}},
-        {"FC 1 5", Command1("1", "0"), CommandRow(1, 1, 2), "5", "4", "4", {415}},
-        {"FC 1 9999", Command1("1", "0"), CommandRow(1, 1, 2), "9999", "9998", "9998", {415}},
-        {"FC 2 10001", Command1("2", "0"), CommandRow(1, 1, 2), "10001", "0", "0", {415}},
-        {"FC 2 10000 is no PLC address", Command1("2", "0"), CommandRow(1, 1, 2), "10000", "10000", "10000"},
-        {"FC 4 30001", Command1("4", "0"), CommandRow(1, 1, 2), "30001", "0", "0", {415}},
-        {"FC 5 1", Command1("5", "4000"), CommandRow(1, 1, 2), "1", "0", "0", {415}},
+        {"FC 3 40010", Nothing, CommandCell(1, 1, ModbusCommandRow::StartAddress), "40010", "9", "9", {415}},
+        {"FC 3 49999",
+         Nothing,
+         CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "49999",
+         "9998",
+         "9998",
+         {415}},
+        {"FC 16 40001", Nothing, CommandCell(1, 2, ModbusCommandRow::StartAddress), "40001", "0", "0", {415}},
+        {"FC 1 5",
+         Command1("1", "0"),
+         CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "5",
+         "4",
+         "4",
+         {415}},
+        {"FC 1 9999",
+         Command1("1", "0"),
+         CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "9999",
+         "9998",
+         "9998",
+         {415}},
+        {"FC 2 10001",
+         Command1("2", "0"),
+         CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "10001",
+         "0",
+         "0",
+         {415}},
+        {"FC 2 10000 is no PLC address", Command1("2", "0"),
+         CommandCell(1, 1, ModbusCommandRow::StartAddress), "10000", "10000", "10000"},
+        {"FC 4 30001",
+         Command1("4", "0"),
+         CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "30001",
+         "0",
+         "0",
+         {415}},
+        {"FC 5 1",
+         Command1("5", "4000"),
+         CommandCell(1, 1, ModbusCommandRow::StartAddress),
+         "1",
+         "0",
+         "0",
+         {415}},
     };
     for (const auto& c : plc) {
         Check(c,
@@ -314,45 +403,82 @@ TEST(TypedValueCommit, StartAddress) {
               },
               {PromptAnswer::Ok});
     }
-    Check({"FC 3 40010 kept on Cancel", Nothing, CommandRow(1, 1, 2), "40010", "40010", "40010", {415}},
+    Check({"FC 3 40010 kept on Cancel",
+           Nothing,
+           CommandCell(1, 1, ModbusCommandRow::StartAddress),
+           "40010",
+           "40010",
+           "40010",
+           {415}},
           kStart, {PromptAnswer::Cancel});
 }
 
 TEST(TypedValueCommit, NumberOfData) {
     const Field bytes = [](Project& p) -> std::string& { return p.m_Config[1].m_command[0].m_strByteCount; };
     const Case cases[] = {
-        {"FC 3 below", Nothing, CommandRow(1, 1, 3), "0", "8", "8"},
-        {"FC 3 min", Nothing, CommandRow(1, 1, 3), "1", "1", "1"},
-        {"FC 3 max", Nothing, CommandRow(1, 1, 3), "127", "127", "127"},
-        {"FC 3 above", Nothing, CommandRow(1, 1, 3), "128", "8", "8"},
-        {"FC 16 128 refused", Command1("16", "4000"), CommandRow(1, 1, 3), "128", "8", "8"},
-        {"FC 16 100 at 4300 fits", Command1("16", "4300"), CommandRow(1, 1, 3), "100", "100", "100"},
+        {"FC 3 below", Nothing, CommandCell(1, 1, ModbusCommandRow::DataCount), "0", "8", "8"},
+        {"FC 3 min", Nothing, CommandCell(1, 1, ModbusCommandRow::DataCount), "1", "1", "1"},
+        {"FC 3 max", Nothing, CommandCell(1, 1, ModbusCommandRow::DataCount), "127", "127", "127"},
+        {"FC 3 above", Nothing, CommandCell(1, 1, ModbusCommandRow::DataCount), "128", "8", "8"},
+        {"FC 16 128 refused", Command1("16", "4000"), CommandCell(1, 1, ModbusCommandRow::DataCount), "128",
+         "8", "8"},
+        {"FC 16 100 at 4300 fits", Command1("16", "4300"), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "100", "100", "100"},
         {"FC 16 100 at 4380 runs past the area",
          Command1("16", "4380"),
-         CommandRow(1, 1, 3),
+         CommandCell(1, 1, ModbusCommandRow::DataCount),
          "100",
          "8",
          "8",
          {64000}},
-        {"FC 16 128 at 4300 ends on the last byte", Command1("16", "4300"), CommandRow(1, 1, 3), "128", "8",
-         "8"},
-        {"FC 3 at 3f0 up to the end", Command1("3", "3f0"), CommandRow(1, 1, 3), "8", "8", "8"},
-        {"FC 3 at 3f0 past the end", Command1("3", "3f0"), CommandRow(1, 1, 3), "9", "8", "8", {64000}},
-        {"FC 1 max", Command1("1", "0"), CommandRow(1, 1, 3), "2000", "2000", "2000"},
-        {"FC 1 above", Command1("1", "0"), CommandRow(1, 1, 3), "2001", "8", "8"},
-        {"FC 1 past the input area", Command1("1", "3ff"), CommandRow(1, 1, 3), "9", "8", "8", {64000}},
-        {"FC 15 max", Command1("15", "4000"), CommandRow(1, 1, 3), "2000", "2000", "2000"},
-        {"FC 5 always 1", Command1("5", "4000"), CommandRow(1, 1, 3), "7", "1", "1"},
-        {"FC 6 always 1", Command1("6", "4000"), CommandRow(1, 1, 3), "2", "1", "1"},
-        {"leading zero", Nothing, CommandRow(1, 1, 3), "08", "8", "8"},
-        {"empty", Nothing, CommandRow(1, 1, 3), "", "8", "8"},
-        {"huge", Nothing, CommandRow(1, 1, 3), "99999999999999999999999", "8", "8", {64000}},
-        {"bus type 1 FC 3 max", Bus(1, Command1("3", "0")), CommandRow(1, 1, 3), "56", "56", "56"},
-        {"bus type 1 FC 3 above", Bus(1, Command1("3", "0")), CommandRow(1, 1, 3), "57", "8", "8"},
-        {"bus type 1 FC 1 max", Bus(1, Command1("1", "0")), CommandRow(1, 1, 3), "400", "400", "400"},
-        {"bus type 0 FC 3 max", Bus(0, Command1("3", "0")), CommandRow(1, 1, 3), "36", "36", "36"},
-        {"bus type 0 FC 3 above", Bus(0, Command1("3", "0")), CommandRow(1, 1, 3), "37", "8", "8"},
-        {"bus type 4 has no limit", Bus(4, Command1("16", "4000")), CommandRow(1, 1, 3), "500", "500", "500"},
+        {"FC 16 128 at 4300 ends on the last byte", Command1("16", "4300"),
+         CommandCell(1, 1, ModbusCommandRow::DataCount), "128", "8", "8"},
+        {"FC 3 at 3f0 up to the end", Command1("3", "3f0"), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "8", "8", "8"},
+        {"FC 3 at 3f0 past the end",
+         Command1("3", "3f0"),
+         CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "9",
+         "8",
+         "8",
+         {64000}},
+        {"FC 1 max", Command1("1", "0"), CommandCell(1, 1, ModbusCommandRow::DataCount), "2000", "2000",
+         "2000"},
+        {"FC 1 above", Command1("1", "0"), CommandCell(1, 1, ModbusCommandRow::DataCount), "2001", "8", "8"},
+        {"FC 1 past the input area",
+         Command1("1", "3ff"),
+         CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "9",
+         "8",
+         "8",
+         {64000}},
+        {"FC 15 max", Command1("15", "4000"), CommandCell(1, 1, ModbusCommandRow::DataCount), "2000", "2000",
+         "2000"},
+        {"FC 5 always 1", Command1("5", "4000"), CommandCell(1, 1, ModbusCommandRow::DataCount), "7", "1",
+         "1"},
+        {"FC 6 always 1", Command1("6", "4000"), CommandCell(1, 1, ModbusCommandRow::DataCount), "2", "1",
+         "1"},
+        {"leading zero", Nothing, CommandCell(1, 1, ModbusCommandRow::DataCount), "08", "8", "8"},
+        {"empty", Nothing, CommandCell(1, 1, ModbusCommandRow::DataCount), "", "8", "8"},
+        {"huge",
+         Nothing,
+         CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "99999999999999999999999",
+         "8",
+         "8",
+         {64000}},
+        {"bus type 1 FC 3 max", Bus(1, Command1("3", "0")), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "56", "56", "56"},
+        {"bus type 1 FC 3 above", Bus(1, Command1("3", "0")), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "57", "8", "8"},
+        {"bus type 1 FC 1 max", Bus(1, Command1("1", "0")), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "400", "400", "400"},
+        {"bus type 0 FC 3 max", Bus(0, Command1("3", "0")), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "36", "36", "36"},
+        {"bus type 0 FC 3 above", Bus(0, Command1("3", "0")), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "37", "8", "8"},
+        {"bus type 4 has no limit", Bus(4, Command1("16", "4000")),
+         CommandCell(1, 1, ModbusCommandRow::DataCount), "500", "500", "500"},
     };
     for (const auto& c : cases) Check(c, kCount);
 
@@ -370,10 +496,11 @@ TEST(TypedValueCommit, NumberOfData) {
         Project p = sample::Example();
         b.shape(p);
         ScriptedPrompt prompt;
-        const CommitResult r = CommitTypedValue(p, CommandRow(1, 1, 3), b.typed, false, prompt);
+        const EditTarget t = CommandCell(1, 1, ModbusCommandRow::DataCount);
+        const CommitResult r = CommitTypedValue(p, t, b.typed, false, prompt);
         EXPECT_EQ(bytes(p), b.bytes) << b.typed;
         if (std::string(b.bytes) != "1") {
-            EXPECT_EQ(r.CellText(6), b.bytes) << b.typed;
+            EXPECT_EQ(CellAfter(p, t, r, ModbusCommandRow::ByteCount), b.bytes) << b.typed;
         }
     }
 }
@@ -381,51 +508,83 @@ TEST(TypedValueCommit, NumberOfData) {
 TEST(TypedValueCommit, MappingAddress) {
     const Shape statusWords = [](Project& p) { p.m_Config[1].m_master.m_strStatusWord = "Enable"; };
     const Case cases[] = {
-        {"write 3ff", Command1("16", "4010"), CommandRow(1, 1, 4), "3ff", "4010", "4010H", {498}},
-        {"write 4000H", Command1("16", "4010"), CommandRow(1, 1, 4), "4000H", "4000", "4000H"},
-        {"write 4000h", Command1("16", "4010"), CommandRow(1, 1, 4), "4000h", "4010", "4010H"},
-        {"write 04000", Command1("16", "4010"), CommandRow(1, 1, 4), "04000", "4010", "4010H"},
-        {"write 4000 upper case", Command1("16", "4010"), CommandRow(1, 1, 4), "43F0", "4010", "4010H"},
-        {"write between the areas", Command1("16", "4010"), CommandRow(1, 1, 4), "1000", "4010", "4010H"},
-        {"write last fitting", Command1("16", "4010"), CommandRow(1, 1, 4), "43f0", "43f0", "43f0H"},
+        {"write 3ff",
+         Command1("16", "4010"),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "3ff",
+         "4010",
+         "4010H",
+         {498}},
+        {"write 4000H", Command1("16", "4010"), CommandCell(1, 1, ModbusCommandRow::MappingAddress), "4000H",
+         "4000", "4000H"},
+        {"write 4000h", Command1("16", "4010"), CommandCell(1, 1, ModbusCommandRow::MappingAddress), "4000h",
+         "4010", "4010H"},
+        {"write 04000", Command1("16", "4010"), CommandCell(1, 1, ModbusCommandRow::MappingAddress), "04000",
+         "4010", "4010H"},
+        {"write 4000 upper case", Command1("16", "4010"), CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "43F0", "4010", "4010H"},
+        {"write between the areas", Command1("16", "4010"),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "1000", "4010", "4010H"},
+        {"write last fitting", Command1("16", "4010"), CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "43f0", "43f0", "43f0H"},
         {"write past the area",
          Command1("16", "4010"),
-         CommandRow(1, 1, 4),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress),
          "43f1",
          "4010",
          "4010H",
          {64000}},
-        {"write coils to the last byte", Command1("15", "4010", "8", "1"), CommandRow(1, 1, 4), "43ff",
-         "43ff", "43ffH"},
-        {"read 0 without status words", Nothing, CommandRow(1, 1, 4), "0", "0", "0H"},
-        {"read inside the status words", statusWords, CommandRow(1, 1, 4), "1", "0", "0H", {64025}},
-        {"read behind the status words", statusWords, CommandRow(1, 1, 4), "2", "2", "2H"},
-        {"read last fitting", Nothing, CommandRow(1, 1, 4), "3f0", "3f0", "3f0H"},
-        {"read past the area", Nothing, CommandRow(1, 1, 4), "3f1", "0", "0H", {64000}},
+        {"write coils to the last byte", Command1("15", "4010", "8", "1"),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "43ff", "43ff", "43ffH"},
+        {"read 0 without status words", Nothing, CommandCell(1, 1, ModbusCommandRow::MappingAddress), "0",
+         "0", "0H"},
+        {"read inside the status words",
+         statusWords,
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "1",
+         "0",
+         "0H",
+         {64025}},
+        {"read behind the status words", statusWords, CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "2", "2", "2H"},
+        {"read last fitting", Nothing, CommandCell(1, 1, ModbusCommandRow::MappingAddress), "3f0", "3f0",
+         "3f0H"},
+        {"read past the area",
+         Nothing,
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "3f1",
+         "0",
+         "0H",
+         {64000}},
         {"read in the output area",
          Command1("3", "0", "1", "2"),
-         CommandRow(1, 1, 4),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress),
          "4000",
          "0",
          "0H",
          {64000}},
-        {"read 3ff of one coil", Command1("1", "0", "1", "1"), CommandRow(1, 1, 4), "3ff", "3ff", "3ffH"},
+        {"read 3ff of one coil", Command1("1", "0", "1", "1"),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "3ff", "3ff", "3ffH"},
         {"read 400 of one coil",
          Command1("1", "0", "1", "1"),
-         CommandRow(1, 1, 4),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress),
          "400",
          "0",
          "0H",
          {64000}},
-        {"empty", Nothing, CommandRow(1, 1, 4), "", "0", "0H"},
-        {"unfilled stays blank", Command1("3", "-1"), CommandRow(1, 1, 4), "xyz", "-1", ""},
-        {"bus type 1 read max", Bus(1, Command1("3", "0", "1", "2")), CommandRow(1, 1, 4), "6f", "6f", "6fH"},
-        {"bus type 1 read above", Bus(1, Command1("3", "0", "1", "2")), CommandRow(1, 1, 4), "70", "0", "0H"},
-        {"bus type 0 read below", Bus(0, Command1("3", "2", "1", "2")), CommandRow(1, 1, 4), "1", "2", "2H"},
-        {"bus type 0 write low area", Bus(0, Command1("16", "4000", "1", "2")), CommandRow(1, 1, 4), "9f",
-         "9f", "9fH"},
-        {"bus type 3 write above its area", Bus(3, Command1("16", "4000", "1", "2")), CommandRow(1, 1, 4),
-         "4070", "4000", "4000H"},
+        {"empty", Nothing, CommandCell(1, 1, ModbusCommandRow::MappingAddress), "", "0", "0H"},
+        {"unfilled stays blank", Command1("3", "-1"), CommandCell(1, 1, ModbusCommandRow::MappingAddress),
+         "xyz", "-1", ""},
+        {"bus type 1 read max", Bus(1, Command1("3", "0", "1", "2")),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "6f", "6f", "6fH"},
+        {"bus type 1 read above", Bus(1, Command1("3", "0", "1", "2")),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "70", "0", "0H"},
+        {"bus type 0 read below", Bus(0, Command1("3", "2", "1", "2")),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "1", "2", "2H"},
+        {"bus type 0 write low area", Bus(0, Command1("16", "4000", "1", "2")),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "9f", "9f", "9fH"},
+        {"bus type 3 write above its area", Bus(3, Command1("16", "4000", "1", "2")),
+         CommandCell(1, 1, ModbusCommandRow::MappingAddress), "4070", "4000", "4000H"},
     };
     for (const auto& c : cases) Check(c, kMapping);
 }
@@ -433,22 +592,57 @@ TEST(TypedValueCommit, MappingAddress) {
 TEST(TypedValueCommit, BitOffset) {
     const Field offset = [](Project& p) -> std::string& { return p.m_Config[1].m_command[0].m_strBitOffset; };
     const Case cases[] = {
-        {"min", Command1("1", "0"), CommandRow(1, 1, 5), "0", "0", "0"},
-        {"max", Command1("1", "0"), CommandRow(1, 1, 5), "7", "7", "7"},
-        {"above", Command1("1", "0"), CommandRow(1, 1, 5), "8", "", ""},
-        {"below", Command1("1", "0"), CommandRow(1, 1, 5), "-1", "", ""},
+        {"min", Command1("1", "0"), CommandCell(1, 1, ModbusCommandRow::BitOffset), "0", "0", "0"},
+        {"max", Command1("1", "0"), CommandCell(1, 1, ModbusCommandRow::BitOffset), "7", "7", "7"},
+        {"above", Command1("1", "0"), CommandCell(1, 1, ModbusCommandRow::BitOffset), "8", "", ""},
+        {"below", Command1("1", "0"), CommandCell(1, 1, ModbusCommandRow::BitOffset), "-1", "", ""},
     };
     for (const auto& c : cases) Check(c, offset);
 }
 
 TEST(TypedValueCommit, TargetsThatAreGoneWriteNothing) {
     for (const EditTarget t :
-         {NodeRow(1, 2), CommandRow(1, 3, 2), CommandRow(1, 0, 2), SubnetRow(4, 7), SubnetRow(-1, 7)}) {
+         {NodeCell(1, 2), CommandCell(1, 3, ModbusCommandRow::StartAddress),
+          CommandCell(1, 0, ModbusCommandRow::StartAddress), SubnetCell(4, SubnetRow::RespTimeout),
+          SubnetCell(-1, SubnetRow::RespTimeout)}) {
         Project p = sample::Example();
         const Project before = p;
         ScriptedPrompt prompt;
         const CommitResult r = CommitTypedValue(p, t, "5", false, prompt);
         EXPECT_EQ(p.m_Config, before.m_Config);
-        EXPECT_TRUE(r.cells.empty());
+        EXPECT_TRUE(r.rows.empty());
     }
+}
+
+// Rows that the page leaves empty but that an editor opens on show what their commit
+// stored, until the page is filled again.
+TEST(TypedValueCommit, RowsThePageLeavesEmptyShowWhatTheyStored) {
+    Project p = sample::Example();
+    p.m_State.BusType = 3;  // slot 0: a Modbus Master subnet
+    ScriptedPrompt prompt;
+    const EditTarget timeout = SubnetCell(0, MasterRow::CharTimeout);
+    CommitResult r = CommitTypedValue(p, timeout, "50", false, prompt);
+    EXPECT_EQ(p.m_Config[0].m_user.m_strCharTimeout, "50");
+    EXPECT_EQ(CellAfter(p, timeout, r, MasterRow::CharTimeout), "50");
+    EXPECT_EQ(GreyAfter(p, timeout, r, MasterRow::CharTimeout), true);
+    const GridPage page = BuildPage(p, timeout.Item());
+    for (const PageRow& row : page.rows) {
+        if (row.row == MasterRow::CharTimeout) {
+            EXPECT_EQ(row.value, "");
+        }
+    }
+
+    // A User Config subnet of bus type 1 shows only its protocol; its rows edit the
+    // fields the other protocols give them.
+    p.m_State.BusType = 1;
+    p.m_Config[0].m_strProtocol = "User Config";
+    const EditTarget baudRate = SubnetCell(0, FamilyUserRow::BaudRate);
+    r = CommitSelection(p, baudRate, "9600", prompt);
+    EXPECT_EQ(p.m_Config[0].m_master.m_strBaudRate, "9600");
+    EXPECT_EQ(CellAfter(p, baudRate, r, FamilyUserRow::BaudRate), "9600");
+    const EditTarget frameLength = SubnetCell(0, FamilyUserRow::FrameLength);
+    r = CommitTypedValue(p, frameLength, "112", false, prompt);
+    EXPECT_EQ(p.m_Config[0].m_user.m_strFrameLength, "111");
+    EXPECT_EQ(CellAfter(p, frameLength, r, FamilyUserRow::FrameLength), "111");
+    EXPECT_TRUE(prompt.asked.empty());
 }

@@ -4,6 +4,7 @@
 
 #include "GuiDriver.h"
 #include "app/BottomBar.h"
+#include "editor/GridRowNames.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
@@ -389,4 +390,28 @@ TEST_F(InPlaceEditTest, TheDroppedDownListKeepsTheEditorOpen) {
     PumpUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(View()->Editors().IsOpen());
     EXPECT_EQ(View()->Editors().Session().Target().row, 7);
+}
+
+// A commit names the rows it changed; the view draws them again from the page.
+TEST_F(InPlaceEditTest, CommitDrawsTheRowsItChangedAgain) {
+    Select({ItemKind::Subnet, 2, 0});
+    EXPECT_TRUE(Grey(MasterRow::DemotionTimes));
+    Click(MasterRow::AutoDemotion);
+    Choose("Enable");
+    EXPECT_EQ(Cell(MasterRow::AutoDemotion), "Enable");
+    EXPECT_FALSE(Grey(MasterRow::DemotionTimes));
+    EXPECT_FALSE(Grey(MasterRow::DemotionTime));
+    Click(MasterRow::AutoDemotion);
+    Choose("Disable");
+    EXPECT_TRUE(Grey(MasterRow::DemotionTimes));
+    EXPECT_TRUE(Grey(MasterRow::DemotionTime));
+
+    Select({ItemKind::Command, 2, 1});  // the read command, function code 3
+    Click(ModbusCommandRow::DataCount);
+    Type("20");
+    PressEnter();
+    EXPECT_EQ(Cell(ModbusCommandRow::DataCount), "20");
+    EXPECT_EQ(Cell(ModbusCommandRow::ByteCount), "40");
+    EXPECT_TRUE(Grey(ModbusCommandRow::ByteCount));
+    EXPECT_EQ(FromWx(Grid()->Text(ModbusCommandRow::ByteCount, 0)), "Number of Bytes");
 }

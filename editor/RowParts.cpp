@@ -1,0 +1,331 @@
+#include "editor/RowParts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "editor/CommitRules.h"
+#include "editor/EditValues.h"
+#include "editor/GridRowNames.h"
+#include "editor/SubnetRules.h"
+#include "editor/ViewTexts.h"
+#include "model/GeneralCommand.h"
+#include "model/NumberText.h"
+#include "model/UserFrameRecord.h"
+
+namespace RowParts {
+
+namespace {
+
+bool HasDataUnit(const PageContext& c, int side) {
+    const std::uint8_t unit = c.Command().m_byFrame[side + UserFrame::DataUnit];
+    return unit == UserFrame::Bytes || unit == UserFrame::Bits;
+}
+
+bool CodeIs(const PageContext& c, std::initializer_list<std::string_view> codes) {
+    const std::string& code = c.Command().m_strFunctionCode;
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+bool Extended(const PageContext& c) {
+    return c.State().ExtendedSubnetParams;
+}
+
+bool ReceivingOnly(const PageContext& c) {
+    return IsUserConfig(c.Subnet()) && IsReceiveOnly(c.Subnet());
+}
+
+// Labels and help of subnet rows 0 to 14.
+constexpr std::array<int, SubnetRow::LabelledRows> kSubnetLabels = {
+    ViewText::ProtocolsMode,     ViewText::BaudRate,        ViewText::DataBits,
+    ViewText::ParityCheck,       ViewText::StopBits,        ViewText::SlaveAddress,
+    ViewText::TransmissionMode,  ViewText::ResponseTimeout, ViewText::DelayBetweenPolls,
+    ViewText::OutputMode,        ViewText::OutputPulse,     ViewText::ScanRate,
+    ViewText::CommunicationMode, ViewText::CharInterval,    ViewText::CheckMode,
+};
+constexpr std::array<int, SubnetRow::LabelledRows> kSubnetHelp = {247, 248, 249, 250, 251, 252, 253, 254,
+                                                                  255, 504, 257, 258, 259, 260, 261};
+
+}  // namespace
+
+std::string Protocol(const PageContext& c) {
+    return c.Subnet().m_strProtocol;
+}
+std::string Profinet(const PageContext&) {
+    return "PROFINET";
+}
+std::string NodeAddress(const PageContext& c) {
+    return c.Node().m_strAddress;
+}
+std::string CommandNumber(const PageContext& c) {
+    return FormatDecimal(GeneralCommandNumber(c.Command().m_strFunctionCode));
+}
+std::string OtherInterface(const PageContext& c) {
+    return std::string(c.Subnet().m_user.m_strCommInterface == ValueText::Rs232 ? ValueText::Rs485
+                                                                                : ValueText::Rs232);
+}
+std::string ExtendedInterface(const PageContext& c) {
+    return Extended(c) ? User<&USERPARAM::m_strCommInterface>(c) : std::string();
+}
+std::string ExtendedOtherInterface(const PageContext& c) {
+    return Extended(c) ? OtherInterface(c) : std::string();
+}
+std::string Bus3Interface(const PageContext& c) {
+    return IsBusType3(c) ? User<&USERPARAM::m_strCommInterface>(c) : std::string();
+}
+std::string Bus3OtherInterface(const PageContext& c) {
+    return IsBusType3(c) ? OtherInterface(c) : std::string();
+}
+std::string StatusOrMapAddress(const PageContext& c) {
+    if (ReceivingOnly(c)) return ShownValue(c.Subnet().m_user.m_strMapAddress, Shown::HexAddress);
+    return c.Subnet().m_user.m_strStatusWord;
+}
+std::string MapLengthIfReceiving(const PageContext& c) {
+    return ReceivingOnly(c) ? c.Subnet().m_user.m_strMapLength : std::string();
+}
+std::string AutoSendOrMapAddress(const PageContext& c) {
+    return ReceivingOnly(c) ? StatusOrMapAddress(c) : c.Subnet().m_user.m_strAutoSend;
+}
+std::string AutoSendCycleOrMapLength(const PageContext& c) {
+    return ReceivingOnly(c) ? MapLengthIfReceiving(c) : c.Subnet().m_user.m_strAutoSendCycle;
+}
+
+int NodeLabel(const PageContext& c) {
+    return IsUserConfig(c.Subnet()) ? ViewText::NodeAddress : ViewText::SlaveAddressRange;
+}
+int ByteSwapLabel(const PageContext& c) {
+    return c.State().DataFilterMode || IsBusType3(c) ? ViewText::DataFilter : ViewText::ByteSwap;
+}
+
+bool Always(const PageContext&) {
+    return true;
+}
+bool IsBusType3(const PageContext& c) {
+    return c.State().BusType == 3;
+}
+bool IsProfinet(const PageContext& c) {
+    return c.State().BusType == kBusTypeProfinet;
+}
+bool ProfinetOrBus3(const PageContext& c) {
+    return IsProfinet(c) || IsBusType3(c);
+}
+bool ProtocolOpen(const PageContext& c) {
+    return c.State().BusType != 1 && c.State().BusType != 4;
+}
+bool PulseOpen(const PageContext& c) {
+    return c.pulseOutput;
+}
+bool NotBusType4(const PageContext& c) {
+    return c.State().BusType != 4;
+}
+bool Bus3OrExtended(const PageContext& c) {
+    return IsBusType3(c) || Extended(c);
+}
+bool Bus3OrNotExtended(const PageContext& c) {
+    return IsBusType3(c) || !Extended(c);
+}
+bool MasterPulseLocked(const PageContext& c) {
+    return c.Subnet().m_master.m_strOutputMode != ValueText::PulseOutput;
+}
+bool UserPulseLocked(const PageContext& c) {
+    return c.Subnet().m_user.m_strOutputMode != ValueText::PulseOutput;
+}
+// Auto Demotion is fixed on the first subnet of the three-subnet model, on the RS-232
+// subnet of the two-subnet model and on bus type 3.
+bool DemotionLocked(const PageContext& c) {
+    const ProjectState& s = c.State();
+    if (IsBusType3(c)) return true;
+    if (IsTwoSubnetModel(s)) return c.item.slot == Rs232Slot(s);
+    return s.BusType == kBusTypeProfinet && c.item.slot == 1;
+}
+bool DemotionOff(const PageContext& c) {
+    return c.Subnet().m_master.m_strAutoDemotion == ValueText::Disable;
+}
+// The click reads the gateway model and port layout as stored, whatever the bus type.
+bool DemotionOpen(const PageContext& c) {
+    if (IsBusType3(c)) return true;
+    const ProjectState& s = c.State();
+    const bool threeSubnetFirst = s.GatewayModel == kModelThreeSubnets && c.item.slot == 1;
+    const bool rs232Subnet = s.GatewayModel == kModelTwoSubnets && c.item.slot == s.PortLayout;
+    return !Extended(c) && !threeSubnetFirst && !rs232Subnet;
+}
+bool DemotionTimingOpen(const PageContext& c) {
+    return IsBusType3(c) || (!Extended(c) && !DemotionOff(c));
+}
+bool SlaveRow13Grey(const PageContext& c) {
+    return ProfinetOrBus3(c) || Extended(c);
+}
+bool FrameLengthLocked(const PageContext& c) {
+    return c.Subnet().m_user.m_strControlMode == ValueText::FrameByCharInterval;
+}
+bool AutoSendOff(const PageContext& c) {
+    return c.Subnet().m_user.m_strAutoSend == ValueText::Disable;
+}
+bool UserFastOutputLocked(const PageContext& c) {
+    return c.Subnet().m_user.m_strOutputMode != ValueText::ChangeOfValue;
+}
+bool RequestWithoutData(const PageContext& c) {
+    return !HasDataUnit(c, UserFrame::Request);
+}
+bool ResponseWithoutData(const PageContext& c) {
+    return !HasDataUnit(c, UserFrame::Response);
+}
+bool IsReadCode(const PageContext& c) {
+    return CodeIs(c, {"1", "2", "3", "4"});
+}
+bool IsWriteCode(const PageContext& c) {
+    return CodeIs(c, {"5", "6", "15", "16"});
+}
+bool IsOtherCode(const PageContext& c) {
+    return !IsReadCode(c) && !IsWriteCode(c);
+}
+bool DataCountLocked(const PageContext& c) {
+    return CodeIs(c, {"5", "6"});
+}
+bool BitOffsetLocked(const PageContext& c) {
+    return CodeIs(c, {"3", "4", "6", "16"});
+}
+// A register write maps whole registers when the data filter applies.
+bool ByteSwapLocked(const PageContext& c) {
+    return CodeIs(c, {"6", "16"}) && (c.State().DataFilterMode || IsBusType3(c));
+}
+bool FastOutputLocked(const PageContext& c) {
+    return IsReadCode(c) || c.Subnet().m_master.m_strOutputMode != ValueText::ChangeOfValue;
+}
+
+const List kDataBits = {"7", "8"};
+const List kParities = {"None", "Odd", "Even", "Mark", "Space"};
+const List kStopBits = {"1", "2"};
+const List kTransModes = {"RTU", "ASCII"};
+const List kOutputModes = {"Cycle", "Forbidden", "Change of Value"};
+const List kCommModes = {"Poll Mode", "Receiving Only Mode "};
+const List kCheckModes = {"None", "CRC Check", "Sum Check"};
+const List kEnableFirst = {"Enable", "Disable"};
+const List kDisableFirst = {"Disable", "Enable"};
+const List kByteSwaps = {"No Swap", "Double-byte Swap", "Four-byte Register Swap",
+                         "Four-byte Big-endian and Little-endian Swap"};
+const List kInterfaces = {"RS485", "RS232"};
+const List kTimeoutActions = {"Clear", "Hold"};
+const List kScanTypes = {"Fast Scan", "Slow Scan"};
+
+List Protocols(const PageContext& c) {
+    const int busType = c.State().BusType;
+    if (busType == kBusTypeProfinet)
+        return {"Modbus Master", "Modbus Slave", "Custom Protocol", "User Config"};
+    if (busType == 3) return {"Modbus Master", "Modbus Slave", "User Config"};
+    return {"Modbus Master", "Modbus Slave"};
+}
+
+List BaudRates(const PageContext& c) {
+    List all = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+    if (c.State().BusType == 4) all.erase(all.begin(), all.begin() + 2);
+    return all;
+}
+
+List InterfacesOrControlModes(const PageContext& c) {
+    if (Extended(c)) return kInterfaces;
+    return {"Frame that got the Time Interval between Characters", "Number of bytes"};
+}
+
+List EnableUnlessReceiving(const PageContext& c) {
+    return ReceivingOnly(c) ? List{} : kEnableFirst;
+}
+
+List SwapsUnlessReceiving(const PageContext& c) {
+    return ReceivingOnly(c) ? List{} : kByteSwaps;
+}
+
+List SwapsOrFilters(const PageContext& c) {
+    if (IsBusType3(c) || c.State().DataFilterMode) return {"Full Word", "High Byte", "Low Byte"};
+    return kByteSwaps;
+}
+
+int UserStatusHelp(const PageContext& c) {
+    return c.Subnet().m_user.m_strCommMode != ValueText::PollMode ? 64011 : 64013;
+}
+int UserMapLengthHelp(const PageContext& c) {
+    return c.Subnet().m_user.m_strCommMode == ValueText::PollMode ? kBlankHelp : 64012;
+}
+int NodeHelp(const PageContext& c) {
+    return IsUserConfig(c.Subnet()) ? 262 : 263;
+}
+int DataCountHelp(const PageContext& c) {
+    switch (c.State().BusType) {
+        case 0:
+            return 390;
+        case 1:
+            return 391;
+        case kBusTypeProfinet:
+            return 392;
+        default:
+            return kNoHelp;
+    }
+}
+int ByteSwapHelp(const PageContext& c) {
+    if (IsBusType3(c)) return 397;
+    if (c.State().DataFilterMode) return 395;
+    return 396;
+}
+
+RowSpec ProtocolRow() {
+    return {.row = SubnetRow::Protocol,
+            .value = Protocol,
+            .opens = ProtocolOpen,
+            .choices = Protocols,
+            .select = SelectProtocol,
+            .close = CloseProtocol};
+}
+
+// Rows 1 to 4, the serial settings of one protocol block.
+std::vector<RowSpec> SerialRows(ValueOf baudRate, ValueOf dataBits, ValueOf parity, ValueOf stopBits,
+                                RowRule dataBitsOpen) {
+    return {
+        {.row = SubnetRow::BaudRate,
+         .value = baudRate,
+         .opens = Always,
+         .choices = BaudRates,
+         .select = SelectBaudRate},
+        {.row = SubnetRow::DataBits,
+         .value = dataBits,
+         .opens = dataBitsOpen,
+         .choices = Fixed<kDataBits>,
+         .select = SelectDataBits,
+         .close = CloseDataBits},
+        {.row = SubnetRow::Parity,
+         .value = parity,
+         .opens = Always,
+         .choices = Fixed<kParities>,
+         .select = SelectParity},
+        {.row = SubnetRow::StopBits,
+         .value = stopBits,
+         .opens = Always,
+         .choices = Fixed<kStopBits>,
+         .select = SelectStopBits},
+    };
+}
+
+std::vector<RowSpec> BlankHelpRows() {
+    return {{.row = MasterRow::DemotionTimes, .helpId = kBlankHelp},
+            {.row = MasterRow::DemotionTime, .helpId = kBlankHelp}};
+}
+
+std::vector<RowSpec> Join(std::initializer_list<std::vector<RowSpec>> parts) {
+    std::vector<RowSpec> rows;
+    for (const std::vector<RowSpec>& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+std::vector<RowSpec> SubnetPage(std::vector<RowSpec> rows, bool labelled) {
+    for (int row = 0; row < SubnetRow::LabelledRows; ++row) {
+        auto it = std::find_if(rows.begin(), rows.end(), [row](const RowSpec& r) { return r.row == row; });
+        if (it == rows.end()) it = rows.insert(rows.end(), RowSpec{.row = row});
+        it->helpId = kSubnetHelp[row];
+        if (labelled) it->labelId = kSubnetLabels[row];
+    }
+    std::sort(rows.begin(), rows.end(), [](const RowSpec& a, const RowSpec& b) { return a.row < b.row; });
+    return rows;
+}
+
+}  // namespace RowParts
