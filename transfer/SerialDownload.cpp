@@ -24,7 +24,7 @@ int SerialSubnetNumber(int slot) {
     return slot == 0 ? kSlotCount : slot;
 }
 
-SerialDownload::SerialDownload(SerialLine& line, Clock& clock, const TransferTiming& timing,
+SerialDownload::SerialDownload(SerialLine& line, MillisecondClock& clock, const TransferTiming& timing,
                                const TransferSettings& settings, UserPrompt& prompt, SerialTransferView& view)
     : m_line(line), m_clock(clock), m_timing(timing), m_settings(settings), m_prompt(prompt), m_view(view) {}
 

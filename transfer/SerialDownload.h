@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
-#include "platform/Clock.h"
+#include "platform/MillisecondClock.h"
 #include "platform/SerialLine.h"
 #include "platform/UserPrompt.h"
 #include "transfer/SerialReplyParser.h"
@@ -18,7 +18,7 @@
 // only after every frame was confirmed.
 class SerialDownload {
 public:
-    SerialDownload(SerialLine& line, Clock& clock, const TransferTiming& timing,
+    SerialDownload(SerialLine& line, MillisecondClock& clock, const TransferTiming& timing,
                    const TransferSettings& settings, UserPrompt& prompt, SerialTransferView& view);
 
     // Runs from the first step. The general commands sent keep their rebuilt
@@ -38,7 +38,7 @@ private:
     void Fail(int id, const std::string& text);
 
     SerialLine& m_line;
-    Clock& m_clock;
+    MillisecondClock& m_clock;
     const TransferTiming& m_timing;
     const TransferSettings& m_settings;
     UserPrompt& m_prompt;

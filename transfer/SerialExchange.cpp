@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-SerialReply RunSerialExchange(SerialLine& line, Clock& clock, ByteView request,
+SerialReply RunSerialExchange(SerialLine& line, MillisecondClock& clock, ByteView request,
                               const SerialExchangeTiming& timing, std::size_t capacity) {
     SerialReply reply;
     if (!line.IsOpen()) return reply;
@@ -53,18 +53,18 @@ SerialReply RunSerialExchange(SerialLine& line, Clock& clock, ByteView request,
     if (stale < 0) return reply;
     reader.Take(stale);
     if (!line.Write(request)) return reply;
-    const Clock::ms start = clock.Now();
+    const MillisecondClock::ms start = clock.Now();
     clock.Sleep(timing.firstWait);
 
     long waiting = line.BytesWaiting();
-    const Clock::ms poll = std::max(timing.poll, Clock::ms(1));
+    const MillisecondClock::ms poll = std::max(timing.poll, MillisecondClock::ms(1));
     while (waiting == 0) {
         clock.Sleep(poll);
         waiting = line.BytesWaiting();
         if (waiting == 0 && clock.Now() - start > timing.timeout) return reply;
     }
     if (waiting < 0) return reply;
-    if (timing.shortReplyWait > Clock::ms::zero() && waiting < kSerialShortReply) {
+    if (timing.shortReplyWait > MillisecondClock::ms::zero() && waiting < kSerialShortReply) {
         clock.Sleep(timing.shortReplyWait);
         waiting = line.BytesWaiting();
     }
@@ -73,8 +73,8 @@ SerialReply RunSerialExchange(SerialLine& line, Clock& clock, ByteView request,
     // The rest of a frame that was still on its way.
     if (!reader.Whole()) {
         const unsigned baud = line.BaudRate() ? line.BaudRate() : kFallbackBaud;
-        const auto transfer = Clock::ms(reader.Missing() * kBitsPerByte * 1000 / baud + 1);
-        const Clock::ms deadline = clock.Now() + timing.timeout + transfer;
+        const auto transfer = MillisecondClock::ms(reader.Missing() * kBitsPerByte * 1000 / baud + 1);
+        const MillisecondClock::ms deadline = clock.Now() + timing.timeout + transfer;
         while (!reader.Whole() && clock.Now() < deadline) {
             clock.Sleep(poll);
             waiting = line.BytesWaiting();

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/Clock.h"
+#include "platform/MillisecondClock.h"
 #include "platform/SerialLine.h"
 #include "transfer/ByteOrder.h"
 #include "transfer/TransferTiming.h"
@@ -28,5 +28,5 @@ struct SerialReply {
 // arrives, until the frame is whole by its length byte or its transfer time at the
 // line's rate (plus the time-out) has passed, and never beyond `capacity` bytes.
 // A closed or failed port, or a request that could not be written, times out.
-SerialReply RunSerialExchange(SerialLine& line, Clock& clock, ByteView request,
+SerialReply RunSerialExchange(SerialLine& line, MillisecondClock& clock, ByteView request,
                               const SerialExchangeTiming& timing, std::size_t capacity);

@@ -31,8 +31,8 @@ bool ReadsGeneralCommands(const SubnetRecord& record) {
 
 }  // namespace
 
-SerialUpload::SerialUpload(SerialLine& line, Clock& clock, const TransferTiming& timing, UserPrompt& prompt,
-                           SerialTransferView& view)
+SerialUpload::SerialUpload(SerialLine& line, MillisecondClock& clock, const TransferTiming& timing,
+                           UserPrompt& prompt, SerialTransferView& view)
     : m_line(line), m_clock(clock), m_timing(timing), m_prompt(prompt), m_view(view) {}
 
 SerialUploadResult SerialUpload::Run(const ProjectState& state) {

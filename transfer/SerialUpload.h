@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
-#include "platform/Clock.h"
+#include "platform/MillisecondClock.h"
 #include "platform/SerialLine.h"
 #include "platform/UserPrompt.h"
 #include "transfer/SerialTransferView.h"
@@ -23,7 +23,7 @@ struct SerialUploadResult {
 // that poll. It only reads; the open project is untouched whatever happens.
 class SerialUpload {
 public:
-    SerialUpload(SerialLine& line, Clock& clock, const TransferTiming& timing, UserPrompt& prompt,
+    SerialUpload(SerialLine& line, MillisecondClock& clock, const TransferTiming& timing, UserPrompt& prompt,
                  SerialTransferView& view);
 
     // `state` is the open project's: its bus type and extended-parameter flag say
@@ -41,7 +41,7 @@ private:
     void Fail(int id, const std::string& text, bool subnetFailure = false);
 
     SerialLine& m_line;
-    Clock& m_clock;
+    MillisecondClock& m_clock;
     const TransferTiming& m_timing;
     UserPrompt& m_prompt;
     SerialTransferView& m_view;

@@ -6,11 +6,11 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "platform/MillisecondClock.h"
 #include "platform/SerialLine.h"
 
 // Virtual time: Sleep moves the clock on at once.
-class VirtualClock : public Clock {
+class VirtualClock : public MillisecondClock {
 public:
     ms Now() override { return now; }
     void Sleep(ms duration) override {

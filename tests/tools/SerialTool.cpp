@@ -127,7 +127,7 @@ int Download(int argc, char** argv) {
     }
     std::optional<SerialPort> port = OpenSerialPort(settings, SerialTransferKind::Download, prompt);
     if (!port) return 1;
-    SteadyClock clock;
+    SteadyMillisecondClock clock;
     const TransferTiming timing;
     const TransferSettings transferSettings;
     ConsoleView view;
@@ -143,7 +143,7 @@ int Upload(int argc, char** argv) {
     if (!port) return 1;
 
     auto project = NewProject();
-    SteadyClock clock;
+    SteadyMillisecondClock clock;
     const TransferTiming timing;
     ConsoleView view;
     SerialUpload upload(*port, clock, timing, prompt, view);

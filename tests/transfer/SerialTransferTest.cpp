@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "editor/ProjectDefaults.h"
-#include "platform/Clock.h"
+#include "platform/MillisecondClock.h"
 #include "sim/GatewaySim.h"
 #include "support/HexBytes.h"
 #include "support/ProjectCompare.h"
@@ -68,7 +68,7 @@ protected:
     std::unique_ptr<sim::GatewaySim> gateway;
     SerialSettings settings;
     std::optional<SerialPort> port;
-    SteadyClock clock;
+    SteadyMillisecondClock clock;
     TransferTiming timing = FastTiming();
     TransferSettings transferSettings;
     ScriptedPrompt prompt;

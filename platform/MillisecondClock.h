@@ -4,17 +4,17 @@
 
 // Milliseconds since an arbitrary start, and sleeping; the serial exchanges time
 // their waits with it, and tests put a virtual clock in.
-class Clock {
+class MillisecondClock {
 public:
     using ms = std::chrono::milliseconds;
 
-    virtual ~Clock() = default;
+    virtual ~MillisecondClock() = default;
     virtual ms Now() = 0;
     virtual void Sleep(ms duration) = 0;
 };
 
 // The monotonic system clock.
-class SteadyClock : public Clock {
+class SteadyMillisecondClock : public MillisecondClock {
 public:
     ms Now() override;
     void Sleep(ms duration) override;
