@@ -6,6 +6,7 @@
 #include "app/DSave.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
+#include "platform/SerialPortList.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
@@ -39,6 +40,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     m_project->state.BusType = kBusTypeProfinet;
     m_project->state.SubnetCountMode = 1;
     m_doc.OnNewDocument(true);
+    RebuildSerialPorts();
 
     m_frame = new CMainFrame(*this);
     m_frame->NewProjectStarted();
@@ -61,6 +63,7 @@ void AppShell::OnFileNew() {
     }
     m_project->state = chosen;
     m_doc.OnNewDocument(false);
+    RebuildSerialPorts();
     if (m_frame) m_frame->NewProjectStarted();
     UpdateTitle();
 }
@@ -113,6 +116,21 @@ bool AppShell::SaveModified() {
         default:
             return false;
     }
+}
+
+void AppShell::ReplaceWithUpload(const SerialUploadResult& result) {
+    // The new project's bookkeeping without its model question: the upload keeps
+    // the model, and its bus type comes from the gateway.
+    m_doc.OnNewDocument(false);
+    RebuildSerialPorts();
+    *m_project = BuildUploadedProject(result, *m_project);
+    if (m_frame) m_frame->NewProjectStarted();
+    UpdateTitle();
+}
+
+void AppShell::RebuildSerialPorts() {
+    RebuildPortList(m_serial, m_services.listSerialPorts ? m_services.listSerialPorts() : ListSerialPorts(),
+                    m_project->state.BusType);
 }
 
 void AppShell::FrameClosing() {
