@@ -323,6 +323,39 @@ TEST_F(SerialTransferTest, UploadFailuresLeaveNothingBehind) {
     }
 }
 
+TEST_F(SerialTransferTest, GeneralCommandFailuresNameTheirSubnet) {
+    // Subnets 2 and 3 poll with one general command each: replies 13 and 15 are
+    // their counts, 14 and 16 their frames.
+    struct Case {
+        int reply;
+        Fault fault;
+        int id;
+        const char* text;
+    } cases[] = {
+        {13, Fault::Drop, 357, "The subnet number 2 Reading division command failed!"},
+        {14, Fault::BadSum, 358, "Subnet 2 upload command failed"},
+        {15, Fault::WrongSubnet, 359, "The subnet number 3 Reading division command failed!"},
+        {16, Fault::Truncate, 360, "Subnet 3 upload command failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        StartGateway(3);
+        sim::Memory memory = serialfix::GatewayConfiguration(false);
+        for (int slot : {2, 3}) {
+            memory.subnets[slot] = memory.subnets[1];
+            memory.subnets[slot].userFrames.erase(1);
+        }
+        gateway->SetMemory(memory);
+        gateway->AddFault(c.reply, c.fault);
+        ASSERT_TRUE(OpenPort(SerialTransferKind::Upload));
+        prompt = ScriptedPrompt();
+        EXPECT_FALSE(Upload(ProjectState{}).completed);
+        ASSERT_EQ(prompt.Ids(), std::vector<int>{c.id});
+        EXPECT_EQ(prompt.asked[0].text, c.text);
+        port.reset();
+    }
+}
+
 TEST_F(SerialTransferTest, GeneralCommandsOfSlot0FailWithTheUploadError) {
     StartGateway(3);
     sim::Memory memory = serialfix::GatewayConfiguration(false);
