@@ -55,6 +55,7 @@ SerialTransferDialog::SerialTransferDialog(wxWindow* parent, int id, const wxStr
 
 SerialTransferDialog::~SerialTransferDialog() {
     if (m_worker.joinable()) m_worker.join();
+    m_running = false;
     ReleasePort();
 }
 
@@ -189,5 +190,6 @@ void SerialTransferDialog::OnClose(wxCloseEvent& event) {
 }
 
 void SerialTransferDialog::ReleasePort() {
+    // The worker may still be using it.
     if (!m_running) m_port.reset();
 }
