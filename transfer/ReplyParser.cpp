@@ -112,8 +112,8 @@ std::uint8_t ParseDeviceFrame(ByteView frame, const ReplyQuery& asked, UploadTab
         case FN_READ_USER_COMMAND: {
             if (!reply.IsFor(kFrameSize - DeviceFrame::kOverhead, asked)) return 0;
             if (asked.index < 0 || asked.index >= kMaxGeneralCommands) return 0;
-            FrameBytes& frame = tables.UploadGeneralFrames[asked.slot][asked.index];
-            std::copy_n(reply.At(0), frame.size(), frame.begin());
+            FrameBytes& stored = tables.UploadGeneralFrames[asked.slot][asked.index];
+            std::copy_n(reply.At(0), stored.size(), stored.begin());
             return function;
         }
 

@@ -1,8 +1,8 @@
 #include "transfer/SerialDownload.h"
 
-#include "editor/ViewTexts.h"
-#include "mapping/SubnetProtocol.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/SubnetProtocol.h"
 #include "res/StringTable.h"
 #include "transfer/CommandFrame.h"
 #include "transfer/DeviceFrame.h"
@@ -147,7 +147,7 @@ bool SerialDownload::Send(ByteView frame, std::uint8_t expected, int slot, int t
         failure = failedText;
     if (failure == 0) return true;
     Fail(failure,
-         LoadString(ViewText::Subnet) + FormatDecimal(SerialSubnetNumber(slot)) + LoadString(failure));
+         LoadString(SerialText::Subnet) + FormatDecimal(SerialSubnetNumber(slot)) + LoadString(failure));
     return false;
 }
 

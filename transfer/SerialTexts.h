@@ -25,7 +25,8 @@ inline constexpr int StepDeviceNet = 212;
 inline constexpr int StepModbusParameters = 213;
 inline constexpr int StepModbusCommands = 214;
 inline constexpr int StepProfibus = 215;
-// Configuration frames: "Subnet" (240), the subnet's number, then one of these.
+// Configuration frames: "Subnet", the subnet's number, then one of these.
+inline constexpr int Subnet = 240;
 inline constexpr int SubnetFrameTimeout = 216;
 inline constexpr int SubnetFrameFailed = 217;
 inline constexpr int EraseCommandsTimeout = 218;

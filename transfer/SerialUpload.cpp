@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
 #include "transfer/DeviceFrame.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::uint8_t kLowestGatewayType = 1;
 constexpr std::uint8_t kHighestGatewayType = 5;
-constexpr int kFirstGeneralNumber = 101;
+constexpr int kFirstGeneralNumber = kGeneralCommandOffset + 1;
 constexpr const char* kUploadSlave = "1";
 
 // "Reading subnet", the subnet's number (slot + 1), then the pieces.

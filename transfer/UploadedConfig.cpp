@@ -4,14 +4,19 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/EditValues.h"
-#include "editor/ViewTexts.h"
 #include "model/NumberText.h"
-#include "res/StringTable.h"
+#include "model/SubnetProtocol.h"
 #include "transfer/FrameCodes.h"
 
 namespace {
 
+// Stored texts of the fields the frames carry, besides the protocol texts.
+constexpr std::string_view kRtu = "RTU";
+constexpr std::string_view kAscii = "ASCII";
+constexpr std::string_view kRs232 = "RS232";
+constexpr std::string_view kRs485 = "RS485";
+constexpr std::string_view kFrameByCharInterval = "Frame that got the Time Interval between Characters";
+constexpr std::string_view kNodePrefix = "Node-";
 constexpr std::string_view kTransmissionType = "Transmission Type";
 constexpr std::string_view kNumberOfBytes = "Number of bytes";
 constexpr std::string_view kFastScan = "Fast Scan";
@@ -59,7 +64,7 @@ void SetIf(std::string& field, std::optional<std::string_view> text) {
 }
 
 std::string OnOff(std::uint8_t flag) {
-    return std::string(flag ? EditValue::Enable : ValueText::Disable);
+    return std::string(flag ? kEnable : kDisable);
 }
 
 template <typename Block>
@@ -71,7 +76,7 @@ void DecodeLine(const SubnetRecord& r, Block& block) {
 }
 
 std::string TransMode(std::uint8_t code) {
-    return std::string(code == 0 ? ValueText::Rtu : ValueText::Ascii);
+    return std::string(code == 0 ? kRtu : kAscii);
 }
 
 // Bytes 7..12 of Modbus Master and of User Config in poll mode. The status byte
@@ -87,11 +92,11 @@ void DecodePolling(const SubnetRecord& r, Block& block) {
 
 void DecodeUser(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busType, CONFIG& c) {
     USERPARAM& u = c.m_user;
-    c.m_strProtocol = ValueText::UserConfig;
+    c.m_strProtocol = kUserConfig;
     const std::uint8_t mode = r[Protocol];
-    u.m_strCommMode = mode == kProtocolUserPoll           ? ValueText::PollMode
+    u.m_strCommMode = mode == kProtocolUserPoll           ? kPollMode
                       : mode == kProtocolUserTransmission ? kTransmissionType
-                                                          : ValueText::ReceivingOnlyMode;
+                                                          : kReceivingOnlyMode;
     DecodeLine(r, u);
     if (mode == kProtocolUserReceiveOnly) {
         u.m_strMapAddress = FormatHex(GetBe16(&r[SlaveOrMapHigh]));
@@ -106,7 +111,7 @@ void DecodeUser(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busTyp
         if (busType == kBusTypeProfinet) DecodePolling(r, u);
     }
     if (form == SubnetFrameForm::Extended) {
-        u.m_strControlMode = r[ControlMode] == 0 ? ValueText::FrameByCharInterval : kNumberOfBytes;
+        u.m_strControlMode = r[ControlMode] == 0 ? kFrameByCharInterval : kNumberOfBytes;
         u.m_strCharTimeout = FormatDecimal(GetBe16(&r[CharTimeout]));
         u.m_strFrameLength = FormatDecimal(r[FrameLength]);
         u.m_strAutoSend = OnOff(r[AutoSend]);
@@ -120,7 +125,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
     switch (r[Protocol]) {
         case kProtocolMaster: {
             MASTERPARAM& m = c.m_master;
-            c.m_strProtocol = ValueText::ModbusMaster;
+            c.m_strProtocol = kModbusMaster;
             DecodeLine(r, m);
             m.m_strTransMode = TransMode(r[TransModeOrMapLow]);
             DecodePolling(r, m);
@@ -128,7 +133,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
         }
         case kProtocolSlave: {
             SLAVEPARAM& s = c.m_slave;
-            c.m_strProtocol = ValueText::ModbusSlave;
+            c.m_strProtocol = kModbusSlave;
             DecodeLine(r, s);
             s.m_strSlaveAddress = FormatDecimal(r[SlaveOrMapHigh]);
             s.m_strTransMode = TransMode(r[TransModeOrMapLow]);
@@ -138,7 +143,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
         }
         case kProtocolCustom: {
             CUSTOMPARAM& cu = c.m_custom;
-            c.m_strProtocol = ValueText::CustomProtocol;
+            c.m_strProtocol = kCustomProtocol;
             DecodeLine(r, cu);
             SetIf(cu.m_strByteSwap, FrameCodes::ByteSwapText(r[DelayOrCheck]));
             cu.m_strStatusWord = OnOff(r[StatusOrLength] == 1);
@@ -154,8 +159,8 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
     }
     if (form == SubnetFrameForm::Extended) {
         const bool rs485 = r[Interface] == 0;
-        c.m_user.m_strCommInterface = rs485 ? ValueText::Rs485 : ValueText::Rs232;
-        c.m_user.m_strDebugInterface = rs485 ? ValueText::Rs232 : ValueText::Rs485;
+        c.m_user.m_strCommInterface = rs485 ? kRs485 : kRs232;
+        c.m_user.m_strDebugInterface = rs485 ? kRs232 : kRs485;
     }
     return true;
 }
@@ -184,7 +189,7 @@ void DecodeMasterCommands(const std::array<CommandRecord, kMaxCommands>& records
         if (it == slaves.end()) it = slaves.insert(slaves.end(), slave);
         DecodeCommand(records[k], static_cast<int>(it - slaves.begin()) + 1, c.m_command[k]);
     }
-    const std::string& prefix = LoadString(ViewText::NodePrefix);
+    const std::string prefix(kNodePrefix);
     for (std::size_t i = 0; i < slaves.size(); ++i) {
         c.m_node[i].m_strAddress = FormatDecimal(slaves[i]);
         c.m_node[i].m_strName = prefix + FormatDecimal(slaves[i]);

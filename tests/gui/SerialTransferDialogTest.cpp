@@ -214,7 +214,9 @@ TEST_F(SerialDialogTest, UploadConfigReplacesTheProject) {
               (std::vector<std::string>{"Device Select", "Serial Config", "Upload Config"}));
     EXPECT_TRUE(prompt.asked.empty());
 
-    auto fresh = serialfix::FreshProject();
+    auto fresh = std::make_unique<Project>();
+    fresh->state.BusType = 2;
+    ResetProject(*fresh);
     const auto expected = serialfix::ExpectedUpload(*fresh, false);
     RenumberCommands(*expected);  // the tree rebuild numbers the commands
     EXPECT_EQ(project().state.BusType, 2);

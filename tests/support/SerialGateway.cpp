@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "editor/ProjectDefaults.h"
 #include "support/HexBytes.h"
+#include "support/SampleProjects.h"
 
 namespace serialfix {
 
@@ -244,7 +244,11 @@ std::unique_ptr<Project> RoundTripExpected(const Project& sent) {
 std::unique_ptr<Project> FreshProject() {
     auto p = std::make_unique<Project>();
     p->state.BusType = 2;
-    ResetProject(*p);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        sample::SetDefaults(p->m_Config[slot], slot);
+        p->m_Config[slot].m_user.m_strDebugInterface = "RS232";
+        p->m_Config[slot].m_user.m_strValidDataLength = "Enable";
+    }
     return p;
 }
 

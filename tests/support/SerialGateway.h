@@ -32,7 +32,7 @@ std::unique_ptr<Project> RoundTripProject(const Project& fresh, std::int32_t bus
 // frames as the gateway returns them (1A 3C s i, the body, a new sum).
 std::unique_ptr<Project> RoundTripExpected(const Project& sent);
 
-// A new project as File > New leaves it (reset with bus type 2).
+// A new project of bus type 2 with the values a new project starts from.
 std::unique_ptr<Project> FreshProject();
 
 }  // namespace serialfix

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "editor/ProjectDefaults.h"
 #include "model/BrackwellDoc.h"
 #include "sim/GatewaySim.h"
 #include "support/ProjectCompare.h"
@@ -49,7 +48,7 @@ TEST(SerialTool, UploadWritesTheGatewaysConfiguration) {
     auto loaded = std::make_unique<Project>(*fresh);
     ScriptedPrompt prompt;
     CBrackwellDoc doc(*loaded, prompt);
-    doc.SetProjectBuilder([](Project& p, bool) { ResetProject(p); });
+    doc.SetProjectBuilder([&fresh](Project& p, bool) { p.m_Config = fresh->m_Config; });
     ASSERT_TRUE(doc.OpenDocumentFile(dir.File("up.chg")));
     const auto expected = serialfix::ExpectedUpload(*fresh, false);
     EXPECT_EQ(loaded->state.BusType, 2);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "editor/ProjectDefaults.h"
 #include "platform/MillisecondClock.h"
 #include "sim/GatewaySim.h"
 #include "support/HexBytes.h"

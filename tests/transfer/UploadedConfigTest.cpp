@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "editor/ProjectDefaults.h"
 #include "support/HexBytes.h"
 #include "support/ProjectCompare.h"
+#include "support/SerialGateway.h"
 #include "transfer/UploadedConfig.h"
 
 // The decode of an upload into a new project: each protocol's record, the Modbus
@@ -29,7 +29,6 @@ CommandRecord Command(const char* hex) {
 class UploadedConfigTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetProject(*fresh);
         *project = *fresh;
         tables->GatewayTypeInfo[0] = 3;
     }
@@ -41,7 +40,7 @@ protected:
         ApplyUploadedConfig(*tables, form, *project);
     }
 
-    std::unique_ptr<Project> fresh = std::make_unique<Project>();
+    std::unique_ptr<Project> fresh = serialfix::FreshProject();
     std::unique_ptr<Project> project = std::make_unique<Project>();
     std::unique_ptr<UploadTables> tables = std::make_unique<UploadTables>();
 };
