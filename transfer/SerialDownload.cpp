@@ -18,11 +18,12 @@ bool IsMissing(const std::string& address) {
     return address.empty() || address == NotFilled;
 }
 
-}  // namespace
-
-int SerialSubnetNumber(int slot) {
+// The number a subnet slot goes by in the download's messages: slot 0 is "4".
+int SubnetNumber(int slot) {
     return slot == 0 ? kSlotCount : slot;
 }
+
+}  // namespace
 
 SerialDownload::SerialDownload(SerialLine& line, MillisecondClock& clock, const TransferTiming& timing,
                                const TransferSettings& settings, UserPrompt& prompt, SerialTransferView& view)
@@ -146,8 +147,7 @@ bool SerialDownload::Send(ByteView frame, std::uint8_t expected, int slot, int t
     else if (ParseDownloadReply(reply.bytes, m_reply) != expected)
         failure = failedText;
     if (failure == 0) return true;
-    Fail(failure,
-         LoadString(SerialText::Subnet) + FormatDecimal(SerialSubnetNumber(slot)) + LoadString(failure));
+    Fail(failure, LoadString(SerialText::Subnet) + FormatDecimal(SubnetNumber(slot)) + LoadString(failure));
     return false;
 }
 

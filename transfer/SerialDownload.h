@@ -25,8 +25,6 @@ public:
     // frame bytes in `project`. True when the download completed.
     bool Run(Project& project);
 
-    const DownloadReplyData& LastReply() const { return m_reply; }
-
 private:
     bool CheckNodes(const Project& project);
     bool ReadGatewayType(const Project& project);
@@ -45,6 +43,3 @@ private:
     SerialTransferView& m_view;
     DownloadReplyData m_reply;
 };
-
-// The number a subnet slot goes by in the download's messages: slot 0 is "4".
-int SerialSubnetNumber(int slot);
