@@ -31,7 +31,7 @@ SerialDownload::SerialDownload(SerialLine& line, MillisecondClock& clock, const 
 
 bool SerialDownload::Run(Project& project) {
     if (!CheckNodes(project)) return false;
-    if (project.state.ConflictFound &&
+    if (project.m_State.ConflictFound &&
         m_prompt.Ask(SerialText::ConflictQuestion, LoadString(SerialText::ConflictQuestion),
                      PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
@@ -73,7 +73,7 @@ bool SerialDownload::ReadGatewayType(const Project& project) {
         Fail(SerialText::DownloadError, LoadString(SerialText::DownloadError));
         return false;
     }
-    if (m_reply.typeData[0] != project.state.BusType + 1) {
+    if (m_reply.typeData[0] != project.m_State.BusType + 1) {
         // Later attempts in this dialog find the port closed and time out.
         m_line.Close();
         Fail(SerialText::GatewayTypeMismatch, LoadString(SerialText::GatewayTypeMismatch));
@@ -97,10 +97,10 @@ void SerialDownload::ShowSteps(std::uint8_t gatewayType) {
 
 bool SerialDownload::SendSubnets(Project& project) {
     m_view.ShowMarkers(true);
-    const SubnetFrameForm form = SubnetFormFor(project.state);
+    const SubnetFrameForm form = SubnetFormFor(project.m_State);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const CONFIG& config = project.m_Config[slot];
-        const ByteVector subnet = BuildSubnetFrame(config, slot, project.state.BusType, form);
+        const ByteVector subnet = BuildSubnetFrame(config, slot, project.m_State.BusType, form);
         if (!Send(subnet, FN_WRITE_SUBNET, slot, SerialText::SubnetFrameTimeout,
                   SerialText::SubnetFrameFailed))
             return false;

@@ -201,12 +201,12 @@ void DecodeMasterCommands(const std::array<CommandRecord, kMaxCommands>& records
 }  // namespace
 
 void ApplyUploadedConfig(const UploadTables& tables, SubnetFrameForm form, Project& project) {
-    project.state.BusType = static_cast<std::int32_t>(tables.GatewayTypeInfo[0]) - 1;
+    project.m_State.BusType = static_cast<std::int32_t>(tables.GatewayTypeInfo[0]) - 1;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!tables.SubnetRead[slot]) continue;
         const SubnetRecord& record = tables.UploadSubnetRecords[slot];
         CONFIG& config = project.m_Config[slot];
-        if (!DecodeSubnet(record, form, project.state.BusType, config)) continue;
+        if (!DecodeSubnet(record, form, project.m_State.BusType, config)) continue;
         if (record[Protocol] == kProtocolMaster)
             DecodeMasterCommands(tables.UploadCommandRecords[slot], tables.UploadCommandCounts[slot], config);
     }

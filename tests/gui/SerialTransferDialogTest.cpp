@@ -4,8 +4,8 @@
 #include "app/ProjectSetup.h"
 #include "editor/ProjectDefaults.h"
 #include "editor/TreeModel.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "sim/GatewaySim.h"
 #include "support/ProjectCompare.h"
 #include "support/SerialGateway.h"
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(gateway->StartSerial());
     }
     // The shell with the gateway's pty as the computer's only serial port.
-    CMainFrame* StartWithGateway() {
+    MainFrame* StartWithGateway() {
         ShellServices services = Services();
         services.listSerialPorts = [this] {
             return gateway ? std::vector<std::string>{gateway->SerialPath()} : std::vector<std::string>{};
@@ -199,7 +199,7 @@ TEST_F(SerialDialogTest, UploadConfigReplacesTheProject) {
     StartGateway(3);
     gateway->SetMemory(serialfix::GatewayConfiguration(false));
     ASSERT_NE(StartWithGateway(), nullptr);
-    project().state.BusType = 0;  // as if a sibling product's file were open
+    project().m_State.BusType = 0;  // as if a sibling product's file were open
     EXPECT_TRUE(shell->Frame()->Router().IsEnabled(Cmd::UploadConfig));
     EXPECT_FALSE(shell->Frame()->Router().IsEnabled(Cmd::SerialSettings));
 
@@ -215,15 +215,15 @@ TEST_F(SerialDialogTest, UploadConfigReplacesTheProject) {
     EXPECT_TRUE(prompt.asked.empty());
 
     auto fresh = std::make_unique<Project>();
-    fresh->state.BusType = 2;
+    fresh->m_State.BusType = 2;
     ResetProject(*fresh);
     const auto expected = serialfix::ExpectedUpload(*fresh, false);
     RenumberCommands(*expected);  // the tree rebuild numbers the commands
-    EXPECT_EQ(project().state.BusType, 2);
+    EXPECT_EQ(project().m_State.BusType, 2);
     for (int slot = 0; slot < kSlotCount; ++slot)
         EXPECT_TRUE(SameConfig(project().m_Config[slot], expected->m_Config[slot])) << "slot " << slot;
     EXPECT_EQ(Title(), "Untitled - Brackwell");
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
     // The upload's new project listed the ports again, and the port is free.
     EXPECT_EQ(shell->Serial().ComPortList, std::vector<std::string>{gateway->SerialPath()});
     EXPECT_TRUE(SerialPort::Open(gateway->SerialPath()).has_value());
@@ -234,7 +234,7 @@ TEST_F(SerialDialogTest, AFailedUploadChangesNothing) {
     gateway->SetMemory(serialfix::GatewayConfiguration(false));
     gateway->AddFault(5, sim::Fault::Truncate);  // the second page of subnet 0
     ASSERT_NE(StartWithGateway(), nullptr);
-    project().state.BusType = 0;
+    project().m_State.BusType = 0;
     shell->Serial().SerialSettingsConfirmed = true;
     const auto before = std::make_unique<Project>(project());
 
@@ -250,7 +250,7 @@ TEST_F(SerialDialogTest, AFailedUploadChangesNothing) {
 
 TEST_F(SerialDialogTest, NoSerialPortOnTheComputer) {
     ASSERT_NE(StartWithGateway(), nullptr);
-    project().state.BusType = 1;
+    project().m_State.BusType = 1;
     shell->Serial().SerialSettingsConfirmed = true;
     Command(Cmd::DownloadConfig);
     Command(Cmd::UploadConfig);
@@ -261,7 +261,7 @@ TEST_F(SerialDialogTest, NoSerialPortOnTheComputer) {
 TEST_F(SerialDialogTest, TheProfinetProjectDoesNotTakeTheSerialPath) {
     StartGateway(3);
     ASSERT_NE(StartWithGateway(), nullptr);
-    ASSERT_EQ(project().state.BusType, 2);
+    ASSERT_EQ(project().m_State.BusType, 2);
     Command(Cmd::DownloadConfig);
     Command(Cmd::UploadConfig);
     EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Device Select"});

@@ -86,7 +86,7 @@ sim::Memory GatewayConfiguration(bool extended) {
 
 std::unique_ptr<Project> ExpectedUpload(const Project& fresh, bool extended) {
     auto p = std::make_unique<Project>(fresh);
-    p->state.BusType = 2;
+    p->m_State.BusType = 2;
 
     CONFIG& master = p->m_Config[0];
     master.m_nNodeCount = 3;
@@ -157,7 +157,7 @@ std::unique_ptr<Project> ExpectedUpload(const Project& fresh, bool extended) {
 
 std::unique_ptr<Project> RoundTripProject(const Project& fresh, std::int32_t busType) {
     auto p = std::make_unique<Project>(fresh);
-    p->state.BusType = busType;
+    p->m_State.BusType = busType;
     const bool extended = busType == 3;
 
     CONFIG& master = p->m_Config[0];
@@ -243,7 +243,7 @@ std::unique_ptr<Project> RoundTripExpected(const Project& sent) {
 
 std::unique_ptr<Project> FreshProject() {
     auto p = std::make_unique<Project>();
-    p->state.BusType = 2;
+    p->m_State.BusType = 2;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         sample::SetDefaults(p->m_Config[slot], slot);
         p->m_Config[slot].m_user.m_strDebugInterface = "RS232";

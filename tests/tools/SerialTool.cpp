@@ -17,7 +17,7 @@
 
 #include "editor/ProjectDefaults.h"
 #include "mapping/DownloadChecks.h"
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 #include "res/StringTable.h"
 #include "transfer/SerialDownload.h"
 #include "transfer/SerialPortSetup.h"
@@ -106,7 +106,7 @@ SerialSettings StartSettings(const std::string& port, std::int32_t busType) {
 
 std::unique_ptr<Project> NewProject() {
     auto project = std::make_unique<Project>();
-    project->state.BusType = kBusTypeProfinet;
+    project->m_State.BusType = kBusTypeProfinet;
     ResetProject(*project);
     return project;
 }
@@ -114,10 +114,10 @@ std::unique_ptr<Project> NewProject() {
 int Download(int argc, char** argv) {
     ConsolePrompt prompt;
     auto project = NewProject();
-    CBrackwellDoc doc(*project, prompt);
+    ProjectDocument doc(*project, prompt);
     doc.SetProjectBuilder([](Project& p, bool) { ResetProject(p); });
     if (!doc.OpenDocumentFile(argv[2])) return 1;
-    SerialSettings settings = StartSettings(argv[3], project->state.BusType);
+    SerialSettings settings = StartSettings(argv[3], project->m_State.BusType);
     if (!ApplyOptions(argc, argv, 4, settings)) return Usage();
 
     const MappingResult check = CheckConfigComplete(*project);
@@ -147,10 +147,10 @@ int Upload(int argc, char** argv) {
     const TransferTiming timing;
     ConsoleView view;
     SerialUpload upload(*port, clock, timing, prompt, view);
-    const SerialUploadResult result = upload.Run(project->state);
+    const SerialUploadResult result = upload.Run(project->m_State);
     if (!result.completed) return 1;
     *project = BuildUploadedProject(result, *project);
-    CBrackwellDoc doc(*project, prompt);
+    ProjectDocument doc(*project, prompt);
     if (!doc.SaveDocument(argv[3], false)) return 1;
     std::printf("status 2: %s\n", LoadString(SerialText::UploadFinished).c_str());
     return 0;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 #include "sim/GatewaySim.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
@@ -47,11 +47,11 @@ TEST(SerialTool, UploadWritesTheGatewaysConfiguration) {
     const auto fresh = serialfix::FreshProject();
     auto loaded = std::make_unique<Project>(*fresh);
     ScriptedPrompt prompt;
-    CBrackwellDoc doc(*loaded, prompt);
+    ProjectDocument doc(*loaded, prompt);
     doc.SetProjectBuilder([&fresh](Project& p, bool) { p.m_Config = fresh->m_Config; });
     ASSERT_TRUE(doc.OpenDocumentFile(dir.File("up.chg")));
     const auto expected = serialfix::ExpectedUpload(*fresh, false);
-    EXPECT_EQ(loaded->state.BusType, 2);
+    EXPECT_EQ(loaded->m_State.BusType, 2);
     // A PROFINET project's file does not keep slot 0.
     for (int slot = 1; slot < kSlotCount; ++slot)
         EXPECT_TRUE(SameConfig(loaded->m_Config[slot], expected->m_Config[slot])) << "slot " << slot;
@@ -62,7 +62,7 @@ TEST(SerialTool, DownloadWritesTheProject) {
     const auto fresh = serialfix::FreshProject();
     auto project = serialfix::RoundTripProject(*fresh, 0);
     ScriptedPrompt prompt;
-    CBrackwellDoc doc(*project, prompt);
+    ProjectDocument doc(*project, prompt);
     ASSERT_TRUE(doc.SaveDocument(dir.File("bus0.chg"), false));
 
     auto gateway = Gateway(1);

@@ -96,7 +96,7 @@ TEST_F(SerialTransferTest, UploadFromAProfinetGatewayWhateverBusTypeIsOpen) {
 
         const auto uploaded = std::make_unique<Project>(BuildUploadedProject(result, *fresh));
         const auto expected = serialfix::ExpectedUpload(*fresh, extended);
-        EXPECT_EQ(uploaded->state.BusType, 2);
+        EXPECT_EQ(uploaded->m_State.BusType, 2);
         for (int slot = 0; slot < kSlotCount; ++slot)
             EXPECT_TRUE(SameConfig(uploaded->m_Config[slot], expected->m_Config[slot])) << "slot " << slot;
         EXPECT_EQ(view.done, (std::set<int>{0, 1, 2, 3}));
@@ -125,11 +125,11 @@ TEST_F(SerialTransferTest, DownloadThenUploadGivesTheSameProject) {
             }
         EXPECT_EQ(subnets, 4);
 
-        const SerialUploadResult result = Upload(project->state);
+        const SerialUploadResult result = Upload(project->m_State);
         ASSERT_TRUE(result.completed);
         const auto uploaded = std::make_unique<Project>(BuildUploadedProject(result, *fresh));
         const auto expected = serialfix::RoundTripExpected(*sent);
-        EXPECT_EQ(uploaded->state.BusType, busType);
+        EXPECT_EQ(uploaded->m_State.BusType, busType);
         for (int slot = 0; slot < kSlotCount; ++slot)
             EXPECT_TRUE(SameConfig(uploaded->m_Config[slot], expected->m_Config[slot])) << "slot " << slot;
         port.reset();
@@ -148,7 +148,7 @@ TEST_F(SerialTransferTest, DownloadWritesTheFramesInOrder) {
     StartGateway(1);
     ASSERT_TRUE(OpenPort(SerialTransferKind::Download));
     auto project = std::make_unique<Project>(*fresh);
-    project->state.BusType = 0;
+    project->m_State.BusType = 0;
     CONFIG& user = project->m_Config[2];
     user.m_strProtocol = "User Config";
     const auto sample = serialfix::RoundTripProject(*fresh, 0);
@@ -232,7 +232,7 @@ TEST_F(SerialTransferTest, AnotherGatewayTypeClosesThePortAndTheNextTryTimesOut)
     StartGateway(3);
     ASSERT_TRUE(OpenPort(SerialTransferKind::Download));
     auto project = std::make_unique<Project>(*fresh);
-    project->state.BusType = 0;
+    project->m_State.BusType = 0;
     EXPECT_FALSE(Download(*project));
     EXPECT_FALSE(port->IsOpen());
     EXPECT_FALSE(Download(*project));
@@ -254,7 +254,7 @@ TEST_F(SerialTransferTest, DownloadRefusalsBeforeAnyTraffic) {
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{205, 205}));
 
     project->m_Config[3].m_nNodeCount = 0;
-    project->state.ConflictFound = true;
+    project->m_State.ConflictFound = true;
     prompt = ScriptedPrompt({PromptAnswer::No});
     EXPECT_FALSE(Download(*project));
     ASSERT_EQ(prompt.Ids(), std::vector<int>{206});
@@ -376,7 +376,7 @@ TEST_F(SerialTransferTest, AnotherGatewayTypeGivesAnEmptyProjectOfItsBusType) {
     ASSERT_TRUE(result.completed);
     EXPECT_EQ(Requests(), std::vector<std::string>{"01 00 01"});
     const auto uploaded = std::make_unique<Project>(BuildUploadedProject(result, *fresh));
-    EXPECT_EQ(uploaded->state.BusType, 1);
+    EXPECT_EQ(uploaded->m_State.BusType, 1);
     EXPECT_TRUE(uploaded->m_Config == fresh->m_Config);
 }
 

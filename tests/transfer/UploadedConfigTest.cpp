@@ -97,7 +97,7 @@ TEST_F(UploadedConfigTest, ModbusMasterWithNodesInOrderOfFirstAppearance) {
         c.m_nNodeIndex = rows[k].node;
     }
     EXPECT_TRUE(SameConfig(project->m_Config[1], expected));
-    EXPECT_EQ(project->state.BusType, 2);
+    EXPECT_EQ(project->m_State.BusType, 2);
     // Slots that were not read keep the new project's values.
     for (int slot : {0, 2, 3})
         EXPECT_TRUE(SameConfig(project->m_Config[slot], fresh->m_Config[slot])) << slot;
@@ -139,7 +139,7 @@ TEST_F(UploadedConfigTest, PollingUserConfigInTheLongFormOfBusType3) {
     u.m_strCommInterface = "RS232";
     u.m_strDebugInterface = "RS485";
     EXPECT_TRUE(SameConfig(project->m_Config[0], expected));
-    EXPECT_EQ(project->state.BusType, 3);
+    EXPECT_EQ(project->m_State.BusType, 3);
 }
 
 TEST_F(UploadedConfigTest, SlaveAndCustomProtocol) {

@@ -22,7 +22,7 @@ SerialUploadDialog::SerialUploadDialog(wxWindow* parent, const Project& project,
 
 void SerialUploadDialog::OnUpload(wxCommandEvent&) {
     if (Running()) return;
-    const ProjectState open = m_project.state;
+    const ProjectState open = m_project.m_State;
     m_result = std::make_unique<SerialUploadResult>();
     m_completed = false;
     RunTransfer(
