@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -17,6 +18,9 @@ namespace Field {
 constexpr bool Stores(std::uint32_t since, std::int32_t version) {
     return static_cast<std::uint32_t>(version) >= since;
 }
+
+// The version to walk a record that has none of its own: every entry is stored.
+inline constexpr std::int32_t kUnversioned = std::numeric_limits<std::int32_t>::max();
 
 // An int that the reader refuses outside [low, high], giving `refusal` as the reason.
 struct Bound {

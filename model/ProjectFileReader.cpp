@@ -1,5 +1,4 @@
 #include <array>
-#include <limits>
 #include <string>
 
 #include "model/ArchiveReader.h"
@@ -10,9 +9,6 @@
 namespace {
 
 constexpr std::array<ArchiveClass, 2> kRecordClasses = {kFieldBusClass, kConfigClass};
-
-// Records without a version of their own store every field.
-constexpr std::int32_t kUnversioned = std::numeric_limits<std::int32_t>::max();
 
 // Reads the records by walking their field tables.
 class ProjectFileParser {
@@ -50,7 +46,7 @@ private:
 
         Scope("fieldbus");
         if (!RecordTag(kFieldBusClass)) return;
-        m_version = kUnversioned;
+        m_version = Field::kUnversioned;
         Walk(Field::kFieldBus, project.fieldBus);
 
         for (int slot = 0; slot < kSlotCount && m_ar.ok(); ++slot) {
@@ -198,7 +194,7 @@ private:
     LoadedProject* m_project = nullptr;
     std::string m_prefix;
     // Layout version of the record being read.
-    std::int32_t m_version = kUnversioned;
+    std::int32_t m_version = Field::kUnversioned;
 };
 
 }  // namespace

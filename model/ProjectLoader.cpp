@@ -28,8 +28,7 @@ bool LoadTakes(std::uint32_t since, std::int32_t version) {
 // Copies the members a field table describes from a loaded record into a live one.
 class RecordCopier {
 public:
-    explicit RecordCopier(std::int32_t version = std::numeric_limits<std::int32_t>::max())
-        : m_version(version) {}
+    explicit RecordCopier(std::int32_t version = Field::kUnversioned) : m_version(version) {}
 
     template <class Fields, class R>
     void Walk(const Fields& fields, R& to, const R& from) const {

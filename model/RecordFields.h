@@ -9,6 +9,7 @@
 // The one description of the project file's records: every stored member in
 // archive order, with the layout version that added it. The file reader and
 // writer, the load into the live project and the test tools' dump follow it.
+// A new stored member is one entry here, with the version that first stores it.
 
 // Layout versions of a CONFIG record.
 namespace LayoutVersion {
