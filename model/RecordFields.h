@@ -5,6 +5,7 @@
 #include "model/Config.h"
 #include "model/FieldBus.h"
 #include "model/FieldTable.h"
+#include "model/ModuleTable.h"
 
 // The one description of the project file's records: every stored member in
 // archive order, with the layout version that added it. The file reader and
@@ -24,8 +25,8 @@ inline constexpr Bound kNodeCount{0, kMaxNodes, "node count out of range"};
 inline constexpr Bound kCommandCount{0, kMaxCommands, "command count out of range"};
 // Only the two models exist; any other value would leave tree and rules disagreeing.
 inline constexpr Bound kGatewayModel{0, 1, "gateway model out of range"};
-// Row 0 is the module grid's header row; at most 32 modules follow it.
-inline constexpr Bound kModuleRowCount{1, 33, "module row count out of range"};
+// Row 0 is the module grid's header row; the modules follow it.
+inline constexpr Bound kModuleRowCount{1, kMaxModuleRows, "module row count out of range"};
 inline constexpr Bound kModuleCount{0, kModuleEntries, "module count out of range"};
 
 inline constexpr auto kNode = std::tuple{
