@@ -134,8 +134,8 @@ void ApplyLoadedState(ProjectState& state, const LoadedProject& loaded) {
 void LoadProjectObjects(Project& project, const LoadedProject& loaded) {
     const FIELDBUS& bus = loaded.fieldBus;
     RecordCopier().Walk(Field::kFieldBusTexts, project.m_FieldBus, bus);
-    project.state.PlcAddressMode = bus.m_nModuleRowCount > 1;
-    TakeModules(project.modules, bus);
+    project.m_State.PlcAddressMode = bus.m_nModuleRowCount > 1;
+    TakeModules(project.m_Modules, bus);
 
     const std::int32_t version = loaded.LoadedConfigVersion;
     const RecordCopier copier(version);
@@ -186,31 +186,31 @@ void RecalcByteCounts(Project& project) {
 
 void LoadProject(Project& live, const LoadedProject& loaded, const ProjectReset& resetFirst) {
     Project staged = live;
-    ApplyLoadedState(staged.state, loaded);
+    ApplyLoadedState(staged.m_State, loaded);
     if (resetFirst) {
         // The defaults depend on the file's bus type and flags; the state is applied
         // again in case the reset touched it.
         resetFirst(staged);
-        ApplyLoadedState(staged.state, loaded);
+        ApplyLoadedState(staged.m_State, loaded);
     }
     LoadProjectObjects(staged, loaded);
-    staged.state.ProjectLoaded = true;
-    staged.state.ConfigModified = false;
+    staged.m_State.ProjectLoaded = true;
+    staged.m_State.ConfigModified = false;
     live = std::move(staged);
 }
 
 ProjectFileImage BuildSaveObjects(const Project& project) {
     ProjectFileImage image;
-    image.PortLayout = project.state.PortLayout;
-    image.BusType = project.state.BusType;
-    image.GatewayModel = project.state.GatewayModel;
-    image.DataFilterMode = project.state.DataFilterMode;
-    image.ExtendedSubnetParams = project.state.ExtendedSubnetParams;
+    image.PortLayout = project.m_State.PortLayout;
+    image.BusType = project.m_State.BusType;
+    image.GatewayModel = project.m_State.GatewayModel;
+    image.DataFilterMode = project.m_State.DataFilterMode;
+    image.ExtendedSubnetParams = project.m_State.ExtendedSubnetParams;
 
     // The module members come from the live module table, not from the copies
     // inside the live FIELDBUS, which nothing keeps up to date.
     RecordCopier().Walk(Field::kFieldBusTexts, image.fieldBus, project.m_FieldBus);
-    PutModules(image.fieldBus, project.modules);
+    PutModules(image.fieldBus, project.m_Modules);
 
     for (int k = 0; k < kSlotCount; ++k) {
         const CONFIG& c = project.m_Config[k];
