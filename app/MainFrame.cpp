@@ -30,9 +30,6 @@ constexpr int IDS_NUMBER = 59138;
 constexpr int IDS_ROLL = 59139;
 constexpr int IDS_PRODUCT_LINK_FAILED = 64115;
 
-constexpr std::chrono::seconds kWebTimeout{3};
-constexpr std::size_t kMaxNewsPageBytes = 1u << 20;
-
 const char* const kBottomBarPane = "bottombar";
 
 // A command whose feature comes with a later part of the program: present in the
@@ -40,9 +37,8 @@ const char* const kBottomBarPane = "bottombar";
 void PlaceholderCommand() {}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
-    // The News browser has no secure transport; an https site keeps the local page.
-    if (!site || site->scheme != "http") return std::nullopt;
-    return HttpGet(site->host, site->port, url.substr(site->base.size()), kWebTimeout, kMaxNewsPageBytes);
+    // An https site keeps the local page.
+    return site ? FetchSitePage(*site, url) : std::nullopt;
 }
 
 }  // namespace
