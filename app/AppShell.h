@@ -55,6 +55,8 @@ public:
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // Help > About.
+    void OnAppAbout();
     // Opens a project without asking first; true when it was loaded.
     bool OpenDocumentFile(const std::string& path);
 

@@ -174,6 +174,9 @@ void CMainFrame::RegisterHandlers() {
         if (m_shell) m_shell->OnFileOpen();
     });
     m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
+    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, [this] {
+        if (m_shell) m_shell->OnAppAbout();
+    });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] {
         if (m_shell) m_shell->OnFileSave();
     });
@@ -211,7 +214,6 @@ void CMainFrame::RegisterPlaceholders() {
     for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
-    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
 }
