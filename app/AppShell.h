@@ -26,6 +26,7 @@ struct ShellServices {
     wxConfigBase* config = nullptr;  // the per-user profile (recent files, site address)
     std::string programFolder;       // where the News page and other files beside the program are
     std::string siteAddress;         // the product web site; empty turns every web feature off
+    std::string pingHost;            // the maker's server for the splash's ping; empty pings nothing
     InternetWatchTiming watchTiming;
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
