@@ -110,6 +110,18 @@ TEST_F(SplashDialogTest, SkipClosesAtOnce) {
     EXPECT_FALSE(ticker.running);
 }
 
+TEST_F(SplashDialogTest, WithTheToolkitsTimerTheSplashClosesByItself) {
+    SplashSources sources = Sources();
+    sources.ticker = nullptr;
+    sources.timing.tick = 10ms;
+    SplashDialog splash(nullptr, sources);
+    dialogs.Then([](wxDialog&) {});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(splash.ShowModal(), wxID_OK);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 6 * 10ms);
+    EXPECT_EQ(splash.Countdown().Elapsed(), 7);
+}
+
 TEST_F(SplashDialogTest, OnlinePageOnlyWhenTheServerAnswersAndThePageComes) {
     const std::string site = "http://127.0.0.1:8080";
     const std::string online = site + "/advertising_img/Pendralis.html";
