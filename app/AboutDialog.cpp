@@ -59,7 +59,8 @@ AboutDialog::AboutDialog(wxWindow* parent, const AboutSources& sources)
     text(57, ToWx(LoadString(IDS_MAKER_MAIL_2)));
     wxStaticText* visitLine = text(70, "More technical information, please visit:");
 
-    // The link's text and address are the same; without a site there is no link line.
+    // The link's text and address are the same; without a site there is no link line. The
+    // generic control draws the link colours itself (GTK's own link keeps the theme's).
     if (const std::optional<SiteAddress> site = ParseSiteAddress(sources.siteAddress)) {
         const wxString url = wxString::FromUTF8(site->base);
         m_link = new wxGenericHyperlinkCtrl(this, IDC_LINK, url, url,
