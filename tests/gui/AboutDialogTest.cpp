@@ -149,8 +149,6 @@ TEST_F(AboutDialogTest, WithoutASiteTheLinkLineIsHidden) {
             EXPECT_EQ(std::count(texts.begin(), texts.end(), "More technical information, please visit:"), 0);
             EXPECT_EQ(texts.size(), 5u);
         });
-        shell.reset();
-        FlushPendingDeletes();
     }
     EXPECT_TRUE(urls.opened.empty());
 }
@@ -166,8 +164,6 @@ TEST_F(AboutDialogTest, LogoComesFromTheFileBesideTheProgram) {
 TEST_F(AboutDialogTest, AMissingOrBrokenLogoFileDrawsNoLogoAndSaysNothing) {
     TempDir folder;
     ShowAbout("", folder.path(), [&](AboutDialog& about) { EXPECT_FALSE(about.Logo().IsOk()); });
-    shell.reset();
-    FlushPendingDeletes();
 
     TempDir::Write(folder.File("VelmoraCompany.png"), "not a picture");
     ShowAbout("", folder.path(), [&](AboutDialog& about) { EXPECT_FALSE(about.Logo().IsOk()); });
