@@ -169,9 +169,10 @@ TEST_F(SplashDialogTest, WithTheProfilesDefaultsNothingIsPingedAndTheLocalPageSh
     services.programFolder = kBesideFolder;
     SplashSources sources = SplashSourcesFor(services);
     sources.ticker = &ticker;
-    const auto start = std::chrono::steady_clock::now();
+    // No ping host and no site: no answer, no page.
+    EXPECT_FALSE(sources.ping());
+    EXPECT_FALSE(sources.fetchPage("http://127.0.0.1/advertising_img/Pendralis.html"));
     SplashDialog splash(nullptr, sources);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_FALSE(splash.Online());
     EXPECT_EQ(splash.Browser()->Address(), kLocalPage);
 }
