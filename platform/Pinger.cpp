@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 // Room for an IP header with options, the ICMP header and more than our data.
 constexpr std::size_t kReplyBufferSize = 321;
+constexpr int kLateReads = 8;
 
 struct AddrInfoFree {
     void operator()(addrinfo* p) const { ::freeaddrinfo(p); }
@@ -48,12 +49,15 @@ std::uint32_t TickCountMs() {
 // Reads datagrams until one answers the request or the deadline passes.
 bool AwaitReply(int fd, bool withIpHeader, const EchoExpectation& expected, Clock::time_point deadline) {
     std::uint8_t buffer[kReplyBufferSize];
+    int lateReads = 0;
     for (;;) {
+        // Past the deadline, a few datagrams that came already are still read (a caller that
+        // was held up must not miss a reply waiting for it), but no more are waited for.
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return false;
+        if (left <= 0 && ++lateReads > kLateReads) return false;
         pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        const int ready = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return false;
 

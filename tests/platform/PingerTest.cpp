@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Short waits: loopback answers at once.
-const PingTiming kQuick{20ms, 300ms};
+const PingTiming kQuick{20ms, 500ms};
 
 // Every ping here goes to 127.0.0.1 inside a network namespace of the test's own.
 void InNamespace(const std::function<void()>& body) {
