@@ -288,18 +288,41 @@ TEST(ConflictDetection, MarksOutsideTheMapsAreNotDrawn) {
     project.m_Config[3].m_user.m_strMapLength = "16384";
     AddCommands(project, 1,
                 {MappedCommand("3", "4000", "1"),                       // input read beyond the input map
-                 MappedCommand("1", "0", "2", "-1"),                    // bit -1 is dropped, bit 0 stays
+                 MappedCommand("1", "0", "2", "0"),                     // bits 0 and 1 of byte 0
                  MappedCommand("16", "7fff", "2"),                      // last output byte only
                  MappedCommand("3", "100", "99999999999999999999999"),  // saturates, ends at the map's end
                  MappedCommand("5", "-8000000000000000", "3", "9"),     // far below the map
                  MappedCommand("15", "fffffffffffffffff", "-4")});      // negative count
     ConflictDetection d(project);
-    EXPECT_EQ(Bits(d, 0)[0], C::Green);
-    EXPECT_EQ(Bits(d, 0)[1], C::None);
+    EXPECT_EQ(Bits(d, 0)[1], C::Green);
+    EXPECT_EQ(Bits(d, 0)[2], C::None);
     EXPECT_EQ(d.OutputCell(1023, 16), C::Blue);
     EXPECT_EQ(d.InputCell(1023, 16), C::Red);  // the long read and the receive-only block
     EXPECT_EQ(d.InputCell(0x10, 1), C::Green);
     EXPECT_EQ(d.Map().Count(MapSide::Input, kInputMapBytes, 0), 0);
+}
+
+// "-1" is an unfilled bit offset: the command's bits are unknown, so it marks
+// nothing (not bit 7 of the byte before its mapping address).
+TEST(ConflictDetection, UnfilledBitOffsetMarksNothing) {
+    Project project;
+    AddCommands(project, 1,
+                {MappedCommand("2", "f", "1", "7"), MappedCommand("1", "10", "2", "-1"),
+                 MappedCommand("5", "4010", "3", "-1"), MappedCommand("15", "4010", "1", "-3")});
+    ScriptedPrompt prompt;
+    ConflictDetection d(project);
+    EXPECT_EQ(Cells(d, 0xf, 2), (std::vector<C>{C::Green, C::None}));
+    EXPECT_EQ(Cells(d, 0x400f, 2), (std::vector<C>{C::None, C::None}));
+    EXPECT_FALSE(d.ConflictFound());
+    EXPECT_TRUE(d.SetChecked(1, false, prompt).empty());
+    EXPECT_TRUE(d.SetChecked(1, true, prompt).empty());
+    EXPECT_EQ(d.Map().Count(MapSide::Input, 0xf, 7), 1);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    ConflictMap map;
+    EXPECT_EQ(map.MarkBits(MapSide::Output, 0x4010, -1, 8, +1).count, 0);
+    EXPECT_EQ(map.Count(MapSide::Output, 0x400f, 7), 0);
+    EXPECT_EQ(map.Count(MapSide::Output, 0x4010, 0), 0);
 }
 
 TEST(ConflictColours, PopupBitPrecedence) {
