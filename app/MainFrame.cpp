@@ -13,9 +13,11 @@
 
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
+#include "app/FileChooser.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/BrackwellView.h"
 #include "editor/ui/NodeCommandUi.h"
+#include "export/ui/ExportCommand.h"
 #include "mapping/ui/MappingDialogs.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
@@ -195,6 +197,7 @@ void CMainFrame::RegisterHandlers() {
     RegisterPlaceholders();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
+    m_router.SetHandler(CommandOwner::View, Cmd::ExportExcel, [this] { OnExportExcel(); });
     m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell->Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
@@ -212,7 +215,7 @@ void CMainFrame::RegisterPlaceholders() {
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.
-    for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
+    for (int id : {Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
@@ -323,6 +326,14 @@ void CMainFrame::OnHelpContent() {
     }
     const std::string url = ProductPageUrl(*m_site, m_shell->GetProject().state.GatewayModel);
     if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+}
+
+void CMainFrame::OnExportExcel() {
+    if (!m_shell) return;
+    const ShellServices& services = m_shell->Services();
+    const std::string path = services.files->ChooseWorkbookPath();
+    if (path.empty()) return;
+    ExportWorkbookAndOpen(m_view->GetProject(), path, services.programFolder, *services.prompt);
 }
 
 void CMainFrame::OnNewsClick() {

@@ -58,6 +58,8 @@ public:
     void NewProjectStarted();
 
     void OnHelpContent();
+    // Tool > Export EXCEL: the file dialog, then the workbook of the live project.
+    void OnExportExcel();
     void OnNewsClick();
 
 private:
