@@ -49,5 +49,4 @@ inline constexpr int TemplateNotUtf8 = 64710;
 inline constexpr int TemplateCellWithoutText = 64711;
 inline constexpr int TemplateSheetMissing = 64712;
 inline constexpr int WorkbookNotWritten = 64713;
-inline constexpr int ReplaceFileQuestion = 64714;
 }  // namespace ExportText
