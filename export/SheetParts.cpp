@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/NumberText.h"
+#include "platform/Windows1252.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -19,8 +20,12 @@ const std::string kOutputModule = "output-";
 const std::string kModuleSizeUnit = "byte";
 }  // namespace
 
+int FindSheetNamed(const SheetGrid& book, int nameId) {
+    return book.FindSheet(Utf8FromCp1252(LoadString(nameId)));
+}
+
 SheetWriter SheetNamed(SheetGrid& book, int nameId) {
-    return SheetWriter(book, book.FindSheet(LoadString(nameId)));
+    return SheetWriter(book, FindSheetNamed(book, nameId));
 }
 
 bool HasProtocol(const CONFIG& subnet, int textId) {

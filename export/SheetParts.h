@@ -8,6 +8,8 @@
 
 // Pieces that the sheets of several gateway families share.
 
+// The sheet whose name is string `nameId` (the workbook holds names as UTF-8), or -1.
+int FindSheetNamed(const SheetGrid& book, int nameId);
 // The writer of the sheet whose name is string `nameId`; the sheet must be in the book.
 SheetWriter SheetNamed(SheetGrid& book, int nameId);
 // The subnet's protocol is exactly the text of string `textId`.

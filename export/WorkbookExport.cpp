@@ -1,6 +1,7 @@
 #include "export/WorkbookExport.h"
 
 #include "export/ExportTexts.h"
+#include "export/SheetParts.h"
 #include "export/WorkbookPlan.h"
 #include "export/WorkbookTemplate.h"
 #include "export/XlsxWorkbook.h"
@@ -49,7 +50,7 @@ Result WorkbookExport::Build(const Project& project, SheetGrid& book) const {
 
     book = form->Seed();
     for (const int sheetId : plan->sheetIds)
-        if (book.FindSheet(LoadString(sheetId)) < 0)
+        if (FindSheetNamed(book, sheetId) < 0)
             return Failure(ExportText::TemplateSheetMissing, {path, LoadString(sheetId)});
     plan->fill(project, book);
     return {Outcome::Written, 0, {}};
