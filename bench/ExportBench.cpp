@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/UserFrameRecord.h"
 #include "export/WorkbookExport.h"
 #include "model/ProjectLoader.h"
+#include "model/UserFrameRecord.h"
 #include "support/LargestProject.h"
 
 namespace {

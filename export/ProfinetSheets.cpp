@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "editor/SubnetRules.h"
-#include "editor/UserFrameRecord.h"
 #include "export/CellForms.h"
 #include "export/ExportTexts.h"
 #include "export/SheetParts.h"
+#include "model/GeneralCommand.h"
+#include "model/UserFrameRecord.h"
 #include "res/StringTable.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
-#include "editor/UserFrameRecord.h"
 #include "export/ProfinetSheets.h"
+#include "model/UserFrameRecord.h"
 #include "support/SampleProjects.h"
 
 namespace {

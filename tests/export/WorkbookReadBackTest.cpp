@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "XlsxReadBack.h"
-#include "editor/UserFrameRecord.h"
 #include "export/WorkbookExport.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
+#include "model/UserFrameRecord.h"
 #include "platform/FileBytes.h"
 #include "support/SampleProjects.h"
 #include "support/TempDir.h"
