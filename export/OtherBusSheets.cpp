@@ -16,22 +16,22 @@ constexpr std::string_view kFirstSubnet = "1";
 
 void FillKqCommandList(const Project& project, SheetWriter sheet) {
     int row = 2;
-    for (int slot = 0; slot <= project.state.LastSlot(); ++slot) {
+    for (int slot = 0; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
         for (int i = 0; i < subnet.CommandsInUse(); ++i, ++row) {
             sheet.PutDecimal(row, 1, row - 1);
             sheet.PutFields<INSTRUCTION>(row, subnet.m_command[i], kModbusCommandCells);
         }
     }
-    if (project.state.BusType == kBusTypeEthernet) sheet.Put(1, 10, LoadString(ExportText::Subnet));
+    if (project.m_State.BusType == kBusTypeEthernet) sheet.Put(1, 10, LoadString(ExportText::Subnet));
 }
 
 void FillKqFieldBus(const Project& project, SheetWriter sheet) {
     const FIELDBUS& bus = project.m_FieldBus;
-    if (project.state.BusType == kBusTypeDeviceNet) {
+    if (project.m_State.BusType == kBusTypeDeviceNet) {
         sheet.Put(2, 1, kDeviceNet);
         sheet.PutStored(2, 2, bus.m_strDeviceNetAddress, C::OrEmpty);
-    } else if (project.state.BusType == kBusTypeProfibus) {
+    } else if (project.m_State.BusType == kBusTypeProfibus) {
         sheet.Put(2, 1, kProfibus);
     } else {
         return;

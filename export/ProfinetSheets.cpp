@@ -23,7 +23,7 @@ constexpr std::string_view kDns2Heading = "DNS2";
 
 void FillMasterCommand(const Project& project, SheetWriter sheet) {
     int row = 2;
-    for (int slot = 0; slot <= project.state.LastSlot(); ++slot) {
+    for (int slot = 0; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
         if (HasProtocol(subnet, ExportText::UserConfig)) continue;
         for (int i = 0; i < subnet.CommandsInUse(); ++i, ++row) {
@@ -90,7 +90,7 @@ void FillGeneralCommand(const Project& project, SheetWriter sheet) {
         {23, &I::m_strTimeoutAction}, {24, &I::m_strIndexValue},
     };
     int row = 2;
-    for (int slot = 0; slot <= project.state.LastSlot(); ++slot) {
+    for (int slot = 0; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
         if (!HasProtocol(subnet, ExportText::UserConfig)) continue;
         for (int i = 0; i < subnet.CommandsInUse(); ++i, ++row) {
@@ -155,7 +155,7 @@ void PutSubnetRow(const CONFIG& subnet, int row, SheetWriter& sheet, bool& maste
 void FillSubnet(const Project& project, SheetWriter sheet) {
     sheet.Put(1, 1, LoadString(ExportText::Subnet));
     bool masterSeen = false;
-    for (int slot = 1; slot <= project.state.LastSlot(); ++slot) {
+    for (int slot = 1; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
         const int row = slot + 1;
         sheet.PutDecimal(row, 1, slot);

@@ -78,7 +78,7 @@ const std::array<FieldCell<CUSTOMPARAM>, 4> kCustomSubnetCells = {{
 }};
 
 void FillModuleSheet(const Project& project, SheetWriter sheet) {
-    const ModuleTable& modules = project.modules;
+    const ModuleTable& modules = project.m_Modules;
     const bool hasBytes = ParseDecimal(project.m_FieldBus.m_strInputBytes) > 0 ||
                           ParseDecimal(project.m_FieldBus.m_strOutputBytes) > 0;
     if (!hasBytes || modules.RowCount <= 0) return;

@@ -14,9 +14,9 @@ const char* const kKqTemplate = "KQ";
 
 std::optional<WorkbookPlan> PlanWorkbook(const Project& project) {
     namespace T = ExportText;
-    switch (project.state.BusType) {
+    switch (project.m_State.BusType) {
         case kBusTypeProfinet: {
-            const int model = project.state.GatewayModel == kModelTwoSubnets ? 1 : 0;
+            const int model = project.m_State.GatewayModel == kModelTwoSubnets ? 1 : 0;
             return WorkbookPlan{
                 kGatewayModelNames[model],
                 {T::MasterCommand, T::GeneralCommand, T::Subnet, T::Ethernet, T::ProfinetModule},

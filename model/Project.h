@@ -12,8 +12,8 @@
 struct Project {
     std::array<CONFIG, kSlotCount> m_Config{};
     FIELDBUS m_FieldBus;
-    ModuleTable modules;
-    ProjectState state;
+    ModuleTable m_Modules;
+    ProjectState m_State;
 
     bool operator==(const Project&) const = default;
 };

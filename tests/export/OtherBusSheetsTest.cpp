@@ -17,7 +17,7 @@ const char* const t = "t";
 // A project of another family: the example's subnets, slot 0 a Modbus Master with commands.
 Project OtherFamily(int busType) {
     Project p = sample::Example();
-    p.state.BusType = busType;
+    p.m_State.BusType = busType;
     p.m_FieldBus.m_strDeviceNetAddress = "-1";
     p.m_FieldBus.m_strInputBytes = "32";
     p.m_FieldBus.m_strOutputBytes = "16";
@@ -102,8 +102,8 @@ TEST(KqWorkbook, SubnetRowIsSlotZeroByProtocol) {
 
 TEST(KqWorkbook, ModuleSheetAsForProfinet) {
     Project project = OtherFamily(0);
-    project.modules.Clear();
-    project.modules.Add(ModuleInput, 128);
+    project.m_Modules.Clear();
+    project.m_Modules.Add(ModuleInput, 128);
     EXPECT_EQ(RowOf(FillKq(project), kModule, 2, 1, 4), Texts({"1", "input-128byte", "256", t}));
 }
 
@@ -170,8 +170,8 @@ TEST(WorkbookPlan, TemplateAndSheetsByFamily) {
     };
     for (const Case& c : cases) {
         Project project;
-        project.state.BusType = c.busType;
-        project.state.GatewayModel = c.model;
+        project.m_State.BusType = c.busType;
+        project.m_State.GatewayModel = c.model;
         project.m_Config[0].m_strProtocol = c.slot0;
         const auto plan = PlanWorkbook(project);
         ASSERT_EQ(plan.has_value(), c.templateName != nullptr) << c.busType << " " << c.slot0;

@@ -270,11 +270,11 @@ TEST_F(ProfinetSheetsTest, TwoSubnetModelStopsAfterSlotTwo) {
 }
 
 TEST_F(ProfinetSheetsTest, ModuleRowsByKindWithTheirOwnBlocks) {
-    project.modules.Clear();
-    project.modules.Add(ModuleInput, 128);
-    project.modules.Add(ModuleInputOutput, 16);
-    project.modules.Add(ModuleOutput, 8);
-    project.modules.Add(ModuleInputOutput, 4);
+    project.m_Modules.Clear();
+    project.m_Modules.Add(ModuleInput, 128);
+    project.m_Modules.Add(ModuleInputOutput, 16);
+    project.m_Modules.Add(ModuleOutput, 8);
+    project.m_Modules.Add(ModuleInputOutput, 4);
     const SheetGrid book = Fill();
     EXPECT_EQ(RowOf(book, kModule, 2, 1, 5), Texts({"1", "input-128byte", "256", "t", "t"}));
     EXPECT_EQ(RowOf(book, kModule, 3, 1, 5), Texts({"2", "input+output-16byte", "384", "256", "t"}));
@@ -284,15 +284,15 @@ TEST_F(ProfinetSheetsTest, ModuleRowsByKindWithTheirOwnBlocks) {
 }
 
 TEST_F(ProfinetSheetsTest, ModuleSheetNeedsByteTotalsAndKeepsRowsOfNoKind) {
-    project.modules.Clear();
-    project.modules.Add(ModuleInput, 128);
-    project.modules.Add(ModuleOutput, 8);
+    project.m_Modules.Clear();
+    project.m_Modules.Add(ModuleInput, 128);
+    project.m_Modules.Add(ModuleOutput, 8);
     project.m_FieldBus.m_strInputBytes = "0";
     project.m_FieldBus.m_strOutputBytes = "0";
     EXPECT_EQ(RowOf(Fill(), kModule, 2, 1, 4), Repeat("t", 4));
 
     project.m_FieldBus.m_strOutputBytes = " 8";
-    project.modules.RowKind[1] = ModuleNone;
+    project.m_Modules.RowKind[1] = ModuleNone;
     const SheetGrid book = Fill();
     EXPECT_EQ(RowOf(book, kModule, 2, 1, 4), Repeat("t", 4));
     EXPECT_EQ(RowOf(book, kModule, 3, 1, 4), Texts({"2", "output-8byte", "t", "256"}));

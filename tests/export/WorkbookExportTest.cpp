@@ -54,7 +54,7 @@ TEST_F(WorkbookExportTest, WritesTheWorkbookAndReplacesAnEarlierOneWithoutAsking
 }
 
 TEST_F(WorkbookExportTest, FamilyWithoutWorkbookWritesNothingAndSaysNothing) {
-    project.state.BusType = 3;
+    project.m_State.BusType = 3;
     project.m_Config[0].m_strProtocol = "Custom Protocol";
     EXPECT_EQ(WorkbookExport(kBeside).Run(project, Target(), prompt), WorkbookExport::Outcome::NoWorkbook);
     EXPECT_TRUE(prompt.asked.empty());

@@ -94,7 +94,7 @@ TEST(WorkbookReadBack, ProfinetWorkbookKeepsEveryTextAsAString) {
     read.m_strScanType = "0012";  // digits stay text
     project.m_Config[3].m_strProtocol = "Modbus Slave";
     project.m_Config[3].m_slave.m_strTransMode = "  RTU \t";
-    project.modules.Add(ModuleInput, 128);
+    project.m_Modules.Add(ModuleInput, 128);
 
     TempDir dir;
     // No extension: the name is taken as it is given.

@@ -106,8 +106,8 @@ TEST(WorkbookTemplate, ShippedTemplatesHoldTheSheetsTheExportNeeds) {
                  {3, 0, "User Config"}};
     for (const Case& c : cases) {
         Project project;
-        project.state.BusType = c.busType;
-        project.state.GatewayModel = c.model;
+        project.m_State.BusType = c.busType;
+        project.m_State.GatewayModel = c.model;
         project.m_Config[0].m_strProtocol = c.slot0;
         const auto plan = PlanWorkbook(project);
         ASSERT_TRUE(plan);

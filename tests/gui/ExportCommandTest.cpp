@@ -79,7 +79,7 @@ TEST_F(ExportCommandTest, UnwritableFolderGivesTheMessageAndLeavesNoTemporaryFil
 }
 
 TEST_F(ExportCommandTest, CommandIsOnTheToolMenuAndTheToolbar) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     EXPECT_NE(frame->GetMenuBar()->FindItem(ToolkitId(Cmd::ExportExcel)), nullptr);
     EXPECT_NE(frame->GetToolBar()->FindById(ToolkitId(Cmd::ExportExcel)), nullptr);
