@@ -14,15 +14,9 @@ namespace {
 // The largest project an export meets: two Modbus Master subnets with 48 commands each,
 // a User Config subnet with 30 general commands whose frames fill every field, 32 modules.
 Project LargestExportProject() {
-    const ProjectFileImage image = LargestProjectImage();
-    LoadedProject loaded;
-    loaded.BusType = image.BusType;
-    loaded.GatewayModel = image.GatewayModel;
-    loaded.fieldBus = image.fieldBus;
-    loaded.config = image.config;
-    loaded.LoadedConfigVersion = kConfigFileVersion;
+    const ProjectFileReadResult file = ReadProjectFile(WriteProjectFile(LargestProjectImage()));
     Project project;
-    LoadProject(project, loaded, {});
+    LoadProject(project, file.project, {});
     for (int slot : {1, 2}) {
         CONFIG& master = project.m_Config[slot];
         master.m_strProtocol = "Modbus Master";
