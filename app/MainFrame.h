@@ -58,6 +58,11 @@ public:
     // Tool > Export EXCEL: the file dialog, then the workbook of the live project.
     void OnExportExcel();
     void OnNewsClick();
+    // Download Config and Upload Config for projects of the other bus types, and
+    // the serial settings (a command that stays disabled).
+    void OnDownloadConfig();
+    void OnUploadConfig();
+    void OnSerialSettings();
 
 private:
     class ClickFilter;
@@ -67,6 +72,7 @@ private:
     void CreateStatusPanes();
     void RegisterHandlers();
     void RegisterPlaceholders();
+    void RegisterTransferHandlers();
     void ShowOnlineNews(const std::string& url, const std::string& html);
 
     void OnCommand(wxCommandEvent& event);
