@@ -6,6 +6,7 @@
 #include "export/WorkbookTemplate.h"
 #include "export/XlsxWorkbook.h"
 #include "model/NumberText.h"
+#include "platform/ProgramFolder.h"
 #include "platform/UserPrompt.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
@@ -34,9 +35,7 @@ Result TemplateFailure(const std::string& path, const TemplateProblem& problem) 
 }  // namespace
 
 std::string WorkbookExport::TemplatePath(const std::string& templateName) const {
-    if (m_templateFolder.empty()) return templateName;
-    return m_templateFolder.back() == '/' ? m_templateFolder + templateName
-                                          : m_templateFolder + "/" + templateName;
+    return FileBesideProgram(m_templateFolder, templateName);
 }
 
 Result WorkbookExport::Build(const Project& project, SheetGrid& book) const {
