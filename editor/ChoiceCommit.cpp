@@ -35,10 +35,6 @@ TimingFields Timing(CommitContext& c) {
     return TimingFieldsOf(c.Subnet(), c.State().BusType);
 }
 
-bool IsBus3UserConfig(CommitContext& c) {
-    return c.State().BusType == 3 && IsUserConfig(c.Subnet());
-}
-
 // A changed protocol or communication mode gives the subnet another branch and page.
 void BranchAndPageChanged(CommitContext& c) {
     c.result.branchChanged = true;
@@ -49,29 +45,6 @@ void BranchAndPageChanged(CommitContext& c) {
 void EmptySubnet(CONFIG& subnet) {
     subnet.m_nNodeCount = 0;
     subnet.m_nCommandCount = 0;
-}
-
-// What row 12 of a subnet page holds.
-enum class ModeRow { CommMode, Interface, ControlMode };
-
-ModeRow ModeRowKind(CommitContext& c) {
-    if (c.State().BusType == kBusTypeProfinet && IsUserConfig(c.Subnet())) return ModeRow::CommMode;
-    if (c.State().ExtendedSubnetParams) return ModeRow::Interface;
-    return ModeRow::ControlMode;
-}
-
-void SelectCommMode(CommitContext& c, const std::string& choice) {
-    CONFIG& subnet = c.Subnet();
-    const bool hadChildren = SubnetShowsChildren(c.project, c.target.slot) && subnet.NodesInUse() > 0;
-    subnet.m_user.m_strCommMode = choice;
-    // Every subnet starts in Poll Mode, the only mode whose branch has children.
-    if (choice != EditValue::PollMode && hadChildren) {
-        if (AskWarning(c.prompt, kCommModeQuestion))
-            EmptySubnet(subnet);
-        else
-            subnet.m_user.m_strCommMode = std::string(EditValue::PollMode);
-    }
-    BranchAndPageChanged(c);
 }
 
 }  // namespace
@@ -158,37 +131,34 @@ void CloseOutputMode(CommitContext& c, const std::string&) {
     c.result.Redraw(SubnetRow::OutputPulse);
 }
 
-void SelectModeRow(CommitContext& c, const std::string& choice) {
-    switch (ModeRowKind(c)) {
-        case ModeRow::CommMode:
-            SelectCommMode(c, choice);
-            return;
-        case ModeRow::Interface:
-            c.Subnet().m_user.m_strCommInterface = choice;
-            break;
-        case ModeRow::ControlMode:
-            c.Subnet().m_user.m_strControlMode = choice;
-            break;
+// Every subnet starts in Poll Mode, the only mode whose branch has children; leaving
+// it drops them once the user agreed.
+void SelectCommMode(CommitContext& c, const std::string& choice) {
+    CONFIG& subnet = c.Subnet();
+    const bool hadChildren = SubnetShowsChildren(c.project, c.target.slot) && subnet.NodesInUse() > 0;
+    subnet.m_user.m_strCommMode = choice;
+    if (choice != EditValue::PollMode && hadChildren) {
+        if (AskWarning(c.prompt, kCommModeQuestion))
+            EmptySubnet(subnet);
+        else
+            subnet.m_user.m_strCommMode = std::string(EditValue::PollMode);
     }
+    BranchAndPageChanged(c);
+}
+
+// The page's rows 6 to 14 follow the stored mode.
+void CloseCommMode(CommitContext& c, const std::string&) {
     c.result.pageChanged = true;
 }
 
-void CloseModeRow(CommitContext& c, const std::string&) {
-    c.result.pageChanged = true;
+// The frame length applies only when a frame ends after a number of bytes.
+void SelectControlMode(CommitContext& c, const std::string& choice) {
+    c.Subnet().m_user.m_strControlMode = choice;
+    c.result.Redraw(FamilyUserRow::FrameLength);
 }
 
-void SelectCheckMode(CommitContext& c, const std::string& choice) {
-    if (c.State().BusType == kBusTypeProfinet && IsUserConfig(c.Subnet()))
-        c.Subnet().m_user.m_strCheckMode = choice;
-}
-
-void SelectStatusRow(CommitContext& c, const std::string& choice) {
-    if (IsBus3UserConfig(c)) {
-        c.Subnet().m_user.m_strAutoSend = choice;
-        c.result.pageChanged = true;  // the Auto Send cycle opens or closes
-    } else {
-        StatusWordOf(c.Subnet()) = choice;
-    }
+void SelectStatusWord(CommitContext& c, const std::string& choice) {
+    StatusWordOf(c.Subnet()) = choice;
 }
 
 void SelectSwapRow(CommitContext& c, const std::string& choice) {
@@ -205,22 +175,19 @@ void SelectSwapRow(CommitContext& c, const std::string& choice) {
     }
 }
 
-void SelectUseCrc(CommitContext& c, const std::string& choice) {
-    if (IsBus3UserConfig(c)) c.Subnet().m_user.m_strUseCrc = choice;
+// The send cycle applies only while automatic sending is on.
+void SelectAutoSend(CommitContext& c, const std::string& choice) {
+    c.Subnet().m_user.m_strAutoSend = choice;
+    c.result.Redraw(FamilyUserRow::AutoSendCycle);
 }
 
-// The combo box opens on a choice, so closing it keeps that choice too.
+// The combo box opens on the stored choice, so closing it keeps what it shows.
 void CloseUseCrc(CommitContext& c, const std::string& choice) {
-    if (IsBus3UserConfig(c) && (choice == EditValue::Enable || choice == EditValue::Disable))
-        c.Subnet().m_user.m_strUseCrc = choice;
+    if (choice == EditValue::Enable || choice == EditValue::Disable) c.Subnet().m_user.m_strUseCrc = choice;
 }
 
-void SelectInterface(CommitContext& c, const std::string& choice) {
-    if (c.State().BusType == 3) c.Subnet().m_user.m_strCommInterface = choice;
-}
-
+// The row below shows the interface the subnet does not use.
 void CloseInterface(CommitContext& c, const std::string& choice) {
-    if (c.State().BusType != 3) return;
     if (choice == EditValue::Rs485 || choice == EditValue::Rs232)
         c.Subnet().m_user.m_strCommInterface = choice;
     c.result.Redraw(FamilyUserRow::OtherInterface);

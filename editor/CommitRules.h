@@ -22,7 +22,7 @@ struct CommitContext {
     INSTRUCTION& Command() { return Subnet().m_command[target.index - 1]; }
 };
 
-// The commit rules of the row tables (editor/*PageRows.cpp). A rule writes the model,
+// The commit rules of the row tables (editor/*Rows.cpp). A rule writes the model,
 // refusing a bad value (the stored one stays), asks or tells the user through the
 // prompt and names what else the view must draw again; the dispatch in
 // editor/ValueCommit.cpp draws the edited row again and marks the project modified.
@@ -38,19 +38,26 @@ void SelectStopBits(CommitContext& c, const std::string& choice);
 void SelectTransMode(CommitContext& c, const std::string& choice);
 void SelectOutputMode(CommitContext& c, const std::string& choice);
 void CloseOutputMode(CommitContext& c, const std::string& choice);
-// Row 12: the communication mode of a PROFINET User Config subnet, else the interface
-// (extended subnet parameters) or the control mode.
-void SelectModeRow(CommitContext& c, const std::string& choice);
-void CloseModeRow(CommitContext& c, const std::string& choice);
-void SelectCheckMode(CommitContext& c, const std::string& choice);
-// Row 15: the status word of the protocol's block; Auto Send on a bus-type-3 User Config subnet.
-void SelectStatusRow(CommitContext& c, const std::string& choice);
+// Row 12: the communication mode of a PROFINET User Config subnet; the control mode
+// of a User Config subnet of bus type 3.
+void SelectCommMode(CommitContext& c, const std::string& choice);
+void CloseCommMode(CommitContext& c, const std::string& choice);
+void SelectControlMode(CommitContext& c, const std::string& choice);
+// Row 15: the status word of the protocol's block.
+void SelectStatusWord(CommitContext& c, const std::string& choice);
 // Row 16: Auto Demotion of a Master, the byte swap of a Slave or Custom Protocol subnet.
 void SelectSwapRow(CommitContext& c, const std::string& choice);
-void SelectUseCrc(CommitContext& c, const std::string& choice);
+// Rows 15, 17 and 18 of a User Config subnet of bus type 3; the choices of rows 17
+// and 18 are written as they are (SelectUserField).
+void SelectAutoSend(CommitContext& c, const std::string& choice);
 void CloseUseCrc(CommitContext& c, const std::string& choice);
-void SelectInterface(CommitContext& c, const std::string& choice);
 void CloseInterface(CommitContext& c, const std::string& choice);
+
+// A User Config field that takes the choice as it is.
+template <std::string USERPARAM::*field>
+void SelectUserField(CommitContext& c, const std::string& choice) {
+    c.Subnet().m_user.*field = choice;
+}
 
 // A command field that takes the choice as it is.
 template <std::string INSTRUCTION::*field>
@@ -67,11 +74,11 @@ void TypedScanRate(CommitContext& c, const std::string& text);
 void TypedCharInterval(CommitContext& c, const std::string& text);
 void TypedCharTimeout(CommitContext& c, const std::string& text);
 void TypedFrameLength(CommitContext& c, const std::string& text);
+void TypedAutoSendCycle(CommitContext& c, const std::string& text);
 void TypedMapAddress(CommitContext& c, const std::string& text);
 void TypedMapLength(CommitContext& c, const std::string& text);
 void TypedDemotionTimes(CommitContext& c, const std::string& text);
 void TypedDemotionTime(CommitContext& c, const std::string& text);
-void TypedNote(CommitContext& c, const std::string& text);  // kept in the cell only
 
 // Node and command rows typed into the edit box.
 void TypedNodeAddress(CommitContext& c, const std::string& text);

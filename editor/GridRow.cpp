@@ -14,7 +14,7 @@ std::string ShownValue(const std::string& stored, Shown shown) {
     return stored;
 }
 
-PageRow RenderRow(const RowSpec& spec, const PageContext& context, bool afterCommit) {
+PageRow RenderRow(const RowSpec& spec, const PageContext& context) {
     PageRow row;
     row.row = spec.row;
     if (spec.labelOf)
@@ -23,8 +23,7 @@ PageRow RenderRow(const RowSpec& spec, const PageContext& context, bool afterCom
         row.label = spec.labelText;
     else if (spec.labelId)
         row.label = LoadString(spec.labelId);
-    const ValueOf value = afterCommit && spec.edited ? spec.edited : spec.value;
-    if (value) row.value = ShownValue(value(context), spec.shown);
+    if (spec.value) row.value = ShownValue(spec.value(context), spec.shown);
     row.grey = spec.grey && spec.grey(context);
     return row;
 }

@@ -59,9 +59,6 @@ struct RowSpec {
     ValueOf value = nullptr;          // nullptr: the value cell stays empty
     Shown shown = Shown::AsStored;
     RowRule grey = nullptr;  // the value cell is read-only (grey) when this holds
-    // What the cell shows once a commit of this row ran, where the row edits a field
-    // that the page does not show there (with `shown`).
-    ValueOf edited = nullptr;
 
     // A click.
     int helpId = kNoHelp;
@@ -89,9 +86,8 @@ struct PageRow {
 // The value text of a stored value under a display rule.
 std::string ShownValue(const std::string& stored, Shown shown);
 
-// One row as the page shows it now; `afterCommit`: as it shows once a commit of the
-// row ran.
-PageRow RenderRow(const RowSpec& spec, const PageContext& context, bool afterCommit = false);
+// One row as the page shows it now.
+PageRow RenderRow(const RowSpec& spec, const PageContext& context);
 
 // The help id, whether an editor opens and the choices of a row.
 int RowHelpId(const RowSpec& spec, const PageContext& context);

@@ -47,11 +47,6 @@ enum : int {
     AutoDemotion,
     DemotionTimes,
     DemotionTime,
-    Note,  // typed text that only the cell keeps (bus type 3)
-    // Rows 12 to 14 of the other gateway families.
-    ControlMode = CommMode,
-    CharTimeout = CharInterval,
-    FrameLength = CheckMode,
 };
 }  // namespace MasterRow
 
@@ -96,7 +91,6 @@ enum : int {
     UseCrc,
     CommInterface,
     OtherInterface,
-    Note = OtherInterface,  // bus types 0, 1 and 4
 };
 }  // namespace FamilyUserRow
 

@@ -8,8 +8,8 @@
 
 // The row tables of the Modbus Master, Modbus Slave and Custom Protocol subnet pages
 // and of a protocol the program does not know. The PROFINET gateway and the other
-// gateway families share them; the families' pages have no labels in rows 0 to 14,
-// and rules that name a bus type apply on the families' pages only.
+// gateway families share them; the families' pages have no labels in rows 0 to 14.
+// An editor opens there only on a white cell that shows the field it writes.
 
 namespace {
 
@@ -17,8 +17,8 @@ using namespace RowParts;
 
 constexpr Shown Blank = Shown::BlankIfNotFilled;
 
-// Rows 12 to 14 show nothing on a Master page, yet open on bus type 3 and under the
-// extended subnet parameters.
+// Rows 12 to 14 show nothing on a Master page and open nothing. Bus type 3 fixes
+// rows 12 to 16; the extended subnet parameters offer none of rows 13 to 18.
 const std::vector<RowSpec> kMaster = Join({
     {ProtocolRow()},
     SerialRows(Master<&MASTERPARAM::m_strBaudRate>, Master<&MASTERPARAM::m_strDataBits>,
@@ -57,30 +57,17 @@ const std::vector<RowSpec> kMaster = Join({
          .shown = Blank,
          .opens = Always,
          .typed = TypedScanRate},
-        {.row = MasterRow::ControlMode,
-         .grey = Always,
-         .opens = Bus3OrExtended,
-         .choices = InterfacesOrControlModes,
-         .select = SelectModeRow,
-         .close = CloseModeRow},
-        {.row = MasterRow::CharTimeout,
-         .grey = ProfinetOrBus3,
-         .edited = User<&USERPARAM::m_strCharTimeout>,
-         .opens = IsBusType3,
-         .typed = TypedCharTimeout},
-        {.row = MasterRow::FrameLength,
-         .grey = ProfinetOrBus3,
-         .edited = User<&USERPARAM::m_strFrameLength>,
-         .opens = IsBusType3,
-         .typed = TypedFrameLength},
+        {.row = MasterRow::CommMode, .grey = Always},
+        {.row = MasterRow::CharInterval, .grey = ProfinetOrBus3},
+        {.row = MasterRow::CheckMode, .grey = ProfinetOrBus3},
         {.row = MasterRow::StatusWord,
          .labelId = ViewText::StatusWord,
          .value = Master<&MASTERPARAM::m_strStatusWord>,
          .grey = IsBusType3,
          .helpId = 64013,
-         .opens = Bus3OrNotExtended,
+         .opens = StatusWordOpen,
          .choices = Fixed<kEnableFirst>,
-         .select = SelectStatusRow},
+         .select = SelectStatusWord},
         {.row = MasterRow::AutoDemotion,
          .labelId = ViewText::AutoDemotion,
          .value = Master<&MASTERPARAM::m_strAutoDemotion>,
@@ -103,12 +90,11 @@ const std::vector<RowSpec> kMaster = Join({
          .helpId = 64097,
          .opens = DemotionTimingOpen,
          .typed = TypedDemotionTime},
-        {.row = MasterRow::Note, .opens = IsBusType3, .typed = TypedNote},
     },
 });
 
 // Bus type 3 shows the interface in rows 18 and 19, the extended subnet parameters in
-// rows 12 and 13.
+// rows 12 and 13; neither opens an editor there. Bus type 3 fixes rows 15 and 16.
 const std::vector<RowSpec> kSlave = Join({
     {ProtocolRow()},
     SerialRows(Slave<&SLAVEPARAM::m_strBaudRate>, Slave<&SLAVEPARAM::m_strDataBits>,
@@ -136,15 +122,15 @@ const std::vector<RowSpec> kSlave = Join({
          .value = Slave<&SLAVEPARAM::m_strStatusWord>,
          .grey = IsBusType3,
          .helpId = 64013,
-         .opens = Always,
+         .opens = Not<IsBusType3>,
          .choices = Fixed<kEnableFirst>,
-         .select = SelectStatusRow},
+         .select = SelectStatusWord},
         {.row = SlaveRow::ByteSwap,
          .labelId = ViewText::ByteSwap,
          .value = Slave<&SLAVEPARAM::m_strByteSwap>,
          .grey = IsBusType3,
          .helpId = 396,
-         .opens = Always,
+         .opens = Not<IsBusType3>,
          .choices = Fixed<kByteSwaps>,
          .select = SelectSwapRow},
         {.row = SlaveRow::Spare, .grey = IsBusType3, .helpId = kBlankHelp},
@@ -175,7 +161,7 @@ const std::vector<RowSpec> kCustom = Join({
          .helpId = 64013,
          .opens = Always,
          .choices = Fixed<kEnableFirst>,
-         .select = SelectStatusRow},
+         .select = SelectStatusWord},
         {.row = CustomRow::ByteSwap,
          .labelId = ViewText::ByteSwap,
          .value = Custom<&CUSTOMPARAM::m_strByteSwap>,

@@ -29,14 +29,6 @@ bool CodeIs(const PageContext& c, std::initializer_list<std::string_view> codes)
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool Extended(const PageContext& c) {
-    return c.State().ExtendedSubnetParams;
-}
-
-bool ReceivingOnly(const PageContext& c) {
-    return IsUserConfig(c.Subnet()) && IsReceiveOnly(c.Subnet());
-}
-
 // Labels and help of subnet rows 0 to 14.
 constexpr std::array<int, SubnetRow::LabelledRows> kSubnetLabels = {
     ViewText::ProtocolsMode,     ViewText::BaudRate,        ViewText::DataBits,
@@ -67,10 +59,10 @@ std::string OtherInterface(const PageContext& c) {
                                                                                 : ValueText::Rs232);
 }
 std::string ExtendedInterface(const PageContext& c) {
-    return Extended(c) ? User<&USERPARAM::m_strCommInterface>(c) : std::string();
+    return IsExtended(c) ? User<&USERPARAM::m_strCommInterface>(c) : std::string();
 }
 std::string ExtendedOtherInterface(const PageContext& c) {
-    return Extended(c) ? OtherInterface(c) : std::string();
+    return IsExtended(c) ? OtherInterface(c) : std::string();
 }
 std::string Bus3Interface(const PageContext& c) {
     return IsBusType3(c) ? User<&USERPARAM::m_strCommInterface>(c) : std::string();
@@ -78,20 +70,6 @@ std::string Bus3Interface(const PageContext& c) {
 std::string Bus3OtherInterface(const PageContext& c) {
     return IsBusType3(c) ? OtherInterface(c) : std::string();
 }
-std::string StatusOrMapAddress(const PageContext& c) {
-    if (ReceivingOnly(c)) return ShownValue(c.Subnet().m_user.m_strMapAddress, Shown::HexAddress);
-    return c.Subnet().m_user.m_strStatusWord;
-}
-std::string MapLengthIfReceiving(const PageContext& c) {
-    return ReceivingOnly(c) ? c.Subnet().m_user.m_strMapLength : std::string();
-}
-std::string AutoSendOrMapAddress(const PageContext& c) {
-    return ReceivingOnly(c) ? StatusOrMapAddress(c) : c.Subnet().m_user.m_strAutoSend;
-}
-std::string AutoSendCycleOrMapLength(const PageContext& c) {
-    return ReceivingOnly(c) ? MapLengthIfReceiving(c) : c.Subnet().m_user.m_strAutoSendCycle;
-}
-
 int NodeLabel(const PageContext& c) {
     return IsUserConfig(c.Subnet()) ? ViewText::NodeAddress : ViewText::SlaveAddressRange;
 }
@@ -111,6 +89,9 @@ bool IsProfinet(const PageContext& c) {
 bool ProfinetOrBus3(const PageContext& c) {
     return IsProfinet(c) || IsBusType3(c);
 }
+bool IsExtended(const PageContext& c) {
+    return c.State().ExtendedSubnetParams;
+}
 bool ProtocolOpen(const PageContext& c) {
     return c.State().BusType != 1 && c.State().BusType != 4;
 }
@@ -120,42 +101,37 @@ bool PulseOpen(const PageContext& c) {
 bool NotBusType4(const PageContext& c) {
     return c.State().BusType != 4;
 }
-bool Bus3OrExtended(const PageContext& c) {
-    return IsBusType3(c) || Extended(c);
-}
-bool Bus3OrNotExtended(const PageContext& c) {
-    return IsBusType3(c) || !Extended(c);
-}
 bool MasterPulseLocked(const PageContext& c) {
     return c.Subnet().m_master.m_strOutputMode != ValueText::PulseOutput;
 }
 bool UserPulseLocked(const PageContext& c) {
     return c.Subnet().m_user.m_strOutputMode != ValueText::PulseOutput;
 }
-// Auto Demotion is fixed on the first subnet of the three-subnet model, on the RS-232
-// subnet of the two-subnet model and on bus type 3.
+// The status word is fixed on bus type 3 and not offered with the extended subnet
+// parameters.
+bool StatusWordOpen(const PageContext& c) {
+    return !IsBusType3(c) && !IsExtended(c);
+}
+// Auto Demotion is fixed on bus type 3, on the first subnet of the three-subnet model
+// and on the RS-232 subnet of the two-subnet model; the extended subnet parameters
+// offer none of the demotion rows.
 bool DemotionLocked(const PageContext& c) {
     const ProjectState& s = c.State();
     if (IsBusType3(c)) return true;
     if (IsTwoSubnetModel(s)) return c.item.slot == Rs232Slot(s);
-    return s.BusType == kBusTypeProfinet && c.item.slot == 1;
+    return c.item.slot == 1;
 }
 bool DemotionOff(const PageContext& c) {
     return c.Subnet().m_master.m_strAutoDemotion == ValueText::Disable;
 }
-// The click reads the gateway model and port layout as stored, whatever the bus type.
 bool DemotionOpen(const PageContext& c) {
-    if (IsBusType3(c)) return true;
-    const ProjectState& s = c.State();
-    const bool threeSubnetFirst = s.GatewayModel == kModelThreeSubnets && c.item.slot == 1;
-    const bool rs232Subnet = s.GatewayModel == kModelTwoSubnets && c.item.slot == s.PortLayout;
-    return !Extended(c) && !threeSubnetFirst && !rs232Subnet;
+    return !DemotionLocked(c) && !IsExtended(c);
 }
 bool DemotionTimingOpen(const PageContext& c) {
-    return IsBusType3(c) || (!Extended(c) && !DemotionOff(c));
+    return !DemotionOff(c) && !IsExtended(c);
 }
 bool SlaveRow13Grey(const PageContext& c) {
-    return ProfinetOrBus3(c) || Extended(c);
+    return ProfinetOrBus3(c) || IsExtended(c);
 }
 bool FrameLengthLocked(const PageContext& c) {
     return c.Subnet().m_user.m_strControlMode == ValueText::FrameByCharInterval;
@@ -201,6 +177,7 @@ const List kStopBits = {"1", "2"};
 const List kTransModes = {"RTU", "ASCII"};
 const List kOutputModes = {"Cycle", "Forbidden", "Change of Value"};
 const List kCommModes = {"Poll Mode", "Receiving Only Mode "};
+const List kControlModes = {"Frame that got the Time Interval between Characters", "Number of bytes"};
 const List kCheckModes = {"None", "CRC Check", "Sum Check"};
 const List kEnableFirst = {"Enable", "Disable"};
 const List kDisableFirst = {"Disable", "Enable"};
@@ -222,19 +199,6 @@ List BaudRates(const PageContext& c) {
     List all = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
     if (c.State().BusType == 4) all.erase(all.begin(), all.begin() + 2);
     return all;
-}
-
-List InterfacesOrControlModes(const PageContext& c) {
-    if (Extended(c)) return kInterfaces;
-    return {"Frame that got the Time Interval between Characters", "Number of bytes"};
-}
-
-List EnableUnlessReceiving(const PageContext& c) {
-    return ReceivingOnly(c) ? List{} : kEnableFirst;
-}
-
-List SwapsUnlessReceiving(const PageContext& c) {
-    return ReceivingOnly(c) ? List{} : kByteSwaps;
 }
 
 List SwapsOrFilters(const PageContext& c) {

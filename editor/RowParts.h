@@ -60,12 +60,6 @@ std::string ExtendedInterface(const PageContext& c);
 std::string ExtendedOtherInterface(const PageContext& c);
 std::string Bus3Interface(const PageContext& c);
 std::string Bus3OtherInterface(const PageContext& c);
-// Rows 15 and 16 of a User Config subnet of the other families take the mapping
-// address (as shown) and length in Receiving Only Mode, and show them once typed.
-std::string StatusOrMapAddress(const PageContext& c);
-std::string MapLengthIfReceiving(const PageContext& c);
-std::string AutoSendOrMapAddress(const PageContext& c);
-std::string AutoSendCycleOrMapLength(const PageContext& c);
 
 // Labels.
 int NodeLabel(const PageContext& c);
@@ -80,13 +74,13 @@ bool Not(const PageContext& c) {
 bool IsBusType3(const PageContext& c);
 bool IsProfinet(const PageContext& c);
 bool ProfinetOrBus3(const PageContext& c);
+bool IsExtended(const PageContext& c);    // the extended subnet parameters
 bool ProtocolOpen(const PageContext& c);  // bus types 1 and 4 fix the protocol
 bool PulseOpen(const PageContext& c);     // the view's Pulse Output flag
 bool NotBusType4(const PageContext& c);
-bool Bus3OrExtended(const PageContext& c);
-bool Bus3OrNotExtended(const PageContext& c);
 bool MasterPulseLocked(const PageContext& c);
 bool UserPulseLocked(const PageContext& c);
+bool StatusWordOpen(const PageContext& c);
 bool DemotionLocked(const PageContext& c);
 bool DemotionOff(const PageContext& c);
 bool DemotionOpen(const PageContext& c);
@@ -112,6 +106,7 @@ extern const List kStopBits;
 extern const List kTransModes;
 extern const List kOutputModes;
 extern const List kCommModes;
+extern const List kControlModes;
 extern const List kCheckModes;
 extern const List kEnableFirst;
 extern const List kDisableFirst;
@@ -126,10 +121,6 @@ List Fixed(const PageContext&) {
 }
 List Protocols(const PageContext& c);
 List BaudRates(const PageContext& c);
-List InterfacesOrControlModes(const PageContext& c);
-// Rows 15 and 16 of a User Config subnet in Receiving Only Mode are typed.
-List EnableUnlessReceiving(const PageContext& c);
-List SwapsUnlessReceiving(const PageContext& c);
 List SwapsOrFilters(const PageContext& c);
 
 // Help.

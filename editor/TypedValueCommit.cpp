@@ -31,6 +31,7 @@ constexpr std::int64_t kInputAreaEnd = kLastInputAddress + 1;
 constexpr std::int64_t kOutputAreaEnd = kLastOutputAddress + 1;
 constexpr std::int64_t kMaxNodeAddress = 247;
 constexpr std::int64_t kMaxStartAddress = 65535;
+constexpr std::int64_t kMaxAutoSendCycle = 65535;
 
 bool DecimalIn(const std::string& text, std::int64_t lo, std::int64_t hi) {
     if (!IsCanonicalDecimal(text)) return false;
@@ -58,10 +59,6 @@ bool Is(const std::string& fc, std::initializer_list<const char*> codes) {
 
 TimingFields Timing(CommitContext& c) {
     return TimingFieldsOf(c.Subnet(), c.State().BusType);
-}
-
-bool ReceivesOnly(const CONFIG& subnet) {
-    return IsUserConfig(subnet) && IsReceiveOnly(subnet);
 }
 
 // Bytes that a bit-counted command occupies from its mapping address.
@@ -146,26 +143,26 @@ void TypedFrameLength(CommitContext& c, const std::string& text) {
     StoreDecimal(c.Subnet().m_user.m_strFrameLength, text, 1, 111);
 }
 
+// The send cycle travels in two bytes of the subnet's parameter frame.
+void TypedAutoSendCycle(CommitContext& c, const std::string& text) {
+    StoreDecimal(c.Subnet().m_user.m_strAutoSendCycle, text, 1, kMaxAutoSendCycle);
+}
+
 void TypedMapAddress(CommitContext& c, const std::string& text) {
-    if (!ReceivesOnly(c.Subnet())) return;
     if (IsCanonicalHex(text) && HexValue(text) <= kInputAreaEnd - 1)
         c.Subnet().m_user.m_strMapAddress = FormatHex(HexValue(text));
 }
 
 void TypedMapLength(CommitContext& c, const std::string& text) {
-    if (ReceivesOnly(c.Subnet())) StoreDecimal(c.Subnet().m_user.m_strMapLength, text, 2, 128);
+    StoreDecimal(c.Subnet().m_user.m_strMapLength, text, 2, 128);
 }
 
 void TypedDemotionTimes(CommitContext& c, const std::string& text) {
-    if (IsModbusMaster(c.Subnet())) StoreDecimal(c.Subnet().m_master.m_strDemotionTimes, text, 1, 255);
+    StoreDecimal(c.Subnet().m_master.m_strDemotionTimes, text, 1, 255);
 }
 
 void TypedDemotionTime(CommitContext& c, const std::string& text) {
-    if (IsModbusMaster(c.Subnet())) StoreDecimal(c.Subnet().m_master.m_strDemotionTime, text, 100, 3600000);
-}
-
-void TypedNote(CommitContext& c, const std::string& text) {
-    c.result.cellText = text;
+    StoreDecimal(c.Subnet().m_master.m_strDemotionTime, text, 100, 3600000);
 }
 
 // A node's address: a decimal in range and unique in its subnet; the node's name and

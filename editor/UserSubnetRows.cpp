@@ -32,8 +32,8 @@ RowSpec CommModeRow() {
             .value = User<&USERPARAM::m_strCommMode>,
             .opens = Always,
             .choices = Fixed<kCommModes>,
-            .select = SelectModeRow,
-            .close = CloseModeRow};
+            .select = SelectCommMode,
+            .close = CloseCommMode};
 }
 
 RowSpec OutputPulseRow(RowRule opens) {
@@ -80,7 +80,7 @@ const std::vector<RowSpec> kPoll = Join({
          .helpOf = UserStatusHelp,
          .opens = Always,
          .choices = Fixed<kEnableFirst>,
-         .select = SelectStatusRow},
+         .select = SelectStatusWord},
         {.row = UserRow::MapLength, .helpOf = UserMapLengthHelp},
     },
     BlankHelpRows(),
@@ -101,7 +101,7 @@ const std::vector<RowSpec> kReceive = Join({
          .value = User<&USERPARAM::m_strCheckMode>,
          .opens = Always,
          .choices = Fixed<kCheckModes>,
-         .select = SelectCheckMode},
+         .select = SelectUserField<&USERPARAM::m_strCheckMode>},
         {.row = UserRow::MapAddress,
          .labelId = ViewText::MappingAddressHex,
          .value = User<&USERPARAM::m_strMapAddress>,
@@ -119,8 +119,8 @@ const std::vector<RowSpec> kReceive = Join({
     BlankHelpRows(),
 });
 
-// Bus type 3. Rows 15 and 16 are typed in Receiving Only Mode, which this page does
-// not offer; a typed value is the mapping address or length.
+// Bus type 3: the frame control of the gateway family, every row editing the field it
+// shows.
 const std::vector<RowSpec> kFamily = Join({
     UserSerialRows(),
     GreyRows(FamilyUserRow::SlaveAddress, FamilyUserRow::ScanRate),
@@ -128,9 +128,8 @@ const std::vector<RowSpec> kFamily = Join({
         {.row = FamilyUserRow::ControlMode,
          .value = User<&USERPARAM::m_strControlMode>,
          .opens = Always,
-         .choices = InterfacesOrControlModes,
-         .select = SelectModeRow,
-         .close = CloseModeRow},
+         .choices = Fixed<kControlModes>,
+         .select = SelectControlMode},
         {.row = FamilyUserRow::CharTimeout,
          .value = User<&USERPARAM::m_strCharTimeout>,
          .opens = Always,
@@ -142,111 +141,43 @@ const std::vector<RowSpec> kFamily = Join({
          .typed = TypedFrameLength},
         {.row = FamilyUserRow::AutoSend,
          .value = User<&USERPARAM::m_strAutoSend>,
-         .edited = AutoSendOrMapAddress,
          .helpOf = UserStatusHelp,
          .opens = Always,
-         .choices = EnableUnlessReceiving,
-         .select = SelectStatusRow,
-         .typed = TypedMapAddress},
+         .choices = Fixed<kEnableFirst>,
+         .select = SelectAutoSend},
         {.row = FamilyUserRow::AutoSendCycle,
          .value = User<&USERPARAM::m_strAutoSendCycle>,
          .grey = AutoSendOff,
-         .edited = AutoSendCycleOrMapLength,
          .helpOf = UserMapLengthHelp,
          .opens = Not<AutoSendOff>,
-         .choices = SwapsUnlessReceiving,
-         .select = SelectSwapRow,
-         .typed = TypedMapLength},
+         .typed = TypedAutoSendCycle},
         {.row = FamilyUserRow::UseCrc,
          .value = User<&USERPARAM::m_strUseCrc>,
          .helpId = kBlankHelp,
          .opens = Always,
          .choices = Fixed<kEnableFirst>,
-         .select = SelectUseCrc,
+         .select = SelectUserField<&USERPARAM::m_strUseCrc>,
          .close = CloseUseCrc},
         {.row = FamilyUserRow::CommInterface,
          .value = User<&USERPARAM::m_strCommInterface>,
          .helpId = kBlankHelp,
          .opens = Always,
          .choices = Fixed<kInterfaces>,
-         .select = SelectInterface,
+         .select = SelectUserField<&USERPARAM::m_strCommInterface>,
          .close = CloseInterface},
         {.row = FamilyUserRow::OtherInterface, .value = OtherInterface, .grey = Always},
     },
 });
 
-// Rows whose values the page does not show: an edited row shows what it stored. Every
-// row but the protocol opens an editor.
-std::vector<RowSpec> Unshown(std::vector<RowSpec> rows) {
-    for (RowSpec& spec : rows) {
-        spec.edited = spec.value;
-        spec.value = nullptr;
-        spec.opens = Always;
-    }
-    return rows;
-}
-
-// Bus types 0, 1 and 4 show only the protocol, while every row opens an editor; the
-// rows edit the fields that the rules of the other protocols give them.
-const std::vector<RowSpec> kPlain = Join({
-    {ProtocolRow()},
-    Unshown(SerialRows(Master<&MASTERPARAM::m_strBaudRate>, Master<&MASTERPARAM::m_strDataBits>,
-                       Master<&MASTERPARAM::m_strParity>, Master<&MASTERPARAM::m_strStopBits>, Always)),
-    Unshown({
-        {.row = FamilyUserRow::SlaveAddress,
-         .value = Slave<&SLAVEPARAM::m_strSlaveAddress>,
-         .typed = TypedSlaveAddress},
-        {.row = FamilyUserRow::TransMode,
-         .value = Master<&MASTERPARAM::m_strTransMode>,
-         .choices = Fixed<kTransModes>,
-         .select = SelectTransMode},
-        {.row = FamilyUserRow::RespTimeout,
-         .value = Master<&MASTERPARAM::m_strRespTimeout>,
-         .shown = Blank,
-         .typed = TypedRespTimeout},
-        {.row = FamilyUserRow::PollDelay,
-         .value = Master<&MASTERPARAM::m_strPollDelay>,
-         .shown = Blank,
-         .typed = TypedPollDelay},
-        {.row = FamilyUserRow::OutputMode,
-         .value = Master<&MASTERPARAM::m_strOutputMode>,
-         .choices = Fixed<kOutputModes>,
-         .select = SelectOutputMode,
-         .close = CloseOutputMode},
-        {.row = FamilyUserRow::OutputPulse,
-         .value = Master<&MASTERPARAM::m_strOutputPulse>,
-         .shown = Blank,
-         .typed = TypedOutputPulse},
-        {.row = FamilyUserRow::ScanRate,
-         .value = Master<&MASTERPARAM::m_strScanRate>,
-         .shown = Blank,
-         .typed = TypedScanRate},
-        {.row = FamilyUserRow::ControlMode,
-         .choices = InterfacesOrControlModes,
-         .select = SelectModeRow,
-         .close = CloseModeRow},
-        {.row = FamilyUserRow::CharTimeout,
-         .value = User<&USERPARAM::m_strCharTimeout>,
-         .typed = TypedCharTimeout},
-        {.row = FamilyUserRow::FrameLength,
-         .value = User<&USERPARAM::m_strFrameLength>,
-         .typed = TypedFrameLength},
-        {.row = FamilyUserRow::AutoSend,
-         .value = StatusOrMapAddress,
-         .helpOf = UserStatusHelp,
-         .choices = EnableUnlessReceiving,
-         .select = SelectStatusRow,
-         .typed = TypedMapAddress},
-        {.row = FamilyUserRow::AutoSendCycle,
-         .value = MapLengthIfReceiving,
-         .helpOf = UserMapLengthHelp,
-         .choices = SwapsUnlessReceiving,
-         .typed = TypedMapLength},
-        {.row = FamilyUserRow::UseCrc, .helpId = kBlankHelp, .choices = Fixed<kEnableFirst>},
-        {.row = FamilyUserRow::CommInterface, .helpId = kBlankHelp, .choices = Fixed<kInterfaces>},
-        {.row = FamilyUserRow::Note, .typed = TypedNote},
-    }),
-});
+// Bus types 0, 1 and 4 show only the protocol, so only the protocol can be chosen;
+// rows 15 to 18 keep the help of a User Config subnet.
+const std::vector<RowSpec> kPlain = {
+    ProtocolRow(),
+    {.row = FamilyUserRow::AutoSend, .helpOf = UserStatusHelp},
+    {.row = FamilyUserRow::AutoSendCycle, .helpOf = UserMapLengthHelp},
+    {.row = FamilyUserRow::UseCrc, .helpId = kBlankHelp},
+    {.row = FamilyUserRow::CommInterface, .helpId = kBlankHelp},
+};
 
 }  // namespace
 

@@ -63,8 +63,7 @@ std::vector<PageRow> RedrawnRows(const Project& project, const EditTarget& targe
         const RowSpec* spec = ItemRowSpec(project, target.Item(), row);
         PageRow shown;
         shown.row = row;  // a row the page does not have shows nothing
-        if (spec) shown = RenderRow(*spec, context, row == target.row);
-        if (row == target.row && result.cellText) shown.value = *result.cellText;
+        if (spec) shown = RenderRow(*spec, context);
         rows.push_back(std::move(shown));
     }
     return rows;

@@ -22,6 +22,7 @@ EditTarget CommandCell(int slot, int index, int row) {
 }
 
 constexpr int kSevenBit = 64089;
+constexpr const char* kByCharInterval = "Frame that got the Time Interval between Characters";
 
 struct Serial {
     const char* dataBits;
@@ -367,13 +368,37 @@ TEST(ChoiceCommit, CommunicationModeChange) {
     }
 }
 
-TEST(ChoiceCommit, ExtendedInterfaceRowNeverTouchesTheCommunicationMode) {
-    Project p = sample::Example();
-    p.m_State.ExtendedSubnetParams = true;
-    ScriptedPrompt prompt;
-    CommitSelection(p, SubnetCell(1, MasterRow::CommMode), "RS232", prompt);
-    EXPECT_EQ(p.m_Config[1].m_user.m_strCommInterface, "RS232");
-    EXPECT_EQ(p.m_Config[1].m_user.m_strCommMode, "Poll Mode");
+// Row 12 writes the mode the page shows there, whatever the extended subnet parameters.
+TEST(ChoiceCommit, Row12WritesTheModeItShows) {
+    struct Case {
+        const char* name;
+        int busType;
+        bool extended;
+        const char* choice;
+        const char* commMode;
+        const char* controlMode;
+    } cases[] = {
+        {"PROFINET", 2, false, "Receiving Only Mode ", "Receiving Only Mode ", kByCharInterval},
+        {"PROFINET, extended", 2, true, "Receiving Only Mode ", "Receiving Only Mode ", kByCharInterval},
+        {"bus type 3", 3, false, "Number of bytes", "Poll Mode", "Number of bytes"},
+        {"bus type 3, extended", 3, true, "Number of bytes", "Poll Mode", "Number of bytes"},
+    };
+    for (const auto& c : cases) {
+        Project p = sample::Example();
+        MakeUserConfig(p, 3);
+        p.m_Config[3].m_nNodeCount = 0;  // no question about losing nodes
+        p.m_State.BusType = c.busType;
+        p.m_State.ExtendedSubnetParams = c.extended;
+        ScriptedPrompt prompt;
+        const EditTarget t = SubnetCell(3, SubnetRow::CommMode);
+        const CommitResult r = CommitSelection(p, t, c.choice, prompt);
+        const USERPARAM& user = p.m_Config[3].m_user;
+        EXPECT_EQ(user.m_strCommMode, c.commMode) << c.name;
+        EXPECT_EQ(user.m_strControlMode, c.controlMode) << c.name;
+        EXPECT_EQ(user.m_strCommInterface, "RS485") << c.name;
+        EXPECT_EQ(CellAfter(p, t, r, SubnetRow::CommMode), c.choice) << c.name;
+        EXPECT_TRUE(prompt.asked.empty()) << c.name;
+    }
 }
 
 TEST(ChoiceCommit, SubnetRowsWriteTheirField) {

@@ -206,18 +206,6 @@ TEST(TypedValueCommit, SubnetRowRanges) {
     }
 }
 
-TEST(TypedValueCommit, RowWithoutAFieldKeepsTheTextInTheCellOnly) {
-    Project p = sample::Example();
-    p.m_State.BusType = 3;
-    const Project before = p;
-    ScriptedPrompt prompt;
-    const EditTarget t = SubnetCell(0, MasterRow::Note);
-    const CommitResult r = CommitTypedValue(p, t, "note", false, prompt);
-    EXPECT_EQ(CellAfter(p, t, r, MasterRow::Note), "note");
-    p.m_State.ConfigModified = false;
-    EXPECT_EQ(p.m_Config, before.m_Config);
-}
-
 TEST(TypedValueCommit, NodeAddress) {
     const Shape twoNodes = [](Project& p) {
         sample::AddNode(p.m_Config[1], "7");
@@ -614,35 +602,41 @@ TEST(TypedValueCommit, TargetsThatAreGoneWriteNothing) {
     }
 }
 
-// Rows that the page leaves empty but that an editor opens on show what their commit
-// stored, until the page is filled again.
-TEST(TypedValueCommit, RowsThePageLeavesEmptyShowWhatTheyStored) {
-    Project p = sample::Example();
-    p.m_State.BusType = 3;  // slot 0: a Modbus Master subnet
-    ScriptedPrompt prompt;
-    const EditTarget timeout = SubnetCell(0, MasterRow::CharTimeout);
-    CommitResult r = CommitTypedValue(p, timeout, "50", false, prompt);
-    EXPECT_EQ(p.m_Config[0].m_user.m_strCharTimeout, "50");
-    EXPECT_EQ(CellAfter(p, timeout, r, MasterRow::CharTimeout), "50");
-    EXPECT_EQ(GreyAfter(p, timeout, r, MasterRow::CharTimeout), true);
-    const GridPage page = BuildPage(p, timeout.Item());
-    for (const PageRow& row : page.rows) {
-        if (row.row == MasterRow::CharTimeout) {
-            EXPECT_EQ(row.value, "");
+// No editor opens on a row that shows no field; should a value reach one all the
+// same, it is stored nowhere and the cell keeps showing the page.
+TEST(TypedValueCommit, RowsThatShowNoFieldStoreNothing) {
+    struct Case {
+        const char* name;
+        Shape shape;
+        int slot;
+        std::vector<int> rows;
+    } cases[] = {
+        {"bus type 3 Master, rows 12 to 14 and 19",
+         [](Project& p) { p.m_State.BusType = 3; },
+         0,
+         {12, 13, 14, 19}},
+        {"extended Master, row 12", [](Project& p) { p.m_State.ExtendedSubnetParams = true; }, 2, {12}},
+        {"bus type 1 User Config, rows 1 to 19",
+         [](Project& p) {
+             p.m_State.BusType = 1;
+             p.m_Config[0].m_strProtocol = "User Config";
+         },
+         0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+    };
+    for (const auto& c : cases) {
+        for (int row : c.rows) {
+            Project p = sample::Example();
+            c.shape(p);
+            const Project before = p;
+            ScriptedPrompt prompt;
+            const EditTarget t = SubnetCell(c.slot, row);
+            const CommitResult typed = CommitTypedValue(p, t, "50", false, prompt);
+            EXPECT_EQ(CellAfter(p, t, typed, row).value_or(""), "") << c.name << " row " << row;
+            const CommitResult chosen = CommitSelection(p, t, "RS232", prompt);
+            EXPECT_EQ(CellAfter(p, t, chosen, row).value_or(""), "") << c.name << " row " << row;
+            EXPECT_EQ(p.m_Config, before.m_Config) << c.name << " row " << row;
+            EXPECT_TRUE(prompt.asked.empty()) << c.name << " row " << row;
         }
     }
-
-    // A User Config subnet of bus type 1 shows only its protocol; its rows edit the
-    // fields the other protocols give them.
-    p.m_State.BusType = 1;
-    p.m_Config[0].m_strProtocol = "User Config";
-    const EditTarget baudRate = SubnetCell(0, FamilyUserRow::BaudRate);
-    r = CommitSelection(p, baudRate, "9600", prompt);
-    EXPECT_EQ(p.m_Config[0].m_master.m_strBaudRate, "9600");
-    EXPECT_EQ(CellAfter(p, baudRate, r, FamilyUserRow::BaudRate), "9600");
-    const EditTarget frameLength = SubnetCell(0, FamilyUserRow::FrameLength);
-    r = CommitTypedValue(p, frameLength, "112", false, prompt);
-    EXPECT_EQ(p.m_Config[0].m_user.m_strFrameLength, "111");
-    EXPECT_EQ(CellAfter(p, frameLength, r, FamilyUserRow::FrameLength), "111");
-    EXPECT_TRUE(prompt.asked.empty());
 }
