@@ -467,6 +467,17 @@ TEST(TypedValueCommit, NumberOfData) {
          "37", "8", "8"},
         {"bus type 4 has no limit", Bus(4, Command1("16", "4000")),
          CommandCell(1, 1, ModbusCommandRow::DataCount), "500", "500", "500"},
+        {"bus type 4: a huge count runs past the area",
+         Bus(4, Command1("16", "4000")),
+         CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "99999999999999999999999",
+         "8",
+         "8",
+         {64000}},
+        {"bus type 3 FC 3 above", Bus(3, Command1("3", "0")), CommandCell(1, 1, ModbusCommandRow::DataCount),
+         "57", "8", "8"},
+        {"bus type 3 FC 15 max", Bus(3, Command1("15", "4000")),
+         CommandCell(1, 1, ModbusCommandRow::DataCount), "400", "400", "400"},
     };
     for (const auto& c : cases) Check(c, kCount);
 

@@ -160,6 +160,25 @@ ProjectFileImage OtherFamily(std::int32_t busType, std::int32_t model, const cha
     return image;
 }
 
+// A PROFINET project of a gateway with the extended subnet parameters: a Master, a
+// Slave on RS-232 and a User Config subnet, and a filled slot 0 that the gateway
+// does not use.
+ProjectFileImage Extended() {
+    ProjectFileImage image = OtherFamily(2, 0, "Custom Protocol");
+    image.ExtendedSubnetParams = true;
+    image.fieldBus.m_strBusName = "PROFINET";
+    image.config[2].m_strProtocol = "Modbus Slave";
+    image.config[2].m_user.m_strCommInterface = "RS232";
+    image.config[2].m_nNodeCount = 0;
+    image.config[2].m_nCommandCount = 0;
+    CONFIG& user = image.config[3];
+    user.m_strProtocol = "User Config";
+    user.m_user.m_strCommMode = "Poll Mode";
+    user.m_nNodeCount = 0;
+    user.m_nCommandCount = 0;
+    return image;
+}
+
 ProjectFileImage Empty() {
     ProjectFileImage image;
     image.BusType = 2;
@@ -219,7 +238,7 @@ int main(int argc, char** argv) {
          Save(corpus + "/version150.chg", OldEmpty(150));
     ok = ok && Save(corpus + "/version250.chg", OldEmpty(250)) && Save(corpus + "/utf16.chg", utf16);
 
-    // Projects of the other gateway families, for the workbook export.
+    // Projects of the other gateway families, for the workbook export and the grid.
     const struct {
         const char* name;
         std::int32_t busType;
@@ -233,5 +252,6 @@ int main(int argc, char** argv) {
     };
     for (const auto& f : families)
         ok = ok && Save(data + "/" + f.name, WriteProjectFile(OtherFamily(f.busType, f.model, f.slot0)));
+    ok = ok && Save(data + "/extended.chg", WriteProjectFile(Extended()));
     return ok ? 0 : 1;
 }
