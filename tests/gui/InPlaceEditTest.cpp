@@ -415,3 +415,36 @@ TEST_F(InPlaceEditTest, CommitDrawsTheRowsItChangedAgain) {
     EXPECT_TRUE(Grey(ModbusCommandRow::ByteCount));
     EXPECT_EQ(FromWx(Grid()->Text(ModbusCommandRow::ByteCount, 0)), "Number of Bytes");
 }
+
+// A project of another gateway family: its one subnet edits in the grid, and its
+// "Field Bus" root leaves the grid as the subnet left it.
+TEST_F(InPlaceEditTest, OtherFamilySubnetEditsInTheGrid) {
+    ASSERT_TRUE(shell->OpenDocumentFile(std::string(TEST_DATA_DIR) + "/bus3-user.chg"));
+    Select({ItemKind::Subnet, 0, 0});
+    EXPECT_EQ(Cell(FamilyUserRow::CommInterface), "RS485");
+    EXPECT_EQ(Cell(FamilyUserRow::OtherInterface), "RS232");
+    EXPECT_TRUE(Grey(FamilyUserRow::OtherInterface));
+    EXPECT_TRUE(Grey(FamilyUserRow::FrameLength));
+
+    Click(FamilyUserRow::CommInterface);
+    EXPECT_EQ(ComboItems(), (std::vector<std::string>{"RS485", "RS232"}));
+    Choose("RS232");
+    EXPECT_EQ(Subnet(0).m_user.m_strCommInterface, "RS232");
+    EXPECT_EQ(Cell(FamilyUserRow::CommInterface), "RS232");
+    EXPECT_EQ(Cell(FamilyUserRow::OtherInterface), "RS485");
+
+    Click(FamilyUserRow::ControlMode);
+    Choose("Number of bytes");
+    EXPECT_FALSE(Grey(FamilyUserRow::FrameLength));
+    Click(FamilyUserRow::FrameLength);
+    Type("112");
+    PressEnter();
+    EXPECT_EQ(Subnet(0).m_user.m_strFrameLength, "255");
+    EXPECT_EQ(Cell(FamilyUserRow::FrameLength), "255");
+
+    Click(FamilyUserRow::OtherInterface);
+    EXPECT_FALSE(View()->Editors().IsOpen());
+    Select({ItemKind::Root, 0, 0});
+    EXPECT_EQ(Cell(FamilyUserRow::CommInterface), "RS232");
+    EXPECT_EQ(Cell(FamilyUserRow::FrameLength), "255");
+}
