@@ -4,16 +4,19 @@
 
 #include "mapping/ModuleTable.h"
 #include "model/Config.h"
+#include "model/DeviceState.h"
 #include "model/FieldBus.h"
 #include "model/ProjectState.h"
 
 // The live project: four subnet slots (slot 0 belongs to the Ethernet root),
-// the Ethernet side, the PROFINET modules and the shared project state.
+// the Ethernet side, the PROFINET modules and the shared project state; beside them
+// the device the program talks to, which outlives each project.
 struct Project {
     std::array<CONFIG, kSlotCount> m_Config{};
     FIELDBUS m_FieldBus;
     ModuleTable modules;
     ProjectState state;
+    DeviceState device;
 
     bool operator==(const Project&) const = default;
 };

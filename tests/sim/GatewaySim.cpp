@@ -232,6 +232,9 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
             case Fault::WrongSize:
                 reply.push_back(0);
                 break;
+            case Fault::ShortByOne:
+                if (!reply.empty()) reply.pop_back();
+                break;
             case Fault::WrongSubnet:
                 if (hasFrame && reply[at + 1] > 0) {
                     ++reply[at + 2];
