@@ -1,0 +1,74 @@
+#include "netservices/DeviceSelection.h"
+
+#include "netservices/NetTexts.h"
+#include "netservices/NetTiming.h"
+
+DeviceSelection::DeviceSelection(DeviceSearchService& search, DeviceState& device, UserPrompt& prompt)
+    : m_search(search), m_device(device), m_prompt(prompt) {}
+
+DeviceSelection::~DeviceSelection() {
+    EndSearch();
+}
+
+void DeviceSelection::EndSearch() {
+    m_search.Stop();
+    m_searching = false;
+}
+
+bool DeviceSelection::StartSearch(std::function<void()> onRows) {
+    m_device.ClickedDeviceIndex = -1;
+    const SearchStart started = m_search.Start([this, onRows = std::move(onRows)] {
+        m_bDeviceFound = true;
+        if (onRows) onRows();
+    });
+    m_searching = started.captures > 0;
+    if (!m_searching && started.messageId != 0) m_prompt.MessageText(SearchMessageText(started.messageId));
+    return m_searching;
+}
+
+bool DeviceSelection::Refresh(std::function<void()> onRows) {
+    EndSearch();
+    m_nSearchTicks = 0;
+    return StartSearch(std::move(onRows));
+}
+
+DeviceSelection::Tick DeviceSelection::OnTick() {
+    if (!m_searching) return Tick::Idle;
+    if (++m_nSearchTicks < kSearchTicks) return Tick::Progress;
+    EndSearch();
+    if (!m_bHintShown && !m_bDeviceFound) {
+        m_prompt.Message(IDS_SEARCH_AGAIN_HINT);
+        m_bHintShown = true;
+    }
+    return Tick::Completed;
+}
+
+void DeviceSelection::OnClick(int row) {
+    const auto device = row >= 0 ? m_search.Table().At(row) : std::nullopt;
+    m_device.ClickedDeviceIndex = device ? row : -1;
+    if (!device) return;
+    if (m_bForOperation) {
+        m_device.DeviceIpAddress = device->ip;
+        m_device.SelectedDeviceIndex = row;
+        m_device.SelectedDeviceMask = device->mask;
+        m_device.SelectedDeviceGateway = device->gateway;
+        m_device.SelectedDeviceMac = device->MacText();
+        m_device.SelectedDevice = *device;
+    }
+    m_device.ClickedDeviceIp = device->ip;
+    m_device.ClickedDeviceMask = device->mask;
+    m_device.ClickedDeviceGateway = device->gateway;
+}
+
+bool DeviceSelection::CheckLogin() {
+    EndSearch();
+    if (m_device.ClickedDeviceIndex < 0) {
+        m_prompt.Message(IDS_SELECT_A_DEVICE);
+        return false;
+    }
+    return true;
+}
+
+void DeviceSelection::OnCancel() {
+    EndSearch();
+}
