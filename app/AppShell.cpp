@@ -14,7 +14,12 @@ const char* const kRecentFilesGroup = "/Recent File List";
 }
 
 AppShell::AppShell(ShellServices services)
-    : m_services(std::move(services)), m_doc(*m_project, *m_services.prompt) {}
+    : m_services(std::move(services)), m_doc(*m_project, *m_services.prompt) {
+    if (!m_services.devices) {
+        m_systemDevices = std::make_unique<SystemDeviceServices>();
+        m_services.devices = &m_systemDevices->Services();
+    }
+}
 
 AppShell::~AppShell() {
     if (m_frame) {

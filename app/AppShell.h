@@ -10,6 +10,7 @@
 
 #include "model/BrackwellDoc.h"
 #include "model/Project.h"
+#include "netservices/DeviceServices.h"
 #include "platform/InternetWatch.h"
 
 class CMainFrame;
@@ -27,6 +28,8 @@ struct ShellServices {
     std::string programFolder;       // where the News page and other files beside the program are
     std::string siteAddress;         // the product web site; empty turns every web feature off
     InternetWatchTiming watchTiming;
+    // The device network services; null: the system's own (libpcap on this host's adapters).
+    DeviceServices* devices = nullptr;
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
     std::function<std::optional<std::string>(const std::string& url)> fetchPage;
@@ -69,6 +72,7 @@ public:
     const wxFileHistory& History() const { return m_history; }
     CMainFrame* Frame() const { return m_frame; }
     const ShellServices& Services() const { return m_services; }
+    DeviceServices& Devices() { return *m_services.devices; }
 
     // Called by the main window as it closes and when it is gone.
     void FrameClosing();
@@ -80,6 +84,7 @@ private:
     void LoadHistory();
     void SaveHistory();
 
+    std::unique_ptr<SystemDeviceServices> m_systemDevices;
     ShellServices m_services;
     std::shared_ptr<Project> m_project = std::make_shared<Project>();
     CBrackwellDoc m_doc;

@@ -17,6 +17,7 @@
 #include "editor/ui/BrackwellView.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "mapping/ui/MappingDialogs.h"
+#include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -192,6 +193,11 @@ void CMainFrame::RegisterHandlers() {
         if (m_shell && m_shell->Services().prompt)
             RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
     });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::ViewDeviceInfo, [this] {
+        if (m_shell)
+            RunViewDeviceInformation(this, m_shell->Devices(), m_shell->GetProject().device,
+                                     *m_shell->Services().prompt);
+    });
     RegisterPlaceholders();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
@@ -207,8 +213,8 @@ void CMainFrame::RegisterHandlers() {
 void CMainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
-                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
+    for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::AssignEthernetParams, Cmd::BaseAddressEditor,
+                   Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.

@@ -7,12 +7,11 @@ DeviceSelection::DeviceSelection(DeviceSearchService& search, DeviceState& devic
     : m_search(search), m_device(device), m_prompt(prompt) {}
 
 DeviceSelection::~DeviceSelection() {
-    EndSearch();
+    StopCaptures();
 }
 
-void DeviceSelection::EndSearch() {
+void DeviceSelection::StopCaptures() {
     m_search.Stop();
-    m_searching = false;
 }
 
 bool DeviceSelection::StartSearch(std::function<void()> onRows) {
@@ -27,15 +26,17 @@ bool DeviceSelection::StartSearch(std::function<void()> onRows) {
 }
 
 bool DeviceSelection::Refresh(std::function<void()> onRows) {
-    EndSearch();
+    StopCaptures();
     m_nSearchTicks = 0;
     return StartSearch(std::move(onRows));
 }
 
-DeviceSelection::Tick DeviceSelection::OnTick() {
+DeviceSelection::Tick DeviceSelection::OnTick(const std::function<void()>& completed) {
     if (!m_searching) return Tick::Idle;
     if (++m_nSearchTicks < kSearchTicks) return Tick::Progress;
-    EndSearch();
+    StopCaptures();
+    m_searching = false;
+    if (completed) completed();
     if (!m_bHintShown && !m_bDeviceFound) {
         m_prompt.Message(IDS_SEARCH_AGAIN_HINT);
         m_bHintShown = true;
@@ -61,7 +62,7 @@ void DeviceSelection::OnClick(int row) {
 }
 
 bool DeviceSelection::CheckLogin() {
-    EndSearch();
+    StopCaptures();
     if (m_device.ClickedDeviceIndex < 0) {
         m_prompt.Message(IDS_SELECT_A_DEVICE);
         return false;
@@ -70,5 +71,5 @@ bool DeviceSelection::CheckLogin() {
 }
 
 void DeviceSelection::OnCancel() {
-    EndSearch();
+    StopCaptures();
 }

@@ -25,16 +25,19 @@ public:
     bool StartSearch(std::function<void()> onRows);
     // Refresh: ends the running search and starts another; the hint and found flags stay.
     bool Refresh(std::function<void()> onRows);
-    // One tick of the search's timer; on the last tick the search ends, and the hint is
-    // shown when this dialog has neither shown it nor found a device.
-    Tick OnTick();
+    // One tick of the search's timer. On the last tick the search ends, `completed` runs
+    // (the dialog shows it), and then the hint is shown when this dialog has neither
+    // shown it nor found a device.
+    Tick OnTick(const std::function<void()>& completed = {});
     // A click on row `row` of the list, -1 for none.
     void OnClick(int row);
-    // Login (or View): ends the search; false after a message when no row was clicked.
+    // Login (or View): ends the captures; false after a message when no row was clicked.
+    // The ticks go on to the end of the search.
     bool CheckLogin();
-    // Cancel or the close box: ends the search.
+    // Cancel or the close box: ends the captures.
     void OnCancel();
 
+    // Between the start of a search and its last tick.
     bool Searching() const { return m_searching; }
     DcpDeviceTable& Table() { return m_search.Table(); }
     DeviceState& Device() { return m_device; }
@@ -49,7 +52,7 @@ public:
     std::atomic<bool> m_bDeviceFound{false};
 
 private:
-    void EndSearch();
+    void StopCaptures();
 
     DeviceSearchService& m_search;
     DeviceState& m_device;

@@ -20,7 +20,10 @@
 #include "app/AppShell.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
+#include "netservices/DeviceServices.h"
 #include "platform/UrlOpener.h"
+#include "support/FakeDeviceSearch.h"
+#include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -164,6 +167,8 @@ protected:
         s.config = config.get();
         s.programFolder = kBesideFolder;
         s.watchTiming = {std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
+        // No test searches the machine's own network.
+        s.devices = &devices;
         return s;
     }
 
@@ -192,6 +197,9 @@ protected:
 
     TempDir dir;
     DialogScript dialogs;
+    FakeDeviceSearch deviceSearch;
+    RecordingEthernet rawEthernet;
+    DeviceServices devices{deviceSearch, rawEthernet, NetTiming{}};
     ScriptedPrompt prompt;
     ScriptedFiles files;
     RecordingUrls urls;

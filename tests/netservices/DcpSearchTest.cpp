@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "DcpResponseFrames.h"
-#include "FakeNetwork.h"
+#include "support/FakeNetwork.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/NetTexts.h"
 #include "platform/PcapSavefile.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeNetwork.h"
+#include "support/FakeNetwork.h"
 #include "netservices/DeviceInformation.h"
 #include "netservices/NetTexts.h"
 #include "sim/GatewaySim.h"

@@ -112,6 +112,16 @@ TEST_F(DeviceSelectionTest, LoginWithoutAClickedRowAsksForOne) {
               (std::vector<int>{IDS_SELECT_A_DEVICE, IDS_SELECT_A_DEVICE, IDS_SELECT_A_DEVICE}));
 }
 
+TEST_F(DeviceSelectionTest, RefusedLoginEndsTheCapturesButNotTheTicks) {
+    DeviceSelection selection(search, device, prompt);
+    selection.StartSearch({});
+    EXPECT_FALSE(selection.CheckLogin());
+    EXPECT_FALSE(search.Running());
+    EXPECT_TRUE(selection.Searching());
+    EXPECT_EQ(RunTicks(selection, 6).back(), Tick::Completed);
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_SELECT_A_DEVICE, IDS_SEARCH_AGAIN_HINT}));
+}
+
 TEST_F(DeviceSelectionTest, CancelAndTheEndOfTheSelectionStopTheSearch) {
     {
         DeviceSelection selection(search, device, prompt);

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "FakeNetwork.h"
+#include "support/FakeNetwork.h"
 #include "netservices/NetTexts.h"
 #include "netservices/StationRename.h"
 #include "support/HexBytes.h"
