@@ -21,6 +21,7 @@ RawOpenResult PcapEthernet::Open(const std::string& adapter) {
     if (!handle) return Failure(RawOpenError::Failed, error);
     // Immediate mode: each frame is handed over as it arrives, so found devices show at once.
     pcap_set_snaplen(handle, m_options.snapLength);
+    pcap_set_buffer_size(handle, m_options.bufferBytes);
     pcap_set_promisc(handle, m_options.promiscuous ? 1 : 0);
     pcap_set_timeout(handle, static_cast<int>(m_options.readTimeout.count()));
     pcap_set_immediate_mode(handle, 1);

@@ -9,6 +9,9 @@ class PcapEthernet : public RawEthernet {
 public:
     struct Options {
         int snapLength = 65536;
+        // Each frame slot of the capture ring takes a whole snapshot length: this holds a
+        // burst of more than a hundred answers.
+        int bufferBytes = 8 * 1024 * 1024;
         bool promiscuous = true;
         std::chrono::milliseconds readTimeout{1000};
     };

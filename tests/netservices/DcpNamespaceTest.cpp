@@ -115,6 +115,19 @@ TEST_F(DcpNamespaceTest, SearchListsTaggedAndUntaggedRespondersWithinTheSixTicks
     EXPECT_EQ(tagged->Events().front().kind, Kind::Identify);
 }
 
+TEST_F(DcpNamespaceTest, AHundredAnswersAtOnceAreAllListed) {
+    std::vector<sim::DcpIdentity> many;
+    for (int n = 0; n < DcpDeviceTable::kMaxDevices; ++n) {
+        sim::DcpIdentity id = Identity(static_cast<std::uint8_t>(n), "gw-" + std::to_string(n));
+        id.mac[4] = 0x05;
+        many.push_back(id);
+    }
+    const auto devices = Devices(many);
+    ASSERT_TRUE(devices);
+    EXPECT_EQ(Search(DcpDeviceTable::kMaxDevices).size(),
+              static_cast<std::size_t>(DcpDeviceTable::kMaxDevices));
+}
+
 TEST_F(DcpNamespaceTest, DeviceOfAnotherFamilyIsNotListed) {
     sim::DcpIdentity other = Identity(3, "plc-1");
     other.vendorId = 0x002A;
