@@ -3,6 +3,15 @@
 #include "netservices/NetTexts.h"
 #include "netservices/NetTiming.h"
 
+void SelectDevice(DeviceState& state, int row, const DcpDevice& device) {
+    state.DeviceIpAddress = device.ip;
+    state.SelectedDeviceIndex = row;
+    state.SelectedDeviceMask = device.mask;
+    state.SelectedDeviceGateway = device.gateway;
+    state.SelectedDeviceMac = device.MacText();
+    state.SelectedDevice = device;
+}
+
 DeviceSelection::DeviceSelection(DeviceSearchService& search, DeviceState& device, UserPrompt& prompt)
     : m_search(search), m_device(device), m_prompt(prompt) {}
 
@@ -48,14 +57,7 @@ void DeviceSelection::OnClick(int row) {
     const auto device = row >= 0 ? m_search.Table().At(row) : std::nullopt;
     m_device.ClickedDeviceIndex = device ? row : -1;
     if (!device) return;
-    if (m_bForOperation) {
-        m_device.DeviceIpAddress = device->ip;
-        m_device.SelectedDeviceIndex = row;
-        m_device.SelectedDeviceMask = device->mask;
-        m_device.SelectedDeviceGateway = device->gateway;
-        m_device.SelectedDeviceMac = device->MacText();
-        m_device.SelectedDevice = *device;
-    }
+    if (m_bForOperation) SelectDevice(m_device, row, *device);
     m_device.ClickedDeviceIp = device->ip;
     m_device.ClickedDeviceMask = device->mask;
     m_device.ClickedDeviceGateway = device->gateway;

@@ -7,6 +7,9 @@
 #include "netservices/DeviceSearchService.h"
 #include "platform/UserPrompt.h"
 
+// Makes `device`, found in row `row` of the search, the target of the next operation.
+void SelectDevice(DeviceState& state, int row, const DcpDevice& device);
+
 // Device Select without its window: the search with its ticks and hint, the clicks
 // on the device list, and the checks of Login and Cancel. The dialog shows what this
 // holds; tests drive it directly.

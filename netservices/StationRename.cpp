@@ -59,29 +59,30 @@ std::string StationRename::MakeTempStationName(const DeviceState& device) {
     return name;
 }
 
+int StationRename::SendStationName(const DcpDevice& target, const std::string& name) {
+    if (!Send(target, BuildDcpGetRequest(target.mac, target.adapterMac)) ||
+        !Send(target, BuildDcpIdentifyAllRequest(target.mac, target.adapterMac))) {
+        m_prompt.Message(IDS_SEND_FAILURE);
+        return 0;
+    }
+    std::this_thread::sleep_for(m_timing.dcpSetPause);
+    const auto set = BuildDcpSetNameRequest(target.mac, target.adapterMac, name);
+    if (!set || !Send(target, *set)) {
+        m_prompt.Message(IDS_CONVERSION_FAILED);
+        return 0;
+    }
+    return 1;
+}
+
 int StationRename::RenameForExchange(const DeviceState& device) {
     m_renamed = false;
     if (!device.SelectedDevice) {
         m_prompt.Message(IDS_SEND_FAILURE);
         return 0;
     }
-    const DcpDevice& target = *device.SelectedDevice;
-    if (!Send(target, BuildDcpGetRequest(target.mac, target.adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
-        return 0;
-    }
     m_renameRetryCount = 0;
     const std::string temporary = MakeTempStationName(device);
-    if (!Send(target, BuildDcpIdentifyAllRequest(target.mac, target.adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
-        return 0;
-    }
-    std::this_thread::sleep_for(m_timing.dcpSetPause);
-    const auto set = BuildDcpSetNameRequest(target.mac, target.adapterMac, temporary);
-    if (!set || !Send(target, *set)) {
-        m_prompt.Message(IDS_CONVERSION_FAILED);
-        return 0;
-    }
+    if (!SendStationName(*device.SelectedDevice, temporary)) return 0;
     m_renamed = true;
     return 1;
 }
@@ -90,18 +91,7 @@ int StationRename::RestoreStationName(const DeviceState& device) {
     // Without a rename of our own, the saved name could belong to another exchange or
     // device: sending it would overwrite a good name.
     if (!m_renamed || !device.SelectedDevice) return 0;
-    const DcpDevice& target = *device.SelectedDevice;
-    if (!Send(target, BuildDcpGetRequest(target.mac, target.adapterMac)) ||
-        !Send(target, BuildDcpIdentifyAllRequest(target.mac, target.adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
-        return 0;
-    }
-    std::this_thread::sleep_for(m_timing.dcpSetPause);
-    const auto set = BuildDcpSetNameRequest(target.mac, target.adapterMac, m_savedStationName);
-    if (!set || !Send(target, *set)) {
-        m_prompt.Message(IDS_CONVERSION_FAILED);
-        return 0;
-    }
+    if (!SendStationName(*device.SelectedDevice, m_savedStationName)) return 0;
     m_renamed = false;
     return 1;
 }

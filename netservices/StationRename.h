@@ -45,6 +45,9 @@ public:
 
 private:
     bool Send(const DcpDevice& target, ByteView frame);
+    // Get, unicast Identify, the pause, then the Set of the name; 1 when the Set was
+    // sent, else 0 after a message.
+    int SendStationName(const DcpDevice& target, const std::string& name);
     std::string DrawName(const std::string& prefix);
 
     RawEthernet& m_raw;

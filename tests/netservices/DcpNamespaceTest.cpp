@@ -1,19 +1,19 @@
 // The DCP search, rename and IP restore over a real veth pair, between two network
 // namespaces made for each test: the program's side in one, simulated devices in the other.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <thread>
 
 #include "netservices/DcpSearch.h"
+#include "netservices/DeviceSelection.h"
 #include "netservices/StationRename.h"
 #include "platform/AdapterList.h"
 #include "platform/PcapEthernet.h"
 #include "sim/DcpDeviceSim.h"
 #include "sim/NetNamespace.h"
+#include "support/CommandRun.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -77,6 +77,24 @@ protected:
         });
         EXPECT_TRUE(entered);
         return rows;
+    }
+
+    // The one device the search lists becomes the target, as a click in Device Select makes it.
+    bool FindAndSelect(DeviceState& device) {
+        const auto rows = Search(1);
+        if (rows.size() != 1) return false;
+        SelectDevice(device, 0, rows[0]);
+        return true;
+    }
+
+    // Runs `steps` on a rename of one exchange, on the near side.
+    void WithRename(const std::function<void(StationRename&)>& steps) {
+        EXPECT_TRUE(RunInNamespace(pair->NearNamespace(), [&] {
+            PcapEthernet raw;
+            DcpDeviceTable table;
+            StationRename rename(raw, table, prompt, timing);
+            steps(rename);
+        }));
     }
 
     std::unique_ptr<VethPair> pair;
@@ -143,19 +161,11 @@ TEST_F(DcpNamespaceTest, DeviceOfAnotherFamilyIsNotListed) {
 TEST_F(DcpNamespaceTest, RenameThenRestoreGivesTheStationItsNameBack) {
     const auto devices = Devices({Identity(1, "plant-gw-01")});
     ASSERT_TRUE(devices);
-    const auto rows = Search(1);
-    ASSERT_EQ(rows.size(), 1u);
     DeviceState device;
-    device.SelectedDevice = rows[0];
-    device.DeviceIpAddress = rows[0].ip;
-    device.SelectedDeviceMask = rows[0].mask;
-    device.SelectedDeviceGateway = rows[0].gateway;
+    ASSERT_TRUE(FindAndSelect(device));
     const std::size_t before = devices->Events().size();
 
-    RunInNamespace(pair->NearNamespace(), [&] {
-        PcapEthernet raw;
-        DcpDeviceTable table;
-        StationRename rename(raw, table, prompt, timing);
+    WithRename([&](StationRename& rename) {
         EXPECT_EQ(rename.RenameForExchange(device), 1);
         ASSERT_TRUE(devices->WaitForEvents(before + 3, 2s));
         EXPECT_EQ(rename.RestoreStationName(device), 1);
@@ -179,20 +189,13 @@ TEST_F(DcpNamespaceTest, RenameThenRestoreGivesTheStationItsNameBack) {
 TEST_F(DcpNamespaceTest, SetIpChangesTheDevicesAddress) {
     const auto devices = Devices({Identity(1, "gw-1")});
     ASSERT_TRUE(devices);
-    const auto rows = Search(1);
-    ASSERT_EQ(rows.size(), 1u);
     DeviceState device;
-    device.SelectedDevice = rows[0];
+    ASSERT_TRUE(FindAndSelect(device));
     device.DeviceIpAddress = "10.77.0.50";
     device.SelectedDeviceMask = "255.255.0.0";
     device.SelectedDeviceGateway = "10.77.0.254";
     const std::size_t before = devices->Events().size();
-    RunInNamespace(pair->NearNamespace(), [&] {
-        PcapEthernet raw;
-        DcpDeviceTable table;
-        StationRename rename(raw, table, prompt, timing);
-        EXPECT_EQ(rename.RestoreIpParameters(device), 1);
-    });
+    WithRename([&](StationRename& rename) { EXPECT_EQ(rename.RestoreIpParameters(device), 1); });
     ASSERT_TRUE(devices->WaitForEvents(before + 2, 2s));
     EXPECT_EQ(devices->Ip(0), (Ipv4Bytes{10, 77, 0, 50}));
     EXPECT_EQ(devices->Events().back().kind, Kind::SetIp);
@@ -204,39 +207,26 @@ TEST_F(DcpNamespaceTest, SetIpChangesTheDevicesAddress) {
     EXPECT_EQ(again[0].gateway, "10.77.0.254");
 }
 
-struct ToolRun {
-    std::string out;
-    int status = -1;
-};
-
 // `as` goes in front of the tool (such as a change of user); `errors` keeps the error stream.
-ToolRun NetToolIn(const std::string& ns, const std::string& arguments, const std::string& as = "",
-                  bool errors = false) {
-    ToolRun run;
-    const std::string command = "ip netns exec " + ns + " " + as + NETTOOL_PATH + " " + arguments +
-                                (errors ? " 2>&1" : " 2>/dev/null");
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
+CommandRun NetToolIn(const std::string& ns, const std::string& arguments, const std::string& as = "",
+                     bool errors = false) {
+    return RunCommand("ip netns exec " + ns + " " + as + NETTOOL_PATH + " " + arguments +
+                      (errors ? " 2>&1" : " 2>/dev/null"));
 }
 
 TEST_F(DcpNamespaceTest, NetToolSearchesRenamesAndRestores) {
     const auto devices = Devices({Identity(7, "gw-7")});
     ASSERT_TRUE(devices);
-    const ToolRun search =
+    const CommandRun search =
         NetToolIn(pair->NearNamespace(), "search --seconds 1 --interface " + pair->NearInterface());
     EXPECT_EQ(search.status, 0);
     EXPECT_EQ(search.out, "10.77.0.107 02-42-52-4B-01-07 gw-7 10.77.0.1 255.255.255.0\n");
 
-    const ToolRun elsewhere = NetToolIn(pair->NearNamespace(), "search --seconds 1 --interface lo");
+    const CommandRun elsewhere = NetToolIn(pair->NearNamespace(), "search --seconds 1 --interface lo");
     EXPECT_EQ(elsewhere.status, 1);
     EXPECT_EQ(elsewhere.out, "");
 
-    const ToolRun restore = NetToolIn(pair->NearNamespace(), "restore 02-42-52-4B-01-07");
+    const CommandRun restore = NetToolIn(pair->NearNamespace(), "restore 02-42-52-4B-01-07");
     EXPECT_EQ(restore.status, 0);
     EXPECT_EQ(restore.out, "renamed gw-7\nrestored gw-7\nrestored 10.77.0.107 255.255.255.0 10.77.0.1\n");
     ASSERT_TRUE(devices->WaitForEvents(devices->Events().size(), 1s));
@@ -245,15 +235,15 @@ TEST_F(DcpNamespaceTest, NetToolSearchesRenamesAndRestores) {
     EXPECT_EQ(names[1].substr(0, 4), "gw--");
     EXPECT_EQ(names[2], "gw-7");
 
-    const ToolRun missing = NetToolIn(pair->NearNamespace(), "rename 02-42-52-4B-01-08");
+    const CommandRun missing = NetToolIn(pair->NearNamespace(), "rename 02-42-52-4B-01-08");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "no reply\n");
 }
 
 TEST_F(DcpNamespaceTest, WithoutTheCapabilityTheSearchSaysHowToGrantIt) {
     // An ordinary user: no CAP_NET_RAW, so no adapter opens.
-    const ToolRun run = NetToolIn(pair->NearNamespace(), "search --seconds 1",
-                                  "setpriv --reuid=65534 --regid=65534 --clear-groups ", true);
+    const CommandRun run = NetToolIn(pair->NearNamespace(), "search --seconds 1",
+                                     "setpriv --reuid=65534 --regid=65534 --clear-groups ", true);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("CAP_NET_RAW"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("setcap cap_net_raw,cap_net_admin+ep " NETTOOL_PATH), std::string::npos)

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "DcpResponseFrames.h"
-#include "support/FakeNetwork.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/NetTexts.h"
 #include "platform/PcapSavefile.h"
+#include "support/FakeNetwork.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The request frames, written to a pcap file, as Wireshark's PROFINET dissector reads them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DcpResponseFrames.h"
 #include "netservices/DcpFrames.h"
 #include "platform/PcapSavefile.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -15,15 +15,8 @@ namespace {
 const MacAddress kDevice{0x02, 0x00, 0x00, 0x00, 0x00, 0x0A};
 const MacAddress kLocal{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 
-// Standard output of a shell command.
 std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        ::pclose(pipe);
-    }
-    return out;
+    return RunCommand(command + " 2>/dev/null").out;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -57,11 +50,11 @@ TEST(DcpTshark, FramesDecodeWithoutMalformedOrWarningItems) {
 
     EXPECT_EQ(Output("tshark -r " + file + " -Y '_ws.malformed || _ws.expert.severity >= warning'"), "");
 
-    const std::string fields =
-        Output("tshark -r " + file +
-               " -T fields -E separator=\";\" -e pn_dcp.service_id -e pn_dcp.service_type -e pn_dcp.data_length"
-               " -e pn_dcp.block_length -e pn_dcp.suboption_device_nameofstation -e pn_dcp.suboption_ip_ip"
-               " -e pn_dcp.suboption_vendor_id -e pn_dcp.suboption_device_id");
+    const std::string fields = Output(
+        "tshark -r " + file +
+        " -T fields -E separator=\";\" -e pn_dcp.service_id -e pn_dcp.service_type -e pn_dcp.data_length"
+        " -e pn_dcp.block_length -e pn_dcp.suboption_device_nameofstation -e pn_dcp.suboption_ip_ip"
+        " -e pn_dcp.suboption_vendor_id -e pn_dcp.suboption_device_id");
     EXPECT_EQ(Lines(fields), (std::vector<std::string>{
                                  "5;0;4;0;;;;",
                                  "5;0;4;0;;;;",

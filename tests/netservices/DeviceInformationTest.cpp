@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/FakeNetwork.h"
 #include "netservices/DeviceInformation.h"
 #include "netservices/NetTexts.h"
 #include "sim/GatewaySim.h"
+#include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {

@@ -1,30 +1,17 @@
 // The nettool test tool: its commands, output and exit status. Its search, rename and
 // restore run in the namespace tests only.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "sim/GatewaySim.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct ToolRun {
-    std::string out;
-    int status = -1;
-};
-
-ToolRun NetTool(const std::string& arguments) {
-    ToolRun run;
-    if (FILE* pipe = ::popen((std::string(NETTOOL_PATH) + " " + arguments + " 2>/dev/null").c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
+CommandRun NetTool(const std::string& arguments) {
+    return RunCommand(std::string(NETTOOL_PATH) + " " + arguments + " 2>/dev/null");
 }
 
 TEST(NetTool, FrameCommandsWriteTheFrameBytes) {
@@ -48,7 +35,7 @@ TEST(NetTool, FrameCommandsWriteTheFrameBytes) {
          "00 01 67 77 2D 31 05 02 00 02 00 00"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = NetTool(c.arguments);
+        const CommandRun run = NetTool(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.out, std::string(c.bytes) + "\n") << c.arguments;
     }
@@ -69,7 +56,7 @@ TEST(NetTool, BadArgumentsExitWithTwo) {
           "frame setip --to 02-00-00-00-00-0A 1.2.3.4",
           "frame setip --to 02-00-00-00-00-0A 1.2.3.4 255.255.255.0 300.1.1.1", "rename",
           "rename 02-00-00-00-00", "restore 02-00-00-00-00-0A --port 1"}) {
-        const ToolRun run = NetTool(arguments);
+        const CommandRun run = NetTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
     }
@@ -86,7 +73,7 @@ TEST(NetTool, QueryPrintsTheReplyOrNoReply) {
     sim::GatewaySim gateway(options);
     ASSERT_TRUE(gateway.Start());
     const std::string port = std::to_string(gateway.Port());
-    const ToolRun run = NetTool("query 127.0.0.1 --port " + port);
+    const CommandRun run = NetTool("query 127.0.0.1 --port " + port);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "device type: 18101\n"
@@ -98,7 +85,7 @@ TEST(NetTool, QueryPrintsTheReplyOrNoReply) {
 
     // Every one of the five tries gets a reply of the wrong size.
     for (int i = 1; i <= 5; ++i) gateway.AddFault(i + 1, sim::Fault::ShortByOne);
-    const ToolRun silent = NetTool("query 127.0.0.1 --port " + port);
+    const CommandRun silent = NetTool("query 127.0.0.1 --port " + port);
     EXPECT_EQ(silent.status, 1);
     EXPECT_EQ(silent.out, "no reply\n");
 }

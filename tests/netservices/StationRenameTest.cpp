@@ -3,9 +3,9 @@
 #include <deque>
 #include <string>
 
-#include "support/FakeNetwork.h"
 #include "netservices/NetTexts.h"
 #include "netservices/StationRename.h"
+#include "support/FakeNetwork.h"
 #include "support/HexBytes.h"
 #include "support/ScriptedPrompt.h"
 

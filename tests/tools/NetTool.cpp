@@ -12,6 +12,7 @@
 #include "netservices/DcpFrames.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/DeviceQuery.h"
+#include "netservices/DeviceSelection.h"
 #include "netservices/NetTiming.h"
 #include "netservices/StationRename.h"
 #include "platform/AdapterList.h"
@@ -206,11 +207,7 @@ int Rename(const Arguments& args, bool restore) {
         return kRefused;
     }
     DeviceState device;
-    device.SelectedDevice = found.front();
-    device.DeviceIpAddress = found.front().ip;
-    device.SelectedDeviceMask = found.front().mask;
-    device.SelectedDeviceGateway = found.front().gateway;
-    device.SelectedDeviceMac = found.front().MacText();
+    SelectDevice(device, 0, found.front());
 
     PcapEthernet raw;
     DcpDeviceTable others;
