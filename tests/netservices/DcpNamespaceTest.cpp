@@ -234,10 +234,15 @@ TEST_F(DcpNamespaceTest, NetToolSearchesRenamesAndRestores) {
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names[1].substr(0, 4), "gw--");
     EXPECT_EQ(names[2], "gw-7");
+}
 
+TEST_F(DcpNamespaceTest, NetToolRenameOfAnAbsentDeviceIsNoReply) {
+    const auto devices = Devices({Identity(7, "gw-7")});
+    ASSERT_TRUE(devices);
     const CommandRun missing = NetToolIn(pair->NearNamespace(), "rename 02-42-52-4B-01-08");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "no reply\n");
+    EXPECT_EQ(devices->StationNames(0), std::vector<std::string>{"gw-7"});
 }
 
 TEST_F(DcpNamespaceTest, WithoutTheCapabilityTheSearchSaysHowToGrantIt) {

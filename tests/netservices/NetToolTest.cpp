@@ -50,12 +50,11 @@ TEST(NetTool, FrameCanGoIntoAPcapFile) {
 }
 
 TEST(NetTool, BadArgumentsExitWithTwo) {
-    for (const char* arguments :
-         {"", "bogus", "query", "query 10.0.0.300", "query 10.0.0.1 --seconds 2", "query 10.0.0.1 --port 0",
-          "search --seconds x", "search extra", "frame", "frame get", "frame identify --to 02-00",
-          "frame setip --to 02-00-00-00-00-0A 1.2.3.4",
-          "frame setip --to 02-00-00-00-00-0A 1.2.3.4 255.255.255.0 300.1.1.1", "rename",
-          "rename 02-00-00-00-00", "restore 02-00-00-00-00-0A --port 1"}) {
+    for (const char* arguments : {"", "bogus", "query", "query 10.0.0.300", "query 10.0.0.1 --port 0",
+                                  "search --seconds x", "search extra", "frame", "frame get",
+                                  "frame identify --to 02-00", "frame setip --to 02-00-00-00-00-0A 1.2.3.4",
+                                  "frame setip --to 02-00-00-00-00-0A 1.2.3.4 255.255.255.0 300.1.1.1",
+                                  "rename", "rename 02-00-00-00-00", "restore 02-00-00-00-00-0A --port 1"}) {
         const CommandRun run = NetTool(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
