@@ -3,9 +3,9 @@
 // data areas.
 #include <benchmark/benchmark.h>
 
-#include "editor/UserFrameRecord.h"
 #include "mapping/ConflictDetection.h"
 #include "model/NumberText.h"
+#include "model/UserFrameRecord.h"
 #include "platform/UserPrompt.h"
 #include "support/LargestProject.h"
 

@@ -2,9 +2,9 @@
 
 #include "mapping/Automap.h"
 #include "mapping/DownloadChecks.h"
-#include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
+#include "model/SubnetProtocol.h"
 
 // Literals are assigned as std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
 // on assigning short C strings in loops.

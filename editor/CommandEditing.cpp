@@ -6,9 +6,9 @@
 #include "editor/ProjectDefaults.h"
 #include "editor/StatusWordOverlap.h"
 #include "editor/SubnetRules.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
-#include "transfer/UserCommandFrame.h"
 
 namespace {
 

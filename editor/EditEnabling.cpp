@@ -2,7 +2,7 @@
 
 #include "editor/SubnetRules.h"
 #include "editor/TreeModel.h"
-#include "mapping/SubnetProtocol.h"
+#include "model/SubnetProtocol.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "editor/ViewTexts.h"
-#include "mapping/SubnetProtocol.h"
 #include "model/Config.h"
+#include "model/SubnetProtocol.h"
 
 // Stored texts the editing rules compare against besides those of ValueText.
 namespace EditValue {

@@ -5,9 +5,10 @@
 
 #include "editor/GridPages.h"
 #include "editor/SubnetRules.h"
-#include "editor/UserFrameRecord.h"
 #include "editor/ViewTexts.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/UserFrameRecord.h"
 
 // The row tables of the grid pages: label, value source, display rule and grey rule
 // of every row.

@@ -8,8 +8,8 @@
 #include "editor/ProjectDefaults.h"
 #include "editor/SubnetRules.h"
 #include "editor/TreeModel.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
-#include "transfer/UserCommandFrame.h"
 
 namespace {
 

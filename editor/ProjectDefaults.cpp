@@ -1,9 +1,9 @@
 #include "editor/ProjectDefaults.h"
 
 #include "mapping/Automap.h"
-#include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
+#include "model/SubnetProtocol.h"
 #include "res/StringTable.h"
 
 // Literals are assigned as std::string: GCC 12 at -O3 warns falsely (-Wrestrict)

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "editor/EditValues.h"
-#include "editor/UserFrameRecord.h"
+#include "model/UserFrameRecord.h"
 
 namespace {
 

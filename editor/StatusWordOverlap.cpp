@@ -1,10 +1,10 @@
 #include "editor/StatusWordOverlap.h"
 
-#include "editor/UserFrameRecord.h"
 #include "mapping/MappingTexts.h"
 #include "mapping/StatusWords.h"
-#include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
+#include "model/SubnetProtocol.h"
+#include "model/UserFrameRecord.h"
 #include "res/StringTable.h"
 
 namespace {

@@ -1,17 +1,6 @@
 #include "editor/SubnetRules.h"
 
-#include "model/NumberText.h"
-
-#include <limits>
-
-#include "mapping/SubnetProtocol.h"
-
-std::int64_t GeneralCommandNumber(const std::string& functionCode) {
-    const std::int64_t code = ParseDecimal(functionCode);
-    // Saturated at the lowest value, the code stays there rather than wrap.
-    return code < std::numeric_limits<std::int64_t>::min() + kGeneralCommandOffset ? code
-                                                                                     : code - kGeneralCommandOffset;
-}
+#include "model/SubnetProtocol.h"
 
 bool IsTwoSubnetModel(const ProjectState& state) {
     return state.GatewayModel != kModelThreeSubnets;

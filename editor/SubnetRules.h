@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "model/Project.h"
 
 // Limits of node and command editing.
@@ -18,11 +15,6 @@ inline constexpr int kNodePrefixId = 487;     // "Node-"
 inline constexpr int kCommandPrefixId = 486;  // "Command-"
 // Both command limits, the general and the Modbus one, report with this text.
 inline constexpr const char* kCommandOverflowText = "The  command number overflowed! ";
-
-// A User Config command keeps its number plus 100 as its function code.
-inline constexpr int kGeneralCommandOffset = 100;
-// The command number shown for a general command's function code text.
-std::int64_t GeneralCommandNumber(const std::string& functionCode);
 
 bool IsTwoSubnetModel(const ProjectState& state);
 // The two-subnet model's RS-232 subnet: slot 2 with port layout 2, else slot 1.

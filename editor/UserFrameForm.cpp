@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/HexPairText.h"
-#include "editor/UserFrameRecord.h"
 #include "model/NumberText.h"
+#include "model/UserFrameRecord.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/HexPairText.h"
-#include "mapping/CommandSpan.h"
-#include "mapping/MappingLimits.h"
+#include "model/CommandSpan.h"
+#include "model/MappingLimits.h"
 #include "model/NumberText.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "mapping/Automap.h"
 
-#include "editor/UserFrameRecord.h"
-#include "mapping/CommandSpan.h"
-#include "mapping/MappingLimits.h"
 #include "mapping/MappingTexts.h"
 #include "mapping/StatusWords.h"
-#include "mapping/SubnetProtocol.h"
+#include "model/CommandSpan.h"
+#include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
+#include "model/SubnetProtocol.h"
+#include "model/UserFrameRecord.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 

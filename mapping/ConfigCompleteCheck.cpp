@@ -2,8 +2,8 @@
 
 #include "mapping/DownloadChecks.h"
 #include "mapping/MappingTexts.h"
-#include "mapping/SubnetProtocol.h"
 #include "model/Project.h"
+#include "model/SubnetProtocol.h"
 #include "res/StringTable.h"
 
 namespace {

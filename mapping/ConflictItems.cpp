@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "editor/UserFrameRecord.h"
 #include "mapping/FunctionCodeNames.h"
 #include "mapping/MappingStrings.h"
 #include "model/NumberText.h"
+#include "model/UserFrameRecord.h"
 #include "res/StringTable.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "mapping/ModuleTable.h"
+#include "model/ModuleTable.h"
 
 // The module catalogue of the PROFINET configuration dialog: three kinds, each
 // offered in eight sizes.

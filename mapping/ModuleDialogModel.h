@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "mapping/ModuleTable.h"
+#include "model/ModuleTable.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
 

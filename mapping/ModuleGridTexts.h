@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "mapping/ModuleTable.h"
+#include "model/ModuleTable.h"
 
 inline constexpr int kModuleGridColumns = 4;
 using ModuleGridRow = std::array<std::string, kModuleGridColumns>;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "mapping/SubnetProtocol.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
+#include "model/SubnetProtocol.h"
 
 namespace {
 

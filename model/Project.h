@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "mapping/ModuleTable.h"
 #include "model/Config.h"
 #include "model/DeviceState.h"
 #include "model/FieldBus.h"
+#include "model/ModuleTable.h"
 #include "model/ProjectState.h"
 
 // The live project: four subnet slots (slot 0 belongs to the Ethernet root),

@@ -4,13 +4,13 @@
 #include <vector>
 
 // The program's string table: every text the user sees, by its resource id.
-// Unknown ids give an empty text, as the original resource loader did.
+// Unknown ids give an empty text.
 const std::string& LoadString(int id);
 bool HasString(int id);
 // Ids that two lists define with different texts (must be none).
 std::vector<int> ConflictingStringIds();
 
-inline constexpr int IDS_APP_TITLE = 57344;     // "Brackwell": caption of every message box
-inline constexpr int IDS_READY = 57345;         // "Ready"
-inline constexpr int IDS_UNTITLED = 61443;      // "Untitled"
-inline constexpr int IDS_MAIN_CAPTION = 286;    // "Gateway Configuration Software Corvalis"
+inline constexpr int IDS_APP_TITLE = 57344;   // "Brackwell": caption of every message box
+inline constexpr int IDS_READY = 57345;       // "Ready"
+inline constexpr int IDS_UNTITLED = 61443;    // "Untitled"
+inline constexpr int IDS_MAIN_CAPTION = 286;  // "Gateway Configuration Software Corvalis"

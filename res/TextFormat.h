@@ -5,6 +5,6 @@
 #include <string_view>
 
 // Fills the "%d" and "%s" places of a string-table text with the given texts, in
-// order, as the original's formatted messages did; "%%" gives one '%'. Places
-// without a value are left empty, values without a place are dropped.
+// order; "%%" gives one '%'. Places without a value are left empty, values
+// without a place are dropped.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> values);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "mapping/ModuleTable.h"
 #include "model/FieldBus.h"
+#include "model/ModuleTable.h"
 #include "platform/Ipv4Text.h"
 #include "transfer/ByteOrder.h"
 

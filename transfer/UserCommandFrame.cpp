@@ -1,7 +1,8 @@
 #include "transfer/UserCommandFrame.h"
 
-#include "editor/UserFrameRecord.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/UserFrameRecord.h"
 #include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
 
@@ -12,16 +13,11 @@ constexpr int kNumberHighByte = 28;
 constexpr int kNumberLowByte = 29;
 constexpr int kSlaveHighByte = 33;
 constexpr int kSlaveLowByte = 48;
-constexpr int kGeneralBase = 100;
 
 void OrHighNibble(FrameBytes& frame, int offset, unsigned nibble) {
     frame[offset] = static_cast<std::uint8_t>(frame[offset] | ((nibble & 0x0F) << 4));
 }
 }  // namespace
-
-bool IsGeneralCommand(const INSTRUCTION& command) {
-    return ParseDecimal(command.m_strFunctionCode) > kGeneralBase;
-}
 
 void RebuildUserCommandFrame(FrameBytes& stored, int slot, int runningNumber) {
     stored[UserFrame::Function] = FN_WRITE_USER_COMMAND;
@@ -42,7 +38,7 @@ FrameBytes WithOptionNibbles(const FrameBytes& rebuilt, const INSTRUCTION& comma
         FrameCodes::ByteSwap(command.m_strByteSwap) | (FrameCodes::ByteSwap(command.m_strRespByteSwap) << 2));
     // Unsigned arithmetic: a saturated text must not overflow.
     const auto number = static_cast<unsigned>(
-        static_cast<std::uint64_t>(ParseDecimal(command.m_strFunctionCode)) - kGeneralBase);
+        static_cast<std::uint64_t>(ParseDecimal(command.m_strFunctionCode)) - kGeneralCommandOffset);
     OrHighNibble(copy, kNumberHighByte, number >> 4);
     OrHighNibble(copy, kNumberLowByte, number);
     const auto slave = static_cast<unsigned>(ParseDecimal(command.m_strSlaveAddress));

@@ -2,9 +2,6 @@
 
 #include "model/Config.h"
 
-// General commands of a User Config subnet: function-code text above 100.
-bool IsGeneralCommand(const INSTRUCTION& command);
-
 // Rebuilds bytes 0..3 and the sum of a general command's stored frame record
 // (18 3C s number ... sum). The change stays in the project.
 void RebuildUserCommandFrame(FrameBytes& stored, int slot, int runningNumber);

@@ -6,7 +6,7 @@ namespace {
 
 class ItemData : public wxTreeItemData {
 public:
-    explicit ItemData(const ItemRef& ref) : ref(ref) {}
+    explicit ItemData(const ItemRef& item) : ref(item) {}
     ItemRef ref;
 };
 

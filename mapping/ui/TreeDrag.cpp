@@ -37,7 +37,7 @@ wxBitmap ModuleImage(const wxColour& fill) {
 // Item data: 100, 200, 300 for the roots, 1 for the entries.
 class CatalogueData : public wxTreeItemData {
 public:
-    explicit CatalogueData(int value) : value(value) {}
+    explicit CatalogueData(int kind) : value(kind) {}
     int value;
 };
 

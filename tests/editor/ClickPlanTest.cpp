@@ -9,7 +9,7 @@
 #include "editor/RowChoices.h"
 #include "editor/RowGate.h"
 #include "editor/RowHelp.h"
-#include "editor/UserFrameRecord.h"
+#include "model/UserFrameRecord.h"
 #include "res/StringTable.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "editor/HexPairText.h"
 #include "editor/UserFrameForm.h"
-#include "editor/UserFrameRecord.h"
 #include "editor/UserFrameValidation.h"
+#include "model/UserFrameRecord.h"
 
 namespace {
 

@@ -173,11 +173,11 @@ protected:
     }
 
     // Starts with the model dialog answered by OK on entry `model`.
-    CMainFrame* Start(int model = 0, std::vector<std::string> files = {}, ShellServices services = {}) {
+    CMainFrame* Start(int model = 0, std::vector<std::string> paths = {}, ShellServices services = {}) {
         if (!services.prompt) services = Services();
         shell = std::make_unique<AppShell>(std::move(services));
         dialogs.Then(DialogScript::ChooseModel(model));
-        if (!shell->Start(files)) return nullptr;
+        if (!shell->Start(paths)) return nullptr;
         return shell->Frame();
     }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/UserFrameRecord.h"
 #include "mapping/ConflictDetection.h"
 #include "mapping/MappingStrings.h"
+#include "model/UserFrameRecord.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {

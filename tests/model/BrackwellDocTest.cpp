@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
                          ::testing::Values(BadOpen{"empty.chg", "", 0, "Unexpected file format."},
                                            BadOpen{"short.chg", "abc", 3, "Unexpected file format."},
                                            BadOpen{"missing.chg", nullptr, 0, "Failed to open document."}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& paramInfo) {
+                             std::string n = paramInfo.param.name;
                              return n.substr(0, n.find('.'));
                          });
 

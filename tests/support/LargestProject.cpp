@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mapping/ModuleTable.h"
+#include "model/ModuleTable.h"
 #include "model/ProjectState.h"
 
 namespace {

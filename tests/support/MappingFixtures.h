@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "editor/UserFrameRecord.h"
-#include "mapping/SubnetProtocol.h"
 #include "model/Project.h"
+#include "model/SubnetProtocol.h"
+#include "model/UserFrameRecord.h"
 
 // Small projects for the mapping tests, built field by field so that every
 // expected address can be worked out by hand.

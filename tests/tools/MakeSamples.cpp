@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/UserFrameRecord.h"
-#include "mapping/ModuleTable.h"
 #include "model/ArchiveWriter.h"
+#include "model/ModuleTable.h"
 #include "model/ProjectFile.h"
+#include "model/UserFrameRecord.h"
 #include "platform/FileBytes.h"
 
 namespace {

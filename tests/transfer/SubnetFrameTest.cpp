@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
              "03 17 02 | 00 09 00 00 00 | 00 00 | 03 E8 | 0A 04 01 0A | 00 00 00 00 00 00 00 00 01 | 2A"},
         Case{"UnknownProtocol", [] { return CONFIG{}; }, 1, 2, N,
              "03 0E 01 | 00 00 00 00 00 | 00 00 | 00 00 | 00 00 00 00 | 12"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Case>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(SubnetFrame, ChoiceTextsMatchExactly) {
     CONFIG c = Master("4800 ");

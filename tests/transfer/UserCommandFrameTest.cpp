@@ -87,15 +87,6 @@ TEST(UserCommandFrame, DisabledOptionsLeaveTheOptionByte) {
     EXPECT_EQ(wire[48], 0x10);
 }
 
-TEST(UserCommandFrame, GeneralCommandsAreAboveOneHundred) {
-    INSTRUCTION c;
-    for (auto [text, general] :
-         {std::pair{"101", true}, {"118", true}, {"100", false}, {"3", false}, {"", false}}) {
-        c.m_strFunctionCode = text;
-        EXPECT_EQ(IsGeneralCommand(c), general) << text;
-    }
-}
-
 TEST(UserCommandFrame, HugeNumberTextsDoNotOverflow) {
     FrameBytes stored = EditorRecord();
     INSTRUCTION c = GeneralCommand("-99999999999999999999999");

@@ -11,8 +11,12 @@ enum ModuleKind : std::int32_t {
     ModuleOutput = 3,
 };
 
-inline bool KindHasInput(std::int32_t kind) { return kind == ModuleInputOutput || kind == ModuleInput; }
-inline bool KindHasOutput(std::int32_t kind) { return kind == ModuleInputOutput || kind == ModuleOutput; }
+inline bool KindHasInput(std::int32_t kind) {
+    return kind == ModuleInputOutput || kind == ModuleInput;
+}
+inline bool KindHasOutput(std::int32_t kind) {
+    return kind == ModuleInputOutput || kind == ModuleOutput;
+}
 
 inline constexpr int kMaxModules = 32;
 inline constexpr int kMaxModuleRows = kMaxModules + 1;  // row 0 is the grid's header row

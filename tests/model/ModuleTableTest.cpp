@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mapping/ModuleTable.h"
+#include "model/ModuleTable.h"
 
 TEST(ModuleTable, ClearedTableHasNoModules) {
     ModuleTable t;

@@ -1,4 +1,4 @@
-#include "mapping/ModuleTable.h"
+#include "model/ModuleTable.h"
 
 #include <algorithm>
 #include <numeric>

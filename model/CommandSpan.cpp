@@ -1,4 +1,4 @@
-#include "mapping/CommandSpan.h"
+#include "model/CommandSpan.h"
 
 #include <algorithm>
 

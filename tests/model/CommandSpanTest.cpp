@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mapping/CommandSpan.h"
+#include "model/CommandSpan.h"
 
 TEST(CommandSpan, AreaAndBytesByFunctionCode) {
     struct Case {
@@ -24,7 +24,7 @@ TEST(CommandSpan, AreaAndBytesByFunctionCode) {
         {"03", 10, 0, DataArea::None, 0},
         {"", 10, 0, DataArea::None, 0},
         {"101", 10, 0, DataArea::None, 0},
-        // not filled in: the arithmetic the Part gives for "-1"
+        // a count of "-1" (not filled in) keeps plain arithmetic
         {"3", -1, 0, DataArea::Input, -2},
         {"1", -1, 0, DataArea::Input, 0},
     };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/UserFrameRecord.h"
+#include "model/UserFrameRecord.h"
 #include "support/SampleFrame.h"
 
 TEST(UserFrameRecord, ReadsTheFieldsOfBothSides) {

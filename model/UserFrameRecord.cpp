@@ -1,6 +1,6 @@
-#include "editor/UserFrameRecord.h"
+#include "model/UserFrameRecord.h"
 
-#include "mapping/CommandSpan.h"
+#include "model/CommandSpan.h"
 
 std::uint16_t UserFrameRecord::Word(int offset) const {
     return static_cast<std::uint16_t>((m_bytes[offset] << 8) | m_bytes[offset + 1]);
