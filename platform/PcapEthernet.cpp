@@ -41,6 +41,6 @@ RawOpenResult PcapEthernet::Open(const std::string& adapter) {
         return Failure(RawOpenError::NotEthernet, adapter + " is not an Ethernet adapter");
     }
     RawOpenResult result;
-    result.link = std::make_unique<PcapLink>(handle, true);
+    result.link = std::make_unique<PcapLink>(handle, m_options.readTimeout);
     return result;
 }

@@ -38,13 +38,10 @@ void OnPacket(u_char* user, const pcap_pkthdr* header, const u_char* bytes) {
     (*context->onFrame)(std::span<const std::uint8_t>(bytes, header->caplen));
 }
 
-// How long one wait lasts before the loop looks at the stop request again; a stop
-// also wakes the wait at once.
-constexpr int kPollMilliseconds = 1000;
-
 }  // namespace
 
-PcapLink::PcapLink(pcap_t* handle, bool live) : m_handle(handle), m_live(live) {}
+PcapLink::PcapLink(pcap_t* handle, std::optional<std::chrono::milliseconds> liveWait)
+    : m_handle(handle), m_liveWait(liveWait) {}
 
 PcapLink::~PcapLink() {
     if (m_handle) pcap_close(std::exchange(m_handle, nullptr));
@@ -74,7 +71,7 @@ bool PcapLink::Send(std::span<const std::uint8_t> frame) {
 }
 
 void PcapLink::ReceiveLoop(std::stop_token stop, const FrameHandler& onFrame) {
-    if (m_live)
+    if (m_liveWait)
         LiveLoop(std::move(stop), onFrame);
     else
         SavefileLoop(std::move(stop), onFrame);
@@ -104,7 +101,8 @@ void PcapLink::LiveLoop(std::stop_token stop, const FrameHandler& onFrame) {
     DispatchContext context{&onFrame};
     while (!stop.stop_requested()) {
         pollfd waits[2] = {{fd, POLLIN, 0}, {wake.Get(), POLLIN, 0}};
-        const int ready = ::poll(waits, 2, kPollMilliseconds);
+        // A stop wakes the wait at once; the time-out only bounds it.
+        const int ready = ::poll(waits, 2, static_cast<int>(m_liveWait->count()));
         if (ready < 0) {
             if (errno == EINTR) continue;
             m_error = std::strerror(errno);

@@ -2,13 +2,17 @@
 
 #include <pcap/pcap.h>
 
+#include <chrono>
+#include <optional>
+
 #include "platform/RawEthernet.h"
 
 // One open packet-capture handle, closed with the link.
 class PcapLink : public RawLink {
 public:
-    // Takes the handle; `live` tells an adapter from a savefile.
-    PcapLink(pcap_t* handle, bool live);
+    // Takes the handle. An adapter's link waits for frames at most `liveWait` at a time
+    // before it looks at the stop request again; a savefile's link has none.
+    PcapLink(pcap_t* handle, std::optional<std::chrono::milliseconds> liveWait);
     ~PcapLink() override;
     PcapLink(const PcapLink&) = delete;
     PcapLink& operator=(const PcapLink&) = delete;
@@ -27,6 +31,6 @@ private:
     void Fail();
 
     pcap_t* m_handle;
-    bool m_live;
+    std::optional<std::chrono::milliseconds> m_liveWait;
     std::string m_error;
 };

@@ -15,7 +15,7 @@ constexpr int kSnapLength = 65536;
 class SavefileLink : public PcapLink {
 public:
     SavefileLink(pcap_t* handle, PcapSavefileEthernet& owner, std::string adapter)
-        : PcapLink(handle, false), m_owner(owner), m_adapter(std::move(adapter)) {}
+        : PcapLink(handle, std::nullopt), m_owner(owner), m_adapter(std::move(adapter)) {}
     bool Send(std::span<const std::uint8_t> frame) override {
         if (m_owner.SendFails(m_adapter)) return false;
         m_owner.RecordSend(m_adapter, frame);
