@@ -2,10 +2,10 @@
 
 #include <wx/config.h>
 
-#include "app/DDevice.h"
-#include "app/DSave.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
+#include "app/ModelChoiceDialog.h"
+#include "app/SaveChangesDialog.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
@@ -22,30 +22,26 @@ AppShell::AppShell(ShellServices services)
 }
 
 AppShell::~AppShell() {
-    if (m_frame) {
-        // The window outlives us only in tests; cut it loose and let it go.
-        CMainFrame* frame = m_frame;
-        m_frame = nullptr;
-        frame->DetachShell();
-        frame->Destroy();
-    }
+    // The window holds on to the shell until it closes; the application ends the shell
+    // only after its last window is gone.
+    wxASSERT_MSG(!m_frame, "the main window must close before the application shell ends");
 }
 
-void AppShell::SetProjectBuilder(CBrackwellDoc::ProjectBuilder builder) {
+void AppShell::SetProjectBuilder(ProjectDocument::ProjectBuilder builder) {
     m_doc.SetProjectBuilder(std::move(builder));
 }
 
 bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     {
-        CDDevice dialog(nullptr, m_project->state);
+        ModelChoiceDialog dialog(nullptr, m_project->m_State);
         if (dialog.ShowModal() != wxID_OK) return false;
     }
     LoadHistory();
-    m_project->state.BusType = kBusTypeProfinet;
-    m_project->state.SubnetCountMode = 1;
+    m_project->m_State.BusType = kBusTypeProfinet;
+    m_project->m_State.SubnetCountMode = 1;
     m_doc.OnNewDocument(true);
 
-    m_frame = new CMainFrame(*this);
+    m_frame = new MainFrame(*this);
     m_frame->NewProjectStarted();
     UpdateTitle();
     if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
@@ -59,12 +55,12 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
 void AppShell::OnFileNew() {
     if (!SaveModified()) return;
     // The model is chosen on a copy: a cancelled dialog leaves the project as it is.
-    ProjectState chosen = m_project->state;
+    ProjectState chosen = m_project->m_State;
     {
-        CDDevice dialog(m_frame, chosen);
+        ModelChoiceDialog dialog(m_frame, chosen);
         if (dialog.ShowModal() != wxID_OK) return;
     }
-    m_project->state = chosen;
+    m_project->m_State = chosen;
     m_doc.OnNewDocument(false);
     if (m_frame) m_frame->NewProjectStarted();
     UpdateTitle();
@@ -102,8 +98,8 @@ bool AppShell::OnFileSaveAs() {
 }
 
 bool AppShell::SaveModified() {
-    if (!m_project->state.ConfigModified) return true;
-    CDSave prompt(m_frame);
+    if (!m_project->m_State.ConfigModified) return true;
+    SaveChangesDialog prompt(m_frame);
     switch (prompt.ShowModal()) {
         case wxID_OK:  // "NO(&N)": go on without saving
             return true;

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/BrackwellDoc.h"
 #include "model/Project.h"
+#include "model/ProjectDocument.h"
 #include "netservices/DeviceServices.h"
 #include "platform/InternetWatch.h"
 
-class CMainFrame;
+class MainFrame;
 class FileChooser;
 class UrlOpener;
 class UserPrompt;
@@ -43,7 +43,7 @@ public:
 
     explicit AppShell(ShellServices services);
     // How new projects are built (see BuildNewProject); set before Start.
-    void SetProjectBuilder(CBrackwellDoc::ProjectBuilder builder);
+    void SetProjectBuilder(ProjectDocument::ProjectBuilder builder);
     ~AppShell();
     AppShell(const AppShell&) = delete;
     AppShell& operator=(const AppShell&) = delete;
@@ -68,15 +68,14 @@ public:
     // The live project; the editor view holds it too, for as long as it lives.
     Project& GetProject() { return *m_project; }
     const std::shared_ptr<Project>& SharedProject() const { return m_project; }
-    CBrackwellDoc& Doc() { return m_doc; }
+    ProjectDocument& Doc() { return m_doc; }
     const wxFileHistory& History() const { return m_history; }
-    CMainFrame* Frame() const { return m_frame; }
+    MainFrame* Frame() const { return m_frame; }
     const ShellServices& Services() const { return m_services; }
     DeviceServices& Devices() { return *m_services.devices; }
 
-    // Called by the main window as it closes and when it is gone.
+    // Called by the main window as it closes: the shell no longer has a window.
     void FrameClosing();
-    void FrameDestroyed() { m_frame = nullptr; }
 
 private:
     void UpdateTitle();
@@ -87,7 +86,7 @@ private:
     std::unique_ptr<SystemDeviceServices> m_systemDevices;
     ShellServices m_services;
     std::shared_ptr<Project> m_project = std::make_shared<Project>();
-    CBrackwellDoc m_doc;
+    ProjectDocument m_doc;
     wxFileHistory m_history{kRecentFiles};
-    CMainFrame* m_frame = nullptr;
+    MainFrame* m_frame = nullptr;
 };

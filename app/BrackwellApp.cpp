@@ -22,15 +22,15 @@ const char* const kProfileVendor = "Local AppWizard-Generated Applications";
 const char* const kSiteAddressKey = "/Web/SiteAddress";
 }  // namespace
 
-CBrackwellApp::CBrackwellApp() = default;
-CBrackwellApp::~CBrackwellApp() = default;
+BrackwellApp::BrackwellApp() = default;
+BrackwellApp::~BrackwellApp() = default;
 
-void CBrackwellApp::OnInitCmdLine(wxCmdLineParser& parser) {
+void BrackwellApp::OnInitCmdLine(wxCmdLineParser& parser) {
     wxApp::OnInitCmdLine(parser);
     parser.AddParam("project file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
 }
 
-bool CBrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
+bool BrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
     if (!wxApp::OnCmdLineParsed(parser)) return false;
     if (parser.GetParamCount() > 0) {
         wxFileName file(parser.GetParam(0));
@@ -40,7 +40,7 @@ bool CBrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
     return true;
 }
 
-bool CBrackwellApp::OnInit() {
+bool BrackwellApp::OnInit() {
     if (!wxApp::OnInit()) return false;
     SetAppName(ToWx(LoadString(IDS_APP_TITLE)));
     SetVendorName(kProfileVendor);
@@ -71,11 +71,11 @@ bool CBrackwellApp::OnInit() {
     return true;
 }
 
-int CBrackwellApp::OnRun() {
+int BrackwellApp::OnRun() {
     return m_started ? wxApp::OnRun() : 0;
 }
 
-int CBrackwellApp::OnExit() {
+int BrackwellApp::OnExit() {
     m_shell.reset();
     m_config.reset();
     return wxApp::OnExit();

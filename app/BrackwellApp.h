@@ -12,10 +12,10 @@ class WxUrlOpener;
 class WxUserPrompt;
 class wxConfigBase;
 
-class CBrackwellApp : public wxApp {
+class BrackwellApp : public wxApp {
 public:
-    CBrackwellApp();
-    ~CBrackwellApp() override;
+    BrackwellApp();
+    ~BrackwellApp() override;
 
     bool OnInit() override;
     int OnRun() override;
@@ -33,4 +33,4 @@ private:
     bool m_started = false;
 };
 
-wxDECLARE_APP(CBrackwellApp);
+wxDECLARE_APP(BrackwellApp);

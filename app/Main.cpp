@@ -1,3 +1,3 @@
 #include "app/BrackwellApp.h"
 
-wxIMPLEMENT_APP(CBrackwellApp);
+wxIMPLEMENT_APP(BrackwellApp);

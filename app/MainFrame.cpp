@@ -14,8 +14,8 @@
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
 #include "app/ToolbarArt.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/NodeCommandUi.h"
+#include "editor/ui/ProjectView.h"
 #include "mapping/ui/MappingDialogs.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/UrlOpener.h"
@@ -49,9 +49,9 @@ std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site,
 }  // namespace
 
 // A click while the in-place edit box has the focus commits the box first.
-class CMainFrame::ClickFilter : public wxEventFilter {
+class MainFrame::ClickFilter : public wxEventFilter {
 public:
-    explicit ClickFilter(CMainFrame& frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
+    explicit ClickFilter(MainFrame& frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
     ~ClickFilter() override { wxEvtHandler::RemoveFilter(this); }
     int FilterEvent(wxEvent& event) override {
         // A click inside the open editor keeps it open (to place the caret).
@@ -61,12 +61,12 @@ public:
     }
 
 private:
-    CMainFrame& m_frame;
+    MainFrame& m_frame;
 };
 
-CMainFrame::CMainFrame(AppShell& shell)
+MainFrame::MainFrame(AppShell& shell)
     : wxFrame(nullptr, wxID_ANY, ToWx(LoadString(IDS_APP_TITLE)), wxDefaultPosition, wxSize(kWidth, kHeight)),
-      m_shell(&shell),
+      m_shell(shell),
       m_site(ParseSiteAddress(shell.Services().siteAddress)) {
     SetMinSize(wxSize(kMinWidth, kMinHeight));
 
@@ -75,7 +75,7 @@ CMainFrame::CMainFrame(AppShell& shell)
     CreateStatusPanes();
 
     m_aui.SetManagedWindow(this);
-    m_view = new CBrackwellView(this, shell.SharedProject(), *shell.Services().prompt);
+    m_view = new ProjectView(this, shell.SharedProject(), *shell.Services().prompt);
     m_bottomBar = new BottomBar(this);
     m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
     m_view->SetInfoPageAction([this] { m_bottomBar->SelectPage(BottomBar::InfoPage); });
@@ -104,23 +104,22 @@ CMainFrame::CMainFrame(AppShell& shell)
     RegisterHandlers();
     m_clickFilter = std::make_unique<ClickFilter>(*this);
 
-    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
         if (event.GetPane()->window == m_bottomBar) FocusOutOfBottomBar();
         event.Skip();
     });
-    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     Centre();
 }
 
-CMainFrame::~CMainFrame() {
+MainFrame::~MainFrame() {
     StopInternetWatch();
     m_clickFilter.reset();
     m_aui.UnInit();
-    if (m_shell) m_shell->FrameDestroyed();
 }
 
-void CMainFrame::CreateMenus() {
+void MainFrame::CreateMenus() {
     auto* bar = new wxMenuBar;
     const std::pair<MenuPlace, const char*> menus[] = {{MenuPlace::File, "&File"},
                                                        {MenuPlace::Edit, "&Edit"},
@@ -150,7 +149,7 @@ void CMainFrame::CreateMenus() {
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
-void CMainFrame::CreateToolbar() {
+void MainFrame::CreateToolbar() {
     wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TEXT);
     toolbar->SetToolBitmapSize(wxSize(kToolbarImageSize, kToolbarImageSize));
     const std::vector<int> ids = ToolbarCommands();
@@ -161,7 +160,7 @@ void CMainFrame::CreateToolbar() {
     toolbar->Realize();
 }
 
-void CMainFrame::CreateStatusPanes() {
+void MainFrame::CreateStatusPanes() {
     wxStatusBar* status = CreateStatusBar(4);
     int widths[4] = {-1, 0, 0, 0};
     const int ids[3] = {IDS_UPPERCASE, IDS_NUMBER, IDS_ROLL};
@@ -171,46 +170,36 @@ void CMainFrame::CreateStatusPanes() {
     SetStatusText(ToWx(LoadString(IDS_READY)), 0);
 }
 
-void CMainFrame::RegisterHandlers() {
-    m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] {
-        if (m_shell) m_shell->OnFileNew();
-    });
-    m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] {
-        if (m_shell) m_shell->OnFileOpen();
-    });
+void MainFrame::RegisterHandlers() {
+    m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] { m_shell.OnFileNew(); });
+    m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] { m_shell.OnFileOpen(); });
     m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
-    m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] {
-        if (m_shell) m_shell->OnFileSave();
-    });
-    m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] {
-        if (m_shell) m_shell->OnFileSaveAs();
-    });
+    m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] { m_shell.OnFileSave(); });
+    m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] { m_shell.OnFileSaveAs(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
     // The view's handler of this id always comes first; the frame's own does nothing.
     m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
     m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
-        if (m_shell && m_shell->Services().prompt)
-            RunConflictDetection(this, m_shell->GetProject(), *m_shell->Services().prompt);
+        RunConflictDetection(this, m_shell.GetProject(), *m_shell.Services().prompt);
     });
     m_router.SetHandler(CommandOwner::Frame, Cmd::ViewDeviceInfo, [this] {
-        if (m_shell)
-            RunViewDeviceInformation(this, m_shell->Devices(), m_shell->GetProject().device,
-                                     *m_shell->Services().prompt);
+        RunViewDeviceInformation(this, m_shell.Devices(), m_shell.GetProject().m_Device,
+                                 *m_shell.Services().prompt);
     });
     RegisterPlaceholders();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
-    m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell->Services().prompt, *this);
+    m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell.Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
     for (const CommandInfo& c : CommandTable()) {
-        Bind(wxEVT_MENU, &CMainFrame::OnCommand, this, ToolkitId(c.id));
-        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, ToolkitId(c.id));
+        Bind(wxEVT_MENU, &MainFrame::OnCommand, this, ToolkitId(c.id));
+        Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCommand, this, ToolkitId(c.id));
     }
 }
 
-void CMainFrame::RegisterPlaceholders() {
+void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
     for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::AssignEthernetParams, Cmd::BaseAddressEditor,
@@ -226,7 +215,7 @@ void CMainFrame::RegisterPlaceholders() {
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
 }
 
-void CMainFrame::OnCommand(wxCommandEvent& event) {
+void MainFrame::OnCommand(wxCommandEvent& event) {
     const int id = CommandIdOf(event.GetId());
     if (m_router.Dispatch(id)) return;
     // The key of a command that nobody handles is taken here and does nothing.
@@ -234,22 +223,22 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     if (!command || command->owner != CommandOwner::None) event.Skip();
 }
 
-void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     event.Enable(m_router.IsEnabled(CommandIdOf(event.GetId())));
 }
 
-bool CMainFrame::IsBottomBarShown() {
+bool MainFrame::IsBottomBarShown() {
     return m_aui.GetPane(kBottomBarPane).IsShown();
 }
 
-void CMainFrame::ToggleBottomBar() {
+void MainFrame::ToggleBottomBar() {
     wxAuiPaneInfo& pane = m_aui.GetPane(kBottomBarPane);
     if (pane.IsShown()) FocusOutOfBottomBar();
     pane.Show(!pane.IsShown());
     m_aui.Update();
 }
 
-void CMainFrame::FocusOutOfBottomBar() {
+void MainFrame::FocusOutOfBottomBar() {
     // A hidden window keeps no keyboard focus: without this the keys (F1 included) go nowhere.
     for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
         if (w == m_bottomBar) {
@@ -259,38 +248,33 @@ void CMainFrame::FocusOutOfBottomBar() {
     }
 }
 
-bool CMainFrame::IsInPlaceEditor(wxObject* clicked) const {
+bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
     return m_view && m_view->IsInPlaceEditor(wxDynamicCast(clicked, wxWindow));
 }
 
-void CMainFrame::CommitPendingEdit() {
+void MainFrame::CommitPendingEdit() {
     if (m_view) m_view->CommitOpenEdit();
     wxWindow* focus = wxWindow::FindFocus();
     if (focus && focus->GetId() == IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
         m_bottomBar->Info()->SetFocus();
 }
 
-void CMainFrame::DetachShell() {
-    StopInternetWatch();
-    m_shell = nullptr;
-}
-
-wxPanel* CMainFrame::Client() const {
+wxPanel* MainFrame::Client() const {
     return m_view;
 }
 
-void CMainFrame::ProjectReplaced() {
+void MainFrame::ProjectReplaced() {
     m_view->RefreshTree();
 }
 
-void CMainFrame::NewProjectStarted() {
+void MainFrame::NewProjectStarted() {
     m_nodeCommands->StartProject();
     m_view->OnInitialUpdate();
 }
 
-void CMainFrame::StartInternetWatch() {
-    if (m_watch || !m_shell) return;
-    const ShellServices& services = m_shell->Services();
+void MainFrame::StartInternetWatch() {
+    if (m_watch) return;
+    const ShellServices& services = m_shell.Services();
     InternetWatch::Check check = services.internetCheck;
     if (!check) {
         if (!m_site) return;  // no site address: the check is off
@@ -312,49 +296,45 @@ void CMainFrame::StartInternetWatch() {
     m_watch->Start();
 }
 
-void CMainFrame::StopInternetWatch() {
+void MainFrame::StopInternetWatch() {
     if (m_watch) m_watch->Stop();
 }
 
-void CMainFrame::ShowOnlineNews(const std::string& url, const std::string& html) {
+void MainFrame::ShowOnlineNews(const std::string& url, const std::string& html) {
     m_bottomBar->ShowOnlinePage(url, html);
 }
 
-void CMainFrame::OnHelpContent() {
-    if (!m_shell) return;
-    const ShellServices& services = m_shell->Services();
+void MainFrame::OnHelpContent() {
+    const ShellServices& services = m_shell.Services();
     if (!InternetConnected() || !m_site) {
         services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
         return;
     }
-    const std::string url = ProductPageUrl(*m_site, m_shell->GetProject().state.GatewayModel);
+    const std::string url = ProductPageUrl(*m_site, m_shell.GetProject().m_State.GatewayModel);
     if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
 }
 
-void CMainFrame::OnNewsClick() {
-    if (!m_shell || !InternetConnected() || !m_site) return;
-    if (m_shell->Services().urls) m_shell->Services().urls->Open(ProductsUrl(*m_site));
+void MainFrame::OnNewsClick() {
+    if (!InternetConnected() || !m_site) return;
+    if (m_shell.Services().urls) m_shell.Services().urls->Open(ProductsUrl(*m_site));
 }
 
-void CMainFrame::OnClose(wxCloseEvent& event) {
+void MainFrame::OnClose(wxCloseEvent& event) {
     // At session end the close cannot be refused: do not block on a question then.
     if (event.CanVeto()) {
         // The close box sends no command: an edit still open must count before the question.
         CommitPendingEdit();
-        if (m_shell && !m_shell->SaveModified()) {
+        if (!m_shell.SaveModified()) {
             event.Veto();
             return;
         }
     }
     StopInternetWatch();
-    if (m_shell) {
-        m_shell->FrameClosing();
-        m_shell = nullptr;
-    }
+    m_shell.FrameClosing();
     Destroy();
 }
 
-void CMainFrame::OnIdle(wxIdleEvent& event) {
+void MainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
     const bool caps = wxGetKeyState(WXK_CAPITAL);
     const bool num = wxGetKeyState(WXK_NUMLOCK);

@@ -14,13 +14,13 @@
 
 class AppShell;
 class BottomBar;
-class CBrackwellView;
+class ProjectView;
 class NodeCommandUi;
 class wxPanel;
 
 // The program's only top-level window: menus, toolbar, status bar, the bottom bar
 // and the project view as its client.
-class CMainFrame : public wxFrame {
+class MainFrame : public wxFrame {
 public:
     static constexpr int kWidth = 1440;
     static constexpr int kHeight = 768;
@@ -28,13 +28,13 @@ public:
     static constexpr int kMinHeight = 700;
     static constexpr int IDC_INPLACE_EDIT = 1005;  // the grid's in-place text box
 
-    explicit CMainFrame(AppShell& shell);
-    ~CMainFrame() override;
+    explicit MainFrame(AppShell& shell);
+    ~MainFrame() override;
 
     CommandRouter& Router() { return m_router; }
     BottomBar* GetBottomBar() const { return m_bottomBar; }
     wxPanel* Client() const;
-    CBrackwellView* View() const { return m_view; }
+    ProjectView* View() const { return m_view; }
     NodeCommandUi* NodeCommands() const { return m_nodeCommands.get(); }
 
     bool IsBottomBarShown();
@@ -48,9 +48,6 @@ public:
     void CommitPendingEdit();
     // Whether a clicked window is one of the grid's in-place editors.
     bool IsInPlaceEditor(wxObject* clicked) const;
-
-    // The shell goes away before the window (tests only): forget it and stop the check.
-    void DetachShell();
 
     // The project was replaced by an opened one: the view rebuilds its tree.
     void ProjectReplaced();
@@ -77,10 +74,10 @@ private:
     void StopInternetWatch();
     void FocusOutOfBottomBar();
 
-    AppShell* m_shell;
+    AppShell& m_shell;
     CommandRouter m_router;
     wxAuiManager m_aui;
-    CBrackwellView* m_view = nullptr;
+    ProjectView* m_view = nullptr;
     std::unique_ptr<NodeCommandUi> m_nodeCommands;
     BottomBar* m_bottomBar = nullptr;
     std::optional<SiteAddress> m_site;

@@ -20,9 +20,9 @@ Project LargestFileProject() {
     const ProjectFileImage image = LargestProjectImage();
     Project p;
     p.m_Config = image.config;
-    p.state.BusType = image.BusType;
-    p.state.GatewayModel = image.GatewayModel;
-    p.state.DataFilterMode = image.DataFilterMode;
+    p.m_State.BusType = image.BusType;
+    p.m_State.GatewayModel = image.GatewayModel;
+    p.m_State.DataFilterMode = image.DataFilterMode;
     return p;
 }
 

@@ -16,8 +16,8 @@ namespace {
 // node), status words on; reads and writes alternate and everything fits.
 Project LargestProject() {
     Project p;
-    p.state.BusType = kBusTypeProfinet;
-    p.state.GatewayModel = kModelThreeSubnets;
+    p.m_State.BusType = kBusTypeProfinet;
+    p.m_State.GatewayModel = kModelThreeSubnets;
     for (int s = 1; s <= 3; ++s) {
         CONFIG& c = p.m_Config[s];
         c.m_strProtocol = kModbusMaster;

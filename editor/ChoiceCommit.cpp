@@ -29,8 +29,8 @@ bool AskWarning(UserPrompt& prompt, int id) {
 enum class Row12 { CommMode, Interface, ControlMode };
 
 Row12 Row12Kind(const Project& p, const CONFIG& c) {
-    if (p.state.BusType == kBusTypeProfinet && IsUserConfig(c)) return Row12::CommMode;
-    if (p.state.ExtendedSubnetParams) return Row12::Interface;
+    if (p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c)) return Row12::CommMode;
+    if (p.m_State.ExtendedSubnetParams) return Row12::Interface;
     return Row12::ControlMode;
 }
 
@@ -46,7 +46,7 @@ std::string& Row12Field(const Project& p, CONFIG& c) {
 }
 
 bool IsBus3UserConfig(const Project& p, const CONFIG& c) {
-    return p.state.BusType == 3 && IsUserConfig(c);
+    return p.m_State.BusType == 3 && IsUserConfig(c);
 }
 
 void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt& prompt, CommitResult& r) {
@@ -89,7 +89,7 @@ void SelectCommMode(Project& p, int slot, const std::string& choice, UserPrompt&
 void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice, UserPrompt& prompt,
                      CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
-    const int bus = p.state.BusType;
+    const int bus = p.m_State.BusType;
     SerialFields serial = SerialFieldsOf(c, bus);
     TimingFields timing = TimingFieldsOf(c, bus);
     switch (t.row) {
@@ -181,7 +181,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
 }
 
 std::string* CommandField(const Project& p, const CONFIG& c, INSTRUCTION& cmd, int row) {
-    const bool userCommand = p.state.BusType == kBusTypeProfinet && IsUserConfig(c);
+    const bool userCommand = p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c);
     switch (row) {
         case 1:
             return userCommand ? &cmd.m_strFastOutput : nullptr;
@@ -218,7 +218,7 @@ bool ValidTarget(const EditTarget& t) {
 void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, UserPrompt& prompt,
                     CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
-    const int bus = p.state.BusType;
+    const int bus = p.m_State.BusType;
     SerialFields serial = SerialFieldsOf(c, bus);
     TimingFields timing = TimingFieldsOf(c, bus);
     switch (t.row) {
@@ -294,7 +294,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
 }
 
 void MarkModified(Project& p, CommitResult& r) {
-    p.state.ConfigModified = true;
+    p.m_State.ConfigModified = true;
     r.modified = true;
 }
 

@@ -13,7 +13,7 @@ ClickPlan PlanClick(const Project& project, const EditTarget& target, bool pulse
     plan.help = RowHelpText(project, target);
     if (target.col != 1) return plan;
     if (target.kind == ItemKind::Root) {
-        if (project.state.BusType == kBusTypeProfinet && target.row == kProfinetConfigRow)
+        if (project.m_State.BusType == kBusTypeProfinet && target.row == kProfinetConfigRow)
             plan.action = ClickAction::ModuleDialog;
         return plan;
     }

@@ -22,7 +22,7 @@ INSTRUCTION* AppendCommand(EditContext& edit, const ItemRef& target, int limit) 
         return nullptr;
     }
     INSTRUCTION& command = config.m_command[count];
-    command = DefaultCommand(edit.project.state);
+    command = DefaultCommand(edit.project.m_State);
     config.m_nCommandCount = count + 1;
     // The status words grow with the command count, so the check follows the increase.
     CheckStatusWordOverlap(edit.project, edit.prompt);
@@ -53,7 +53,7 @@ int ModbusFunctionNameId(const std::string& functionCode) {
 
 AddCommandRoute RouteOfAddCommand(const Project& project, const ItemRef& target) {
     if (!NodeOf(project, target)) return AddCommandRoute::None;
-    if (project.state.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, target.slot))
+    if (project.m_State.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, target.slot))
         return AddCommandRoute::General;
     return AddCommandRoute::CommandSelect;
 }
@@ -61,7 +61,7 @@ AddCommandRoute RouteOfAddCommand(const Project& project, const ItemRef& target)
 EditOutcome AddModbusCommand(EditContext& edit, const ItemRef& target, int row) {
     if (!NodeOf(edit.project, target) || row < 0 || row >= kModbusChoiceCount) return {};
     // Every double-click in the list marks the project, even one refused by the limit.
-    edit.project.state.ConfigModified = true;
+    edit.project.m_State.ConfigModified = true;
     INSTRUCTION* command = AppendCommand(edit, target, kMaxModbusCommands);
     if (!command) return {};
     const ModbusCommandChoice& choice = kModbusChoices[row];
@@ -77,7 +77,7 @@ std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const It
     if (!command) return std::nullopt;
     const CONFIG& config = edit.project.m_Config[target.slot];
     command->m_strFunctionCode = FormatDecimal(SmallestFreeFunctionCode(config, command));
-    edit.project.state.ConfigModified = true;
+    edit.project.m_State.ConfigModified = true;
     return GeneralCommandAdded{{ItemKind::Command, target.slot, config.CommandsInUse()},
                                FrameDialogTitle(*command)};
 }
@@ -90,7 +90,7 @@ EditOutcome DeleteCommand(EditContext& edit, const ItemRef& target) {
     const int count = config.CommandsInUse();
     for (int k = target.index - 1; k + 1 < count; ++k) config.m_command[k] = config.m_command[k + 1];
     config.m_nCommandCount = count - 1;
-    edit.project.state.ConfigModified = true;
+    edit.project.m_State.ConfigModified = true;
     if (!NodeOf(edit.project, owner)) return {true, std::nullopt};
     return {true, owner};
 }
@@ -108,7 +108,7 @@ const INSTRUCTION* CommandOf(const Project& project, const ItemRef& item) {
 
 bool OpensFrameDialog(const Project& project, const ItemRef& item) {
     const INSTRUCTION* command = CommandOf(project, item);
-    return command && project.state.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, item.slot) &&
+    return command && project.m_State.BusType == kBusTypeProfinet && IsUserConfigSubnet(project, item.slot) &&
            IsGeneralCommand(*command);
 }
 

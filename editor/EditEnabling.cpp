@@ -13,7 +13,7 @@ bool IsOwnItem(const ItemRef& item) {
 // The context menu is offered on subnets of these protocols only.
 bool ContextMenuProtocol(const Project& project, int slot) {
     const CONFIG& config = project.m_Config[slot];
-    return IsModbusMaster(config) || (project.state.BusType == kBusTypeProfinet && IsUserConfig(config));
+    return IsModbusMaster(config) || (project.m_State.BusType == kBusTypeProfinet && IsUserConfig(config));
 }
 
 int NodesOf(const Project& project, int slot) {
@@ -22,8 +22,8 @@ int NodesOf(const Project& project, int slot) {
 
 // Edit menu and toolbar: the rules of a selection change.
 void ApplySelectionRules(const Project& project, const ItemRef& item, EditEnabling& e) {
-    const bool two = IsTwoSubnetModel(project.state);
-    const int rs232 = Rs232Slot(project.state);
+    const bool two = IsTwoSubnetModel(project.m_State);
+    const int rs232 = Rs232Slot(project.m_State);
     switch (item.kind) {
         case ItemKind::Subnet:
             e.menuAddNode = SubnetShowsChildren(project, item.slot) &&
@@ -44,8 +44,8 @@ void ApplySelectionRules(const Project& project, const ItemRef& item, EditEnabli
 
 // Context menu: the rules of a right-click; returns whether the item may receive a paste.
 bool ApplyContextRules(const Project& project, const ItemRef& item, EditEnabling& e) {
-    const bool two = IsTwoSubnetModel(project.state);
-    const int rs232 = Rs232Slot(project.state);
+    const bool two = IsTwoSubnetModel(project.m_State);
+    const int rs232 = Rs232Slot(project.m_State);
     bool canPaste = false;
     switch (item.kind) {
         case ItemKind::Subnet:
@@ -79,8 +79,8 @@ bool PasteAllowed(const Project& project, const ItemRef& item, const NodeCopy& c
     // A paste adds a node, so the target must be a subnet that holds nodes.
     if (!SubnetShowsChildren(project, item.slot)) return false;
     if (project.m_Config[item.slot].m_strProtocol != project.m_Config[copy.slot].m_strProtocol) return false;
-    const int rs232 = Rs232Slot(project.state);
-    return !(IsTwoSubnetModel(project.state) && item.slot == rs232 &&
+    const int rs232 = Rs232Slot(project.m_State);
+    return !(IsTwoSubnetModel(project.m_State) && item.slot == rs232 &&
              NodesOf(project, rs232) >= kMaxRs232Nodes);
 }
 

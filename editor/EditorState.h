@@ -4,14 +4,14 @@
 // context menu read.
 struct EditorState {
     // Subnet slot of the item selected last.
-    int CurrentSubnet = 0;
-    bool m_bFieldBusItem = false;
-    int m_nCurNode = 0;     // 1-based
-    int m_nCurCommand = 0;  // 1-based
+    int currentSubnet = 0;
+    bool fieldBusItem = false;
+    int curNode = 0;     // 1-based
+    int curCommand = 0;  // 1-based
     // The shown subnet's Output Mode is "Pulse Output": its Output Pulse row is editable.
-    bool m_bPulseOutput = false;
-    bool m_bEnableAddNode = false;
-    bool m_bEnableAddCommand = false;
-    bool m_bEnableDeleteNode = false;
-    bool m_bEnableDeleteCommand = false;
+    bool pulseOutput = false;
+    bool enableAddNode = false;
+    bool enableAddCommand = false;
+    bool enableDeleteNode = false;
+    bool enableDeleteCommand = false;
 };

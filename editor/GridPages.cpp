@@ -31,7 +31,7 @@ PageId FamilySubnetPage(const CONFIG& subnet, int busType) {
 // Add Node is offered on a subnet that holds nodes; the two-subnet model allows one
 // node on its RS-232 line and four on both lines together.
 bool AddNodeAllowed(const Project& project, int slot) {
-    const ProjectState& s = project.state;
+    const ProjectState& s = project.m_State;
     const CONFIG& subnet = project.m_Config[slot];
     const bool holdsNodes = subnet.m_strProtocol == ValueText::ModbusMaster ||
                             (s.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig &&
@@ -90,7 +90,7 @@ PageRow RenderRow(const RowSpec& spec, const PageContext& context) {
 }
 
 PageId ChoosePage(const Project& project, const ItemRef& item) {
-    const int busType = project.state.BusType;
+    const int busType = project.m_State.BusType;
     switch (item.kind) {
         case ItemKind::Root:
             if (busType == kBusTypeProfinet) return PageId::Ethernet;
@@ -183,17 +183,17 @@ bool NormaliseCommand(Project& project, int slot, int commandIndex) {
 
 void ApplyPageState(const GridPage& page, EditorState& state) {
     // An item outside the four slots names no subnet to remember.
-    if (ValidSlot(page.item.slot)) state.CurrentSubnet = page.item.slot;
-    state.m_bFieldBusItem = page.item.kind == ItemKind::Root;
+    if (ValidSlot(page.item.slot)) state.currentSubnet = page.item.slot;
+    state.fieldBusItem = page.item.kind == ItemKind::Root;
     if (page.enable) {
-        state.m_bEnableAddNode = page.enable->addNode;
-        state.m_bEnableAddCommand = page.enable->addCommand;
-        state.m_bEnableDeleteNode = page.enable->deleteNode;
-        state.m_bEnableDeleteCommand = page.enable->deleteCommand;
+        state.enableAddNode = page.enable->addNode;
+        state.enableAddCommand = page.enable->addCommand;
+        state.enableDeleteNode = page.enable->deleteNode;
+        state.enableDeleteCommand = page.enable->deleteCommand;
     }
-    if (page.pulseOutput) state.m_bPulseOutput = *page.pulseOutput;
-    if (page.curNode) state.m_nCurNode = *page.curNode;
-    if (page.curCommand) state.m_nCurCommand = *page.curCommand;
+    if (page.pulseOutput) state.pulseOutput = *page.pulseOutput;
+    if (page.curNode) state.curNode = *page.curNode;
+    if (page.curCommand) state.curCommand = *page.curCommand;
 }
 
 GridPage SelectItem(Project& project, EditorState& state, const ItemRef& item) {

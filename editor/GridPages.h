@@ -46,7 +46,7 @@ struct PageContext {
     const Project& project;
     ItemRef item;
 
-    const ProjectState& State() const { return project.state; }
+    const ProjectState& State() const { return project.m_State; }
     const CONFIG& Subnet() const { return project.m_Config[item.slot]; }
     const NODE& Node() const { return Subnet().m_node[item.index - 1]; }
     const INSTRUCTION& Command() const { return Subnet().m_command[item.index - 1]; }

@@ -87,7 +87,7 @@ EditOutcome PasteNode(EditContext& edit, const ItemRef& target, const NodeCopy& 
             edit.prompt.MessageText(kCommandOverflowText);
             break;
         }
-        INSTRUCTION command = DefaultCommand(edit.project.state);
+        INSTRUCTION command = DefaultCommand(edit.project.m_State);
         command.m_nNodeIndex = newNode;
         command.m_strSlaveAddress = newAddress;
         if (userConfig) {

@@ -21,11 +21,11 @@ std::string Rs232Message(const ProjectState& state) {
 // The two-subnet model's limits, in the order the messages take precedence.
 bool RefusedByTwoSubnetRules(EditContext& edit, const ItemRef& target) {
     const Project& project = edit.project;
-    if (!IsTwoSubnetModel(project.state) || target.slot < 1 || target.slot > 2) return false;
-    const int rs232 = Rs232Slot(project.state);
+    if (!IsTwoSubnetModel(project.m_State) || target.slot < 1 || target.slot > 2) return false;
+    const int rs232 = Rs232Slot(project.m_State);
     if (target.slot == rs232 &&
         (target.kind == ItemKind::Node || project.m_Config[rs232].NodesInUse() >= kMaxRs232Nodes)) {
-        edit.prompt.MessageText(Rs232Message(project.state));
+        edit.prompt.MessageText(Rs232Message(project.m_State));
         return true;
     }
     if (TwoSubnetNodesFull(project)) {
@@ -68,7 +68,7 @@ EditOutcome AddNode(EditContext& edit, const ItemRef& target) {
     config.m_node[count].m_strAddress = address;
     config.m_node[count].m_strName = LoadString(kNodePrefixId) + address;
     config.m_nNodeCount = count + 1;
-    edit.project.state.ConfigModified = true;
+    edit.project.m_State.ConfigModified = true;
     return {true, target};
 }
 
@@ -93,6 +93,6 @@ EditOutcome DeleteNode(EditContext& edit, const ItemRef& target) {
     const int nodes = config.NodesInUse() - 1;
     for (int p = node - 1; p < nodes; ++p) config.m_node[p] = config.m_node[p + 1];
     config.m_nNodeCount = nodes;
-    edit.project.state.ConfigModified = true;
+    edit.project.m_State.ConfigModified = true;
     return {true, std::nullopt};
 }

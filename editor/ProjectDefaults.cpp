@@ -152,13 +152,13 @@ std::string DefaultCommandByteSwap(const ProjectState& state) {
 }
 
 void ResetProject(Project& project) {
-    project.state.DataFilterMode = false;
-    project.state.ExtendedSubnetParams = false;
+    project.m_State.DataFilterMode = false;
+    project.m_State.ExtendedSubnetParams = false;
 
-    ResetFieldBus(project.m_FieldBus, project.state.BusType);
-    project.modules.Clear();
+    ResetFieldBus(project.m_FieldBus, project.m_State.BusType);
+    project.m_Modules.Clear();
 
-    const std::string byteSwap = DefaultCommandByteSwap(project.state);
+    const std::string byteSwap = DefaultCommandByteSwap(project.m_State);
     for (int k = 0; k < kSlotCount; ++k) {
         ResetSlot(project.m_Config[k], k, byteSwap);
     }
@@ -174,8 +174,8 @@ MappingResult CreateDefaultProject(Project& project) {
     bus.m_strSubnetMask = "255.255.255.0"s;
     bus.m_strGateway = "192.168.0.10"s;
 
-    project.state.PlcAddressMode = true;
-    ExampleModules(project.modules);
+    project.m_State.PlcAddressMode = true;
+    ExampleModules(project.m_Modules);
 
     // Slot 3 as well on the two-subnet model, which neither shows nor sends it.
     for (int s = 1; s <= 3; ++s) {

@@ -108,8 +108,8 @@ List CommandChoices(const ProjectState& s, const CONFIG& c, int row) {
 std::vector<std::string> RowChoices(const Project& p, const EditTarget& t) {
     if (t.slot < 0 || t.slot >= kSlotCount) return {};
     const CONFIG& c = p.m_Config[t.slot];
-    if (t.kind == ItemKind::Subnet) return SubnetChoices(p.state, c, t.row);
-    if (t.kind == ItemKind::Command) return CommandChoices(p.state, c, t.row);
+    if (t.kind == ItemKind::Subnet) return SubnetChoices(p.m_State, c, t.row);
+    if (t.kind == ItemKind::Command) return CommandChoices(p.m_State, c, t.row);
     return {};
 }
 

@@ -16,7 +16,7 @@ bool In(int row, std::initializer_list<int> rows) {
 }
 
 bool MasterGate(const Project& p, int slot, int row, bool pulse) {
-    const ProjectState& s = p.state;
+    const ProjectState& s = p.m_State;
     const CONFIG& c = p.m_Config[slot];
     if (row == 10 && !pulse) return false;
     if (s.BusType == 3) return row != 5;
@@ -33,7 +33,7 @@ bool MasterGate(const Project& p, int slot, int row, bool pulse) {
 }
 
 bool UserConfigGate(const Project& p, int slot, int row, bool pulse) {
-    const ProjectState& s = p.state;
+    const ProjectState& s = p.m_State;
     const CONFIG& c = p.m_Config[slot];
     if (s.BusType == 3) {
         if (!In(row, {0, 1, 2, 3, 4, 12, 13, 14, 15, 16, 17, 18})) return false;
@@ -50,7 +50,7 @@ bool UserConfigGate(const Project& p, int slot, int row, bool pulse) {
 bool SubnetGate(const Project& p, int slot, int row, bool pulse) {
     const CONFIG& c = p.m_Config[slot];
     if (row < 0 || row > kLastPageRow) return false;
-    if ((p.state.BusType == 1 || p.state.BusType == 4) && row == 0) return false;
+    if ((p.m_State.BusType == 1 || p.m_State.BusType == 4) && row == 0) return false;
     if (IsModbusMaster(c)) return MasterGate(p, slot, row, pulse);
     if (IsSlave(c)) return In(row, {0, 1, 2, 3, 4, 5, 6, 15, 16});
     if (IsCustom(c)) return In(row, {0, 1, 3, 4, 15, 16});
@@ -112,8 +112,9 @@ bool RowOpensEditor(const Project& p, const EditTarget& t, bool pulseOutput) {
         case ItemKind::Command: {
             if (t.index < 1 || t.index > c.CommandsInUse()) return false;
             const INSTRUCTION& cmd = c.m_command[t.index - 1];
-            if (p.state.BusType == kBusTypeProfinet && IsUserConfig(c)) return UserCommandGate(c, cmd, t.row);
-            return ModbusCommandGate(p.state, cmd, t.row);
+            if (p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c))
+                return UserCommandGate(c, cmd, t.row);
+            return ModbusCommandGate(p.m_State, cmd, t.row);
         }
         default:
             return false;

@@ -109,7 +109,7 @@ HelpId ModbusCommandHelp(const ProjectState& s, int row) {
 }
 
 HelpId HelpIdOf(const Project& p, const EditTarget& t) {
-    const ProjectState& s = p.state;
+    const ProjectState& s = p.m_State;
     if (t.kind == ItemKind::Root) return EthernetHelp(s, t.row);
     if (t.slot < 0 || t.slot >= kSlotCount) return std::nullopt;
     const CONFIG& c = p.m_Config[t.slot];

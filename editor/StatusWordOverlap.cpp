@@ -29,7 +29,7 @@ bool MapsIntoStatusWords(const CONFIG& config, const INSTRUCTION& command, int e
 }  // namespace
 
 std::optional<std::string> StatusWordOverlapMessage(const Project& project, int statusWordEnd) {
-    for (int slot = 1; slot <= project.state.LastSlot(); ++slot) {
+    for (int slot = 1; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& config = project.m_Config[slot];
         for (int i = 0; i < config.CommandsInUse(); ++i) {
             const INSTRUCTION& command = config.m_command[i];

@@ -15,7 +15,7 @@ int NodesOfFirstTwoSlots(const Project& project) {
 }
 
 bool TwoSubnetNodesFull(const Project& project) {
-    return IsTwoSubnetModel(project.state) && NodesOfFirstTwoSlots(project) >= kMaxTwoSubnetNodes;
+    return IsTwoSubnetModel(project.m_State) && NodesOfFirstTwoSlots(project) >= kMaxTwoSubnetNodes;
 }
 
 bool IsUserConfigSubnet(const Project& project, int slot) {

@@ -104,9 +104,9 @@ std::vector<TreeItem> BuildTreeRoots(const ProjectState& state) {
 bool SubnetShowsChildren(const Project& project, int slot) {
     if (slot < 0 || slot >= kSlotCount) return false;
     const CONFIG& subnet = project.m_Config[slot];
-    switch (project.state.BusType) {
+    switch (project.m_State.BusType) {
         case kBusTypeProfinet:
-            if (slot < 1 || slot > project.state.LastSlot()) return false;
+            if (slot < 1 || slot > project.m_State.LastSlot()) return false;
             return subnet.m_strProtocol == ValueText::ModbusMaster || IsUserConfigPolling(subnet);
         case 0:
         case 1:
@@ -120,12 +120,12 @@ bool SubnetShowsChildren(const Project& project, int slot) {
 }
 
 std::vector<TreeItem> BuildTree(const Project& project) {
-    std::vector<TreeItem> roots = BuildTreeRoots(project.state);
+    std::vector<TreeItem> roots = BuildTreeRoots(project.m_State);
     for (TreeItem& root : roots) {
         if (root.ref.kind != ItemKind::Subnet || !SubnetShowsChildren(project, root.ref.slot)) continue;
         const CONFIG& subnet = project.m_Config[root.ref.slot];
         AddNodes(subnet, root);
-        if (project.state.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig)
+        if (project.m_State.BusType == kBusTypeProfinet && subnet.m_strProtocol == ValueText::UserConfig)
             AddGeneralCommands(subnet, root);
         else
             AddModbusCommands(subnet, root);

@@ -52,8 +52,6 @@ bool Is(const std::string& fc, std::initializer_list<const char*> codes) {
     return false;
 }
 
-// ---- Subnet rows ----
-
 // One typed subnet row: its field, its range and how the grid shows the stored value.
 struct SubnetRow {
     std::string* field = nullptr;
@@ -66,8 +64,8 @@ struct SubnetRow {
 void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, bool pulseOutput,
                      CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
-    const bool profinetUserConfig = p.state.BusType == kBusTypeProfinet && IsUserConfig(c);
-    TimingFields timing = TimingFieldsOf(c, p.state.BusType);
+    const bool profinetUserConfig = p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c);
+    TimingFields timing = TimingFieldsOf(c, p.m_State.BusType);
     // The Master page shows an unfilled timing value blank; the User Config poll page shows "-1".
     const bool blankTiming = !profinetUserConfig;
     SubnetRow row;
@@ -130,8 +128,8 @@ void CommitSubnetRow(Project& p, const EditTarget& t, const std::string& text, b
     r.SetCell(t.row, row.blankIfNotFilled ? ShownValue(*row.field, Shown::BlankIfNotFilled) : *row.field);
 }
 
-// ---- Node row ----
-
+// A node's address: a decimal in range and unique in its subnet; the node's name and
+// the slave address of its commands follow it.
 void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text, UserPrompt& prompt,
                        CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
@@ -157,8 +155,8 @@ void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text,
     r.SetCell(0, ShownValue(node.m_strAddress, Shown::BlankIfNotFilled));
 }
 
-// ---- User Config command number ----
-
+// A User Config command's number, kept in its function code above the Modbus
+// codes so the two never mix.
 void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& text, UserPrompt& prompt,
                          CommitResult& r) {
     CONFIG& c = p.m_Config[t.slot];
@@ -178,8 +176,6 @@ void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& tex
     }
     r.SetCell(0, FormatDecimal(GeneralCommandNumber(cmd.m_strFunctionCode)));
 }
-
-// ---- Modbus command rows ----
 
 // Bytes that a bit-counted command occupies from its mapping address.
 std::int64_t BitBytes(std::int64_t count, const INSTRUCTION& cmd) {
@@ -246,7 +242,7 @@ void CommitDataCount(const Project& p, INSTRUCTION& cmd, const std::string& text
     if (fits && IsCanonicalDecimal(text) && n > 0) {
         if (Is(fc, {"5", "6"})) {
             cmd.m_strDataCount = "1";
-        } else if (n <= CountLimit(p.state.BusType, fc)) {
+        } else if (n <= CountLimit(p.m_State.BusType, fc)) {
             cmd.m_strDataCount = text;
             if (Is(fc, {"1", "2", "15"}))
                 cmd.m_strByteCount = FormatDecimal((n + 7) / 8);
@@ -276,8 +272,8 @@ void CommitMappingAddress(const Project& p, INSTRUCTION& cmd, const std::string&
         accepted = false;
     } else if (!IsCanonicalHex(text)) {
         accepted = false;
-    } else if (p.state.BusType != kBusTypeProfinet) {
-        accepted = InOtherFamilyRange(p.state.BusType, read, a);
+    } else if (p.m_State.BusType != kBusTypeProfinet) {
+        accepted = InOtherFamilyRange(p.m_State.BusType, read, a);
     } else if (read) {
         accepted = a >= GetStatusWordBytes(p) && a < kInputAreaEnd;
         if (!accepted) prompt.Message(kMappingOutOfRange);
@@ -327,7 +323,7 @@ CommitResult CommitTypedValue(Project& p, const EditTarget& t, const std::string
                 break;
             case ItemKind::Command:
                 if (t.index < 1 || t.index > c.CommandsInUse()) break;
-                if (p.state.BusType == kBusTypeProfinet && IsUserConfig(c)) {
+                if (p.m_State.BusType == kBusTypeProfinet && IsUserConfig(c)) {
                     if (t.row == 0) CommitCommandNumber(p, t, text, prompt, r);
                 } else {
                     CommitModbusRow(p, t, text, prompt, r);
@@ -337,7 +333,7 @@ CommitResult CommitTypedValue(Project& p, const EditTarget& t, const std::string
                 break;
         }
     }
-    p.state.ConfigModified = true;
+    p.m_State.ConfigModified = true;
     r.modified = true;
     return r;
 }

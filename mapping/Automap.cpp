@@ -37,7 +37,7 @@ MappingResult PreCheckFailure(MappingCode code, int messageId, int slot, int com
 }
 
 MappingResult PreCheck(const Project& project) {
-    for (int s = 0; s <= project.state.LastSlot(); ++s) {
+    for (int s = 0; s <= project.m_State.LastSlot(); ++s) {
         const CONFIG& c = project.m_Config[s];
         if (!IsModbusMaster(c)) continue;
         for (int i = 0; i < c.CommandsInUse(); ++i) {
@@ -135,7 +135,7 @@ MappingResult Automap(Project& project, bool silentAutomap) {
     Slots work = project.m_Config;
     Cursors cur;
     cur.in = GetStatusWordBytes(project);
-    for (int s = 0; s <= project.state.LastSlot(); ++s) {
+    for (int s = 0; s <= project.m_State.LastSlot(); ++s) {
         CONFIG& c = work[s];
         int failed = -1;
         if (IsModbusMaster(c)) {
@@ -155,7 +155,7 @@ MappingResult Automap(Project& project, bool silentAutomap) {
     }
 
     project.m_Config = std::move(work);
-    if (!silentAutomap) project.state.ConfigModified = true;
+    if (!silentAutomap) project.m_State.ConfigModified = true;
     MappingResult done;
     if (!silentAutomap) {
         done.messageId = IDS_AUTOMAP_DONE;

@@ -21,7 +21,7 @@ MappingResult Failure(MappingCode code, int messageId, int slot, int command, co
 }  // namespace
 
 MappingResult CheckCommandParams(const Project& project) {
-    for (int s = 0; s <= project.state.LastSlot(); ++s) {
+    for (int s = 0; s <= project.m_State.LastSlot(); ++s) {
         const CONFIG& c = project.m_Config[s];
         if (!IsModbusMaster(c)) continue;
         for (int i = 0; i < c.CommandsInUse(); ++i) {

@@ -59,7 +59,7 @@ MappingResult CheckMasterSlot(const CONFIG& c) {
 
 MappingResult CheckConfigComplete(const Project& project) {
     const FIELDBUS& bus = project.m_FieldBus;
-    if (project.state.BusType == kBusTypeDeviceNet) {
+    if (project.m_State.BusType == kBusTypeDeviceNet) {
         if (bus.m_strDeviceNetAddress == NotFilled) return Silent(MappingCode::DeviceNetAddressNotFilled);
         if (bus.m_strInputBytes == "160" && (bus.m_strOutputBytes == "112" || bus.m_strOutputBytes == "96")) {
             MappingResult r;

@@ -18,7 +18,7 @@ ConflictDetection::ConflictDetection(Project& project)
 
 ConflictDetection::ConflictDetection(Project& project, const StatusBlockSizes& blocks)
     : m_project(project), m_blocks(blocks), m_items(BuildConflictItemList(project, blocks)) {
-    m_project.state.ConflictFound = false;
+    m_project.m_State.ConflictFound = false;
     m_blocks.itemCount = static_cast<std::int32_t>(std::count_if(
         m_blocks.blockSize.begin(), m_blocks.blockSize.end(), [](std::int32_t size) { return size > 0; }));
     for (const ConflictItem& item : m_items) MarkConflictItem(m_map, m_project, m_blocks, item, +1);
@@ -54,7 +54,7 @@ void ConflictDetection::NoteConflicts(const std::vector<ByteExtent>& extents) {
             const CellColour colour = address < kOutputGridBase ? InputCellColour(m_map, address)
                                                                 : OutputCellColour(m_map, address);
             if (colour == CellColour::Red) {
-                m_project.state.ConflictFound = true;
+                m_project.m_State.ConflictFound = true;
                 return;
             }
         }

@@ -40,7 +40,7 @@ public:
     CellColour InputCellBit(int row, int column, int bit) const;
     CellColour OutputCellBit(int row, int column, int bit) const;
 
-    bool ConflictFound() const { return m_project.state.ConflictFound; }
+    bool ConflictFound() const { return m_project.m_State.ConflictFound; }
 
 private:
     void NoteConflicts(const std::vector<ByteExtent>& extents);

@@ -33,7 +33,8 @@ std::int64_t StatusBlockStart(const StatusBlockSizes& blocks, int subnet) {
 // Register reads take one byte per register when only one byte of each is kept.
 std::int64_t RegisterReadBytesPerValue(const Project& project, const INSTRUCTION& command) {
     if (command.m_strByteSwap == "Low Byte") return 1;
-    if (command.m_strByteSwap == "High Byte" && (project.state.DataFilterMode || project.state.BusType == 3))
+    if (command.m_strByteSwap == "High Byte" &&
+        (project.m_State.DataFilterMode || project.m_State.BusType == 3))
         return 1;
     return 2;
 }
@@ -101,7 +102,7 @@ std::vector<ConflictItem> BuildConflictItemList(const Project& project, const St
                                                          : ConflictItemType::StatusBlock;
         items.push_back({type, subnet, 0, 0, true});
     }
-    for (int slot = 0; slot <= project.state.LastSlot(); ++slot) {
+    for (int slot = 0; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& config = project.m_Config[slot];
         for (int c = 0; c < config.CommandsInUse(); ++c) {
             const std::int64_t code = ParseDecimal(config.m_command[c].m_strFunctionCode);

@@ -123,7 +123,7 @@ bool MarkSlot(Walk& w, const CONFIG& c, int s) {
 MappingResult CheckMappingConflict(const Project& project) {
     Walk w;
     w.Mark(w.maps.input, 0, kBitsPerByte * GetStatusWordBytes(project), -1, -1);
-    for (int s = 0; s <= project.state.LastSlot(); ++s)
+    for (int s = 0; s <= project.m_State.LastSlot(); ++s)
         if (!MarkSlot(w, project.m_Config[s], s)) break;
 
     MappingResult r;

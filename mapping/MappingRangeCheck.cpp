@@ -73,7 +73,7 @@ bool GeneralCommand(const INSTRUCTION& cmd) {
 
 MappingResult CheckMappingRange(const Project& project) {
     Ends ends;
-    for (int s = 0; s <= project.state.LastSlot(); ++s) {
+    for (int s = 0; s <= project.m_State.LastSlot(); ++s) {
         const CONFIG& c = project.m_Config[s];
         int failed = -1;
         if (IsModbusMaster(c)) {

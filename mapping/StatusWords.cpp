@@ -31,13 +31,14 @@ int StatusWordBytesOfSubnet(const CONFIG& c) {
 
 int GetStatusWordBytes(const Project& project) {
     int total = 0;
-    for (int s = 1; s <= project.state.LastSlot(); ++s) total += StatusWordBytesOfSubnet(project.m_Config[s]);
+    for (int s = 1; s <= project.m_State.LastSlot(); ++s)
+        total += StatusWordBytesOfSubnet(project.m_Config[s]);
     return total;
 }
 
 StatusBlockSizes GetStatusWordAreaSize(const Project& project) {
     StatusBlockSizes sizes;
-    for (int s = 1; s <= project.state.LastSlot(); ++s) {
+    for (int s = 1; s <= project.m_State.LastSlot(); ++s) {
         const CONFIG& c = project.m_Config[s];
         auto& size = sizes.blockSize[s - 1];
         size = StatusWordBytesOfSubnet(c);

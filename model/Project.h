@@ -14,9 +14,9 @@
 struct Project {
     std::array<CONFIG, kSlotCount> m_Config{};
     FIELDBUS m_FieldBus;
-    ModuleTable modules;
-    ProjectState state;
-    DeviceState device;
+    ModuleTable m_Modules;
+    ProjectState m_State;
+    DeviceState m_Device;
 
     bool operator==(const Project&) const = default;
 };

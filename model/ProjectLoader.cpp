@@ -178,9 +178,9 @@ void ApplyLoadedState(ProjectState& state, const LoadedProject& loaded) {
 void LoadProjectObjects(Project& project, const LoadedProject& loaded) {
     const FIELDBUS& bus = loaded.fieldBus;
     CopyFieldBusTexts(project.m_FieldBus, bus);
-    project.state.PlcAddressMode = bus.m_nModuleRowCount > 1;
+    project.m_State.PlcAddressMode = bus.m_nModuleRowCount > 1;
 
-    ModuleTable& modules = project.modules;
+    ModuleTable& modules = project.m_Modules;
     modules.InSize = bus.m_nInSize;
     modules.InStart = bus.m_nInStart;
     modules.OutSize = bus.m_nOutSize;
@@ -249,31 +249,31 @@ void RecalcByteCounts(Project& project) {
 
 void LoadProject(Project& live, const LoadedProject& loaded, const ProjectReset& resetFirst) {
     Project staged = live;
-    ApplyLoadedState(staged.state, loaded);
+    ApplyLoadedState(staged.m_State, loaded);
     if (resetFirst) {
         // The defaults depend on the file's bus type and flags; the state is applied
         // again in case the reset touched it.
         resetFirst(staged);
-        ApplyLoadedState(staged.state, loaded);
+        ApplyLoadedState(staged.m_State, loaded);
     }
     LoadProjectObjects(staged, loaded);
-    staged.state.ProjectLoaded = true;
-    staged.state.ConfigModified = false;
+    staged.m_State.ProjectLoaded = true;
+    staged.m_State.ConfigModified = false;
     live = std::move(staged);
 }
 
 ProjectFileImage BuildSaveObjects(const Project& project) {
     ProjectFileImage image;
-    image.PortLayout = project.state.PortLayout;
-    image.BusType = project.state.BusType;
-    image.GatewayModel = project.state.GatewayModel;
-    image.DataFilterMode = project.state.DataFilterMode;
-    image.ExtendedSubnetParams = project.state.ExtendedSubnetParams;
+    image.PortLayout = project.m_State.PortLayout;
+    image.BusType = project.m_State.BusType;
+    image.GatewayModel = project.m_State.GatewayModel;
+    image.DataFilterMode = project.m_State.DataFilterMode;
+    image.ExtendedSubnetParams = project.m_State.ExtendedSubnetParams;
 
     // The module members come from the live module table, not from the copies
     // inside the live FIELDBUS, which nothing keeps up to date.
     CopyFieldBusTexts(image.fieldBus, project.m_FieldBus);
-    const ModuleTable& modules = project.modules;
+    const ModuleTable& modules = project.m_Modules;
     image.fieldBus.m_nInSize = modules.InSize;
     image.fieldBus.m_nInStart = modules.InStart;
     image.fieldBus.m_nOutSize = modules.OutSize;

@@ -4,7 +4,8 @@
 #include <vector>
 
 // The program's string table: every text the user sees, by its resource id.
-// Unknown ids give an empty text.
+// An id without an entry gives an empty text, so a missing entry shows as a blank
+// instead of stopping the program.
 const std::string& LoadString(int id);
 bool HasString(int id);
 // Ids that two lists define with different texts (must be none).

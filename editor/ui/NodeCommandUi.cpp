@@ -5,10 +5,10 @@
 #include "editor/CommandEditing.h"
 #include "editor/NodeCopyPaste.h"
 #include "editor/NodeEditing.h"
-#include "editor/ui/BrackwellView.h"
-#include "editor/ui/DIns.h"
-#include "editor/ui/InsConfig.h"
+#include "editor/ui/CommandSelectDialog.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
+#include "editor/ui/UserCommandDialog.h"
 #include "platform/CommandRouter.h"
 #include "platform/ui/WxText.h"
 #include "res/CommandTable.h"
@@ -21,7 +21,7 @@ int ShowPopup(wxWindow& tree, wxMenu& menu, const wxPoint& at) {
 
 }  // namespace
 
-NodeCommandUi::NodeCommandUi(CBrackwellView& view, CommandRouter& router, UserPrompt& prompt,
+NodeCommandUi::NodeCommandUi(ProjectView& view, CommandRouter& router, UserPrompt& prompt,
                              wxWindow& dialogParent)
     : m_view(view), m_router(router), m_prompt(prompt), m_dialogParent(dialogParent), m_popup(ShowPopup) {
     RegisterCommands();
@@ -143,7 +143,7 @@ void NodeCommandUi::AddGeneralCommandAndEdit(const ItemRef& node) {
 
 void NodeCommandUi::ChooseModbusCommands(const ItemRef& node) {
     // Every double-click in the list adds one command to the same node.
-    CDIns dialog(&m_dialogParent, [this, node](int row) {
+    CommandSelectDialog dialog(&m_dialogParent, [this, node](int row) {
         EditContext edit = Context();
         Apply(AddModbusCommand(edit, node, row));
     });
@@ -159,7 +159,7 @@ void NodeCommandUi::EditFrameOf(const ItemRef& item) {
     if (!frame) return;
     // The dialog is modal, so the command is still the one it was opened on.
     command->m_byFrame = *frame;
-    project.state.ConfigModified = true;
+    project.m_State.ConfigModified = true;
     // The command page greys its byte-swap rows by the frame's data fields.
     m_view.ShowSelectedPage();
 }

@@ -11,7 +11,7 @@
 #include "editor/EditEnabling.h"
 #include "editor/NodeEditState.h"
 
-class CBrackwellView;
+class ProjectView;
 class CommandRouter;
 class UserPrompt;
 class wxMenu;
@@ -25,7 +25,7 @@ public:
     // Shows the context menu and returns the chosen command's toolkit id (wxID_NONE: none).
     using PopupChooser = std::function<int(wxWindow& tree, wxMenu& menu, const wxPoint& at)>;
 
-    NodeCommandUi(CBrackwellView& view, CommandRouter& router, UserPrompt& prompt, wxWindow& dialogParent);
+    NodeCommandUi(ProjectView& view, CommandRouter& router, UserPrompt& prompt, wxWindow& dialogParent);
     ~NodeCommandUi();
     NodeCommandUi(const NodeCommandUi&) = delete;
     NodeCommandUi& operator=(const NodeCommandUi&) = delete;
@@ -55,7 +55,7 @@ private:
     void OnRightClick(wxTreeEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
 
-    CBrackwellView& m_view;
+    ProjectView& m_view;
     CommandRouter& m_router;
     UserPrompt& m_prompt;
     wxWindow& m_dialogParent;

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CTipDialog::CTipDialog(wxWindow* parent, bool& tipSuppressed)
+TipDialog::TipDialog(wxWindow* parent, bool& tipSuppressed)
     : wxDialog(parent, wxID_ANY, "Dialog"), m_tipSuppressed(tipSuppressed) {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY, "Double click to edit command."), 0, wxALL, 12);
@@ -18,16 +18,16 @@ CTipDialog::CTipDialog(wxWindow* parent, bool& tipSuppressed)
     top->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(top);
     CentreOnParent();
-    Bind(wxEVT_BUTTON, &CTipDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &TipDialog::OnOK, this, wxID_OK);
 }
 
-void CTipDialog::OnOK(wxCommandEvent&) {
+void TipDialog::OnOK(wxCommandEvent&) {
     if (m_doNotPrompt->GetValue()) m_tipSuppressed = true;
     EndModal(wxID_OK);
 }
 
 void ShowEditTip(wxWindow* parent, bool& tipSuppressed) {
     if (tipSuppressed) return;
-    CTipDialog tip(parent, tipSuppressed);
+    TipDialog tip(parent, tipSuppressed);
     tip.ShowModal();
 }

@@ -6,11 +6,11 @@ class wxCheckBox;
 
 // The hint after the Command Parameters dialog: "Double click to edit command.", with a
 // check box that turns the hint off for the rest of the run.
-class CTipDialog : public wxDialog {
+class TipDialog : public wxDialog {
 public:
     enum { IDC_DO_NOT_PROMPT = 1043 };
 
-    CTipDialog(wxWindow* parent, bool& tipSuppressed);
+    TipDialog(wxWindow* parent, bool& tipSuppressed);
 
 private:
     void OnOK(wxCommandEvent& event);

@@ -193,7 +193,7 @@ TEST(ChoiceCommit, SevenBitRule) {
         EXPECT_EQ(stored, c.stored) << c.name;
         EXPECT_EQ(r.CellText(c.row), c.stored) << c.name;
         EXPECT_EQ(prompt.Ids(), c.messages) << c.name;
-        EXPECT_TRUE(p.state.ConfigModified) << c.name;
+        EXPECT_TRUE(p.m_State.ConfigModified) << c.name;
     }
 }
 
@@ -292,7 +292,7 @@ TEST(ChoiceCommit, ProtocolChange) {
         }
         EXPECT_TRUE(r.rebuildBranch) << c.name;
         EXPECT_TRUE(r.refillPage) << c.name;
-        EXPECT_TRUE(p.state.ConfigModified) << c.name;
+        EXPECT_TRUE(p.m_State.ConfigModified) << c.name;
     }
 }
 
@@ -339,7 +339,7 @@ TEST(ChoiceCommit, CommunicationModeChange) {
 
 TEST(ChoiceCommit, ExtendedInterfaceRowNeverTouchesTheCommunicationMode) {
     Project p = sample::Example();
-    p.state.ExtendedSubnetParams = true;
+    p.m_State.ExtendedSubnetParams = true;
     ScriptedPrompt prompt;
     CommitSelection(p, SubnetRow(1, 12), "RS232", prompt);
     EXPECT_EQ(p.m_Config[1].m_user.m_strCommInterface, "RS232");
@@ -415,7 +415,7 @@ TEST(ChoiceCommit, CommandRows) {
 
 TEST(ChoiceCommit, OtherFamilyRows) {
     Project p = sample::Example();
-    p.state.BusType = 3;
+    p.m_State.BusType = 3;
     p.m_Config[0].m_strProtocol = "User Config";
     ScriptedPrompt prompt;
     CommitResult r = CommitSelection(p, SubnetRow(0, 18), "RS232", prompt);
@@ -439,6 +439,6 @@ TEST(ChoiceCommit, ClosingWithoutAChoiceChangesNothing) {
         EXPECT_EQ(p.m_Config, before.m_Config) << row;
         EXPECT_TRUE(prompt.asked.empty()) << row;
         EXPECT_TRUE(r.modified) << row;
-        EXPECT_TRUE(p.state.ConfigModified) << row;
+        EXPECT_TRUE(p.m_State.ConfigModified) << row;
     }
 }

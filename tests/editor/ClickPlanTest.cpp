@@ -32,7 +32,7 @@ EditTarget Command(int slot, int index, int row, int col = 1) {
 
 void Nothing(Project&) {}
 void TwoSubnetModel(Project& p) {
-    p.state.GatewayModel = 1;
+    p.m_State.GatewayModel = 1;
 }
 void Slave(Project& p) {
     p.m_Config[1].m_strProtocol = "Modbus Slave";
@@ -48,10 +48,10 @@ void UserReceiveOnly(Project& p) {
     p.m_Config[1].m_user.m_strCommMode = "Receiving Only Mode ";
 }
 void DataFilter(Project& p) {
-    p.state.DataFilterMode = true;
+    p.m_State.DataFilterMode = true;
 }
 void BusType(Project& p, int bus) {
-    p.state.BusType = bus;
+    p.m_State.BusType = bus;
 }
 
 }  // namespace
@@ -289,12 +289,12 @@ TEST(RowGate, RowsThatOpenAnEditor) {
          true,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 15, 16}},
         {"two-subnet RS232 subnet has no Auto Demotion",
-         [](Project& p) { TwoSubnetModel(p), p.state.PortLayout = 2; },
+         [](Project& p) { TwoSubnetModel(p), p.m_State.PortLayout = 2; },
          Subnet(2, 0),
          false,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 15}},
         {"two-subnet RS485 subnet has Auto Demotion",
-         [](Project& p) { TwoSubnetModel(p), p.state.PortLayout = 2; },
+         [](Project& p) { TwoSubnetModel(p), p.m_State.PortLayout = 2; },
          Subnet(1, 0),
          false,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 15, 16}},
@@ -327,7 +327,7 @@ TEST(RowGate, RowsThatOpenAnEditor) {
          false,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         {"extended Master: rows 0 to 12 but 5",
-         [](Project& p) { p.state.ExtendedSubnetParams = true; },
+         [](Project& p) { p.m_State.ExtendedSubnetParams = true; },
          Subnet(2, 0),
          true,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}},
@@ -431,11 +431,11 @@ TEST(RowChoices, ListsInOrder) {
          {"Cycle", "Forbidden", "Change of Value"}},
         {"communication modes", UserPoll, Subnet(1, 12), {"Poll Mode", "Receiving Only Mode "}},
         {"interfaces keep off a PROFINET User Config subnet",
-         [](Project& p) { UserPoll(p), p.state.ExtendedSubnetParams = true; },
+         [](Project& p) { UserPoll(p), p.m_State.ExtendedSubnetParams = true; },
          Subnet(1, 12),
          {"Poll Mode", "Receiving Only Mode "}},
         {"interfaces of an extended Master",
-         [](Project& p) { p.state.ExtendedSubnetParams = true; },
+         [](Project& p) { p.m_State.ExtendedSubnetParams = true; },
          Subnet(1, 12),
          {"RS485", "RS232"}},
         {"control modes of other families",

@@ -42,14 +42,14 @@ TEST(CommandEditing, ModbusRowsGiveTheirFunction) {
         EXPECT_EQ(added.m_strByteSwap, "No Swap");
         EXPECT_EQ(added.m_strScanType, "Fast Scan");
         EXPECT_EQ(added.m_strTimeoutAction, "Clear");
-        EXPECT_TRUE(f.project.state.ConfigModified);
+        EXPECT_TRUE(f.project.m_State.ConfigModified);
     }
 }
 
 TEST(CommandEditing, ByteSwapFollowsTheDataFilter) {
     for (bool filter : {false, true}) {
         NodeEditFixture f;
-        f.project.state.DataFilterMode = filter;
+        f.project.m_State.DataFilterMode = filter;
         f.Nodes(1, {"1"});
         AddModbusCommand(f.edit, NodeEditFixture::Node(1, 1), 2);
         EXPECT_EQ(f.project.m_Config[1].m_command[0].m_strByteSwap, filter ? "Full Word" : "No Swap");
@@ -98,7 +98,7 @@ TEST(CommandEditing, GeneralCommandTakesTheSmallestFreeNumber) {
     EXPECT_EQ(command.m_strSlaveAddress, "5");
     EXPECT_EQ(command.m_strIndexValue, "4");
     EXPECT_EQ(command.m_byFrame, FrameBytes{});
-    EXPECT_TRUE(f.project.state.ConfigModified);
+    EXPECT_TRUE(f.project.m_State.ConfigModified);
     EXPECT_TRUE(OpensFrameDialog(f.project, added->command));
     EXPECT_EQ(FrameDialogTitle(command), "Node-5 Command-3");
 }
@@ -112,7 +112,7 @@ TEST(CommandEditing, RouteOfAddCommand) {
     EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(2, 1)), AddCommandRoute::General);
     EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Subnet(2)), AddCommandRoute::None);
     EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(2, 2)), AddCommandRoute::None);
-    f.project.state.BusType = 0;
+    f.project.m_State.BusType = 0;
     EXPECT_EQ(RouteOfAddCommand(f.project, NodeEditFixture::Node(2, 1)), AddCommandRoute::CommandSelect);
 }
 
@@ -130,7 +130,7 @@ TEST(CommandEditing, OnlyGeneralCommandsOpenTheFrameDialog) {
     EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::Node(2, 1)));
     EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::Subnet(2)));
     EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(2, 3)));
-    f.project.state.BusType = 0;
+    f.project.m_State.BusType = 0;
     EXPECT_FALSE(OpensFrameDialog(f.project, NodeEditFixture::CommandItem(2, 1)));
 }
 
@@ -144,7 +144,7 @@ TEST(CommandEditing, RefusedTargetsChangeNothing) {
     EXPECT_FALSE(DeleteCommand(f.edit, NodeEditFixture::CommandItem(1, 1)).changed);
     EXPECT_FALSE(DeleteCommand(f.edit, NodeEditFixture::Node(1, 1)).changed);
     EXPECT_EQ(f.project.m_Config[1].m_nCommandCount, 0);
-    EXPECT_FALSE(f.project.state.ConfigModified);
+    EXPECT_FALSE(f.project.m_State.ConfigModified);
 }
 
 TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
@@ -165,7 +165,7 @@ TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
     EXPECT_EQ(config.m_nCommandCount, 2);
     EXPECT_EQ(config.m_command[0].m_strMappingAddress, "0");
     EXPECT_EQ(config.m_command[1], thirdBefore);
-    EXPECT_TRUE(f.project.state.ConfigModified);
+    EXPECT_TRUE(f.project.m_State.ConfigModified);
 }
 
 TEST(StatusWordOverlap, ReportsTheFirstCommandInsideTheStatusWords) {

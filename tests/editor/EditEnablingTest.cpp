@@ -58,7 +58,7 @@ TEST(EditEnabling, ByItemKindAndProjectState) {
         {"User Config off the PROFINET gateway",
          [](F& f) {
              f.UserConfig(2);
-             f.project.state.BusType = 0;
+             f.project.m_State.BusType = 0;
          },
          F::Subnet(2),
          {},

@@ -53,7 +53,7 @@ ItemRef Command(int slot, int index) {
 TEST(GridPages, EthernetPage) {
     Project p = sample::Example();
     EditorState state;
-    state.m_bEnableAddNode = state.m_bEnableDeleteCommand = true;
+    state.enableAddNode = state.enableDeleteCommand = true;
     const GridPage page = SelectItem(p, state, Root());
     EXPECT_EQ(page.id, PageId::Ethernet);
     EXPECT_EQ(Lines(page), (std::vector<std::string>{
@@ -69,10 +69,10 @@ TEST(GridPages, EthernetPage) {
                                "9 PROFINET Config=",
                            }));
     EXPECT_TRUE(page.configButton);
-    EXPECT_FALSE(state.m_bEnableAddNode || state.m_bEnableAddCommand || state.m_bEnableDeleteNode ||
-                 state.m_bEnableDeleteCommand);
-    EXPECT_TRUE(state.m_bFieldBusItem);
-    EXPECT_EQ(state.CurrentSubnet, 0);
+    EXPECT_FALSE(state.enableAddNode || state.enableAddCommand || state.enableDeleteNode ||
+                 state.enableDeleteCommand);
+    EXPECT_TRUE(state.fieldBusItem);
+    EXPECT_EQ(state.currentSubnet, 0);
 }
 
 TEST(GridPages, EthernetPageShowsDefaultsForEmptyTextsOnly) {
@@ -96,9 +96,9 @@ TEST(GridPages, EthernetPageShowsDefaultsForEmptyTextsOnly) {
 TEST(GridPages, ModbusMasterSubnetPage) {
     Project p = sample::Example();
     EditorState state;
-    state.m_nCurNode = 7;
-    state.m_nCurCommand = 8;
-    state.m_bPulseOutput = true;
+    state.curNode = 7;
+    state.curCommand = 8;
+    state.pulseOutput = true;
     const GridPage page = SelectItem(p, state, Subnet(2));
     EXPECT_EQ(page.id, PageId::MasterSubnet);
     EXPECT_EQ(Lines(page), (std::vector<std::string>{
@@ -122,14 +122,14 @@ TEST(GridPages, ModbusMasterSubnetPage) {
                                "17 Auto Demotion Times=3 grey",
                                "18 Auto Demotion Time=10000 grey",
                            }));
-    EXPECT_EQ(state.CurrentSubnet, 2);
-    EXPECT_FALSE(state.m_bFieldBusItem);
-    EXPECT_FALSE(state.m_bPulseOutput);
-    EXPECT_TRUE(state.m_bEnableAddNode);
-    EXPECT_FALSE(state.m_bEnableAddCommand || state.m_bEnableDeleteNode || state.m_bEnableDeleteCommand);
+    EXPECT_EQ(state.currentSubnet, 2);
+    EXPECT_FALSE(state.fieldBusItem);
+    EXPECT_FALSE(state.pulseOutput);
+    EXPECT_TRUE(state.enableAddNode);
+    EXPECT_FALSE(state.enableAddCommand || state.enableDeleteNode || state.enableDeleteCommand);
     // a subnet page leaves the node and command of the last selection alone
-    EXPECT_EQ(state.m_nCurNode, 7);
-    EXPECT_EQ(state.m_nCurCommand, 8);
+    EXPECT_EQ(state.curNode, 7);
+    EXPECT_EQ(state.curCommand, 8);
     EXPECT_FALSE(page.configButton);
 }
 
@@ -146,7 +146,7 @@ TEST(GridPages, MasterOutputModeDecidesTheOutputPulseRow) {
         const GridPage page = SelectItem(p, state, Subnet(1));
         EXPECT_EQ(Row(page, 10).grey, c.grey) << c.mode;
         EXPECT_EQ(Row(page, 10).value, "50");
-        EXPECT_EQ(state.m_bPulseOutput, !c.grey) << c.mode;
+        EXPECT_EQ(state.pulseOutput, !c.grey) << c.mode;
     }
 }
 
@@ -200,7 +200,7 @@ TEST(GridPages, SlaveCustomAndUserConfigSubnetPages) {
     p.m_Config[2].m_strProtocol = "Custom Protocol";
     p.m_Config[3].m_strProtocol = "User Config";
     EditorState state;
-    state.m_bEnableAddNode = true;
+    state.enableAddNode = true;
 
     GridPage page = SelectItem(p, state, Subnet(1));
     EXPECT_EQ(page.id, PageId::SlaveSubnet);
@@ -210,7 +210,7 @@ TEST(GridPages, SlaveCustomAndUserConfigSubnetPages) {
     EXPECT_EQ(Row(page, 16).label, "Byte Swap");
     EXPECT_EQ(Row(page, 16).value, "No Swap");
     EXPECT_EQ(GreyRows(page), (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14}));
-    EXPECT_FALSE(state.m_bEnableAddNode);
+    EXPECT_FALSE(state.enableAddNode);
 
     page = BuildPage(p, Subnet(2));
     EXPECT_EQ(page.id, PageId::CustomSubnet);
@@ -239,7 +239,7 @@ TEST(GridPages, SlaveCustomAndUserConfigSubnetPages) {
                                "14 Check Mode= grey",
                                "15 IO Channel Status Word=Disable",
                            }));
-    EXPECT_TRUE(state.m_bEnableAddNode);
+    EXPECT_TRUE(state.enableAddNode);
 
     CONFIG& user = p.m_Config[3];
     user.m_user.m_strCommMode = "Receiving Only Mode ";
@@ -267,8 +267,8 @@ TEST(GridPages, SlaveCustomAndUserConfigSubnetPages) {
                                "15 Mapping Address (HEX)=3ffH",
                                "16 Mapping Data Length=16",
                            }));
-    EXPECT_TRUE(state.m_bPulseOutput);
-    EXPECT_FALSE(state.m_bEnableAddNode);
+    EXPECT_TRUE(state.pulseOutput);
+    EXPECT_FALSE(state.enableAddNode);
 }
 
 TEST(GridPages, UnknownProtocolShowsLabelsAndItsName) {
@@ -299,7 +299,7 @@ TEST(GridPages, TwoSubnetModelLimitsAddNode) {
         p.m_Config[2].m_nNodeCount = c.nodes2;
         EditorState state;
         SelectItem(p, state, Subnet(c.slot));
-        EXPECT_EQ(state.m_bEnableAddNode, c.addNode)
+        EXPECT_EQ(state.enableAddNode, c.addNode)
             << "layout " << c.layout << " slot " << c.slot << " nodes " << c.nodes1 << "+" << c.nodes2;
     }
     // the three-subnet model has no such limits
@@ -333,14 +333,14 @@ TEST(GridPages, NodePage) {
     EditorState state;
     GridPage page = SelectItem(p, state, Node(2, 1));
     EXPECT_EQ(Lines(page), (std::vector<std::string>{"0 Slave Address (0~247)=1"}));
-    EXPECT_EQ(state.m_nCurNode, 1);
-    EXPECT_EQ(state.CurrentSubnet, 2);
-    EXPECT_TRUE(state.m_bEnableAddNode && state.m_bEnableAddCommand && state.m_bEnableDeleteNode);
-    EXPECT_FALSE(state.m_bEnableDeleteCommand);
+    EXPECT_EQ(state.curNode, 1);
+    EXPECT_EQ(state.currentSubnet, 2);
+    EXPECT_TRUE(state.enableAddNode && state.enableAddCommand && state.enableDeleteNode);
+    EXPECT_FALSE(state.enableDeleteCommand);
 
     page = SelectItem(p, state, Node(2, 2));
     EXPECT_EQ(Lines(page), (std::vector<std::string>{"0 Slave Address (0~247)="}));
-    EXPECT_EQ(state.m_nCurNode, 2);
+    EXPECT_EQ(state.curNode, 2);
 
     p.m_Config[2].m_strProtocol = "User Config";
     EXPECT_EQ(Row(BuildPage(p, Node(2, 1)), 0).label, "Node Address(0~247)");
@@ -366,10 +366,10 @@ TEST(GridPages, ModbusCommandPage) {
                                "11 Actions After Response Timeout=Clear",
                                "12 Index Value=0 grey",
                            }));
-    EXPECT_EQ(state.m_nCurCommand, 1);
-    EXPECT_EQ(state.CurrentSubnet, 2);
-    EXPECT_TRUE(state.m_bEnableDeleteCommand);
-    EXPECT_FALSE(state.m_bEnableAddNode || state.m_bEnableAddCommand || state.m_bEnableDeleteNode);
+    EXPECT_EQ(state.curCommand, 1);
+    EXPECT_EQ(state.currentSubnet, 2);
+    EXPECT_TRUE(state.enableDeleteCommand);
+    EXPECT_FALSE(state.enableAddNode || state.enableAddCommand || state.enableDeleteNode);
     EXPECT_TRUE(page.diagnostic.empty());
 }
 
@@ -437,7 +437,7 @@ TEST(GridPages, ShowingACommandTakesItsNodeAddressAndCheckType) {
         EXPECT_EQ(command.m_strSlaveAddress, "17");
         EXPECT_EQ(Row(page, 8).value, c.check);
         EXPECT_EQ(Row(page, 0).value, "17");
-        EXPECT_FALSE(p.state.ConfigModified);
+        EXPECT_FALSE(p.m_State.ConfigModified);
     }
 }
 
@@ -475,10 +475,10 @@ TEST(GridPages, CommandWithoutNodeShowsLabelsAndADiagnostic) {
 TEST(GridPages, ByteSwapRowIsDataFilterUnderDataFilterMode) {
     Project p = sample::Example();
     EXPECT_EQ(Row(BuildPage(p, Command(1, 1)), 7).label, "Byte Swap");
-    p.state.DataFilterMode = true;
+    p.m_State.DataFilterMode = true;
     EXPECT_EQ(Row(BuildPage(p, Command(1, 1)), 7).label, "Data filter");
-    p.state.DataFilterMode = false;
-    p.state.BusType = 3;
+    p.m_State.DataFilterMode = false;
+    p.m_State.BusType = 3;
     sample::AddNode(p.m_Config[0], "1");
     sample::AddCommand(p.m_Config[0], 1, "3", "0");
     EXPECT_EQ(Row(BuildPage(p, Command(0, 1)), 7).label, "Data filter");
@@ -502,8 +502,8 @@ TEST(GridPages, UserConfigCommandPage) {
                                "4 Actions After Response Timeout=Clear grey",
                                "5 Index Value=3 grey",
                            }));
-    EXPECT_EQ(state.m_nCurCommand, 1);
-    EXPECT_TRUE(state.m_bEnableDeleteCommand);
+    EXPECT_EQ(state.curCommand, 1);
+    EXPECT_TRUE(state.enableDeleteCommand);
     EXPECT_EQ(command.m_strCheckType, "CRC");  // a User Config command is not rewritten
 
     struct Case {
@@ -529,12 +529,12 @@ TEST(GridPages, SelectionSetsTheSubnetOfEveryItemKind) {
     Project p = sample::Example();
     EditorState state;
     for (const ItemRef& item : {Subnet(2), Node(2, 1), Command(2, 2)}) {
-        state.CurrentSubnet = 0;
-        state.m_bFieldBusItem = true;
+        state.currentSubnet = 0;
+        state.fieldBusItem = true;
         const GridPage page = SelectItem(p, state, item);
         EXPECT_NE(page.id, PageId::None);
-        EXPECT_EQ(state.CurrentSubnet, 2);
-        EXPECT_FALSE(state.m_bFieldBusItem);
+        EXPECT_EQ(state.currentSubnet, 2);
+        EXPECT_FALSE(state.fieldBusItem);
     }
 }
 
@@ -543,13 +543,13 @@ TEST(GridPages, ItemsOutsideTheModelShowNoPage) {
     for (const ItemRef& item : {Node(1, 2), Node(1, 0), Command(1, 3), Command(1, 0), Subnet(4), Subnet(-1),
                                 Command(7, 1), Node(-2, 1)}) {
         EditorState state;
-        state.m_bEnableDeleteNode = true;
-        state.CurrentSubnet = 3;
+        state.enableDeleteNode = true;
+        state.currentSubnet = 3;
         const GridPage page = SelectItem(p, state, item);
         EXPECT_EQ(page.id, PageId::None);
         EXPECT_TRUE(page.rows.empty());
-        EXPECT_TRUE(state.m_bEnableDeleteNode);
-        EXPECT_EQ(state.CurrentSubnet, item.slot >= 0 && item.slot < kSlotCount ? item.slot : 3);
+        EXPECT_TRUE(state.enableDeleteNode);
+        EXPECT_EQ(state.currentSubnet, item.slot >= 0 && item.slot < kSlotCount ? item.slot : 3);
     }
 }
 
@@ -558,24 +558,24 @@ TEST(GridPages, ItemsOutsideTheModelShowNoPage) {
 TEST(GridPages, FamilyRootPages) {
     Project p = sample::Example();
     EditorState state;
-    state.m_bEnableAddNode = true;
-    p.state.BusType = 1;
+    state.enableAddNode = true;
+    p.m_State.BusType = 1;
     GridPage page = SelectItem(p, state, Root());
     EXPECT_EQ(page.id, PageId::None);  // the grid keeps what it shows
-    EXPECT_TRUE(state.m_bFieldBusItem);
-    EXPECT_TRUE(state.m_bEnableAddNode);
+    EXPECT_TRUE(state.fieldBusItem);
+    EXPECT_TRUE(state.enableAddNode);
 
-    p.state.BusType = 4;
+    p.m_State.BusType = 4;
     page = SelectItem(p, state, Root());
     EXPECT_EQ(page.id, PageId::Empty);
     EXPECT_TRUE(page.rows.empty());
     EXPECT_FALSE(page.configButton);
-    EXPECT_FALSE(state.m_bEnableAddNode);
+    EXPECT_FALSE(state.enableAddNode);
 }
 
 TEST(GridPages, FamilyMasterSubnetPage) {
     Project p = sample::Example();
-    p.state.BusType = 1;
+    p.m_State.BusType = 1;
     GridPage page = BuildPage(p, Subnet(0));
     EXPECT_EQ(page.id, PageId::FamilyMasterSubnet);
     for (int row = 0; row <= 14; ++row) EXPECT_EQ(Row(page, row).label, "") << row;
@@ -585,13 +585,13 @@ TEST(GridPages, FamilyMasterSubnetPage) {
     EXPECT_EQ(GreyRows(page), (std::set<int>{5, 10, 12, 17, 18}));
     EXPECT_TRUE(page.enable->addNode);
 
-    p.state.BusType = 3;
+    p.m_State.BusType = 3;
     EXPECT_EQ(GreyRows(BuildPage(p, Subnet(0))), (std::set<int>{5, 10, 12, 13, 14, 15, 16, 17, 18}));
 }
 
 TEST(GridPages, FamilySlavePageShowsTheInterfaces) {
     Project p = sample::Example();
-    p.state.BusType = 3;
+    p.m_State.BusType = 3;
     p.m_Config[0].m_strProtocol = "Modbus Slave";
     p.m_Config[0].m_user.m_strCommInterface = "RS232";
     GridPage page = BuildPage(p, Subnet(0));
@@ -603,13 +603,13 @@ TEST(GridPages, FamilySlavePageShowsTheInterfaces) {
     EXPECT_EQ(GreyRows(page), (std::set<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}));
     EXPECT_FALSE(page.enable->addNode);
 
-    p.state.BusType = 0;
+    p.m_State.BusType = 0;
     page = BuildPage(p, Subnet(0));
     EXPECT_EQ(Row(page, 18).value, "");
     EXPECT_EQ(Row(page, 19).value, "");
     EXPECT_EQ(GreyRows(page), (std::set<int>{7, 8, 9, 10, 11}));
 
-    p.state.ExtendedSubnetParams = true;
+    p.m_State.ExtendedSubnetParams = true;
     page = BuildPage(p, Subnet(0));
     EXPECT_EQ(Row(page, 12).value, "RS232");
     EXPECT_EQ(Row(page, 13).value, "RS485");
@@ -618,7 +618,7 @@ TEST(GridPages, FamilySlavePageShowsTheInterfaces) {
 
     // on the PROFINET gateway the rows keep their labels
     Project q = sample::Example();
-    q.state.ExtendedSubnetParams = true;
+    q.m_State.ExtendedSubnetParams = true;
     q.m_Config[1].m_strProtocol = "Modbus Slave";
     page = BuildPage(q, Subnet(1));
     EXPECT_EQ(Lines(page)[12], "12 Communication Mode=RS485 grey");
@@ -627,7 +627,7 @@ TEST(GridPages, FamilySlavePageShowsTheInterfaces) {
 
 TEST(GridPages, FamilyCustomAndUserConfigPages) {
     Project p = sample::Example();
-    p.state.BusType = 3;
+    p.m_State.BusType = 3;
     p.m_Config[0].m_strProtocol = "Custom Protocol";
     GridPage page = BuildPage(p, Subnet(0));
     EXPECT_EQ(GreyRows(page), (std::set<int>{5, 6, 7, 8, 9, 10, 11}));
@@ -668,7 +668,7 @@ TEST(GridPages, FamilyCustomAndUserConfigPages) {
     EXPECT_FALSE(Row(page, 16).grey);
 
     for (int busType : {0, 1, 4}) {
-        p.state.BusType = busType;
+        p.m_State.BusType = busType;
         page = BuildPage(p, Subnet(0));
         EXPECT_EQ(Lines(page), (std::vector<std::string>{"0 =User Config"})) << busType;
     }
@@ -676,7 +676,7 @@ TEST(GridPages, FamilyCustomAndUserConfigPages) {
 
 TEST(GridPages, FamilyCommandsAlwaysShowTheModbusPage) {
     Project p = sample::Example();
-    p.state.BusType = 3;
+    p.m_State.BusType = 3;
     sample::AddNode(p.m_Config[0], "1");
     sample::AddCommand(p.m_Config[0], 1, "105", "0");
     p.m_Config[0].m_strProtocol = "User Config";

@@ -26,13 +26,13 @@ struct NodeEditFixture {
     EditContext edit{project, prompt};
 
     NodeEditFixture() {
-        project.state.BusType = kBusTypeProfinet;
+        project.m_State.BusType = kBusTypeProfinet;
         for (auto& config : project.m_Config) config.m_strProtocol = "Modbus Master";
     }
 
     void TwoSubnets(int layout) {
-        project.state.GatewayModel = kModelTwoSubnets;
-        project.state.PortLayout = layout;
+        project.m_State.GatewayModel = kModelTwoSubnets;
+        project.m_State.PortLayout = layout;
     }
 
     void UserConfig(int slot, const char* mode = "Poll Mode") {

@@ -90,7 +90,7 @@ TEST(NodeEditing, AddNode) {
             EXPECT_EQ(f.prompt.asked[0].text, c.message);
             EXPECT_FALSE(outcome.changed);
             EXPECT_TRUE(SameTables(f.project, before));
-            EXPECT_FALSE(f.project.state.ConfigModified);
+            EXPECT_FALSE(f.project.m_State.ConfigModified);
         } else {
             EXPECT_TRUE(f.prompt.asked.empty());
             EXPECT_TRUE(outcome.changed);
@@ -99,7 +99,7 @@ TEST(NodeEditing, AddNode) {
             const NODE& added = config.m_node[config.m_nNodeCount - 1];
             EXPECT_EQ(added.m_strAddress, c.address);
             EXPECT_EQ(added.m_strName, std::string("Node-") + c.address);
-            EXPECT_TRUE(f.project.state.ConfigModified);
+            EXPECT_TRUE(f.project.m_State.ConfigModified);
         }
     }
 }
@@ -141,7 +141,7 @@ TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
         EXPECT_EQ(config.m_command[i].m_nNodeIndex, expected[i].node) << i;
         EXPECT_EQ(config.m_command[i].m_strSlaveAddress, expected[i].slave) << i;
     }
-    EXPECT_TRUE(f.project.state.ConfigModified);
+    EXPECT_TRUE(f.project.m_State.ConfigModified);
 }
 
 TEST(NodeEditing, DeleteNodeNeedsANodeInUse) {
@@ -151,5 +151,5 @@ TEST(NodeEditing, DeleteNodeNeedsANodeInUse) {
                            NodeEditFixture::Node(1, 0), NodeEditFixture::CommandItem(1, 1)})
         EXPECT_FALSE(DeleteNode(f.edit, target).changed);
     EXPECT_EQ(f.project.m_Config[1].m_nNodeCount, 1);
-    EXPECT_FALSE(f.project.state.ConfigModified);
+    EXPECT_FALSE(f.project.m_State.ConfigModified);
 }

@@ -90,9 +90,9 @@ INSTRUCTION ExpectedCommand(const char* byteSwap) {
 // A project with something in every part the reset covers.
 Project DirtyProject() {
     Project p;
-    p.state.BusType = kBusTypeProfinet;
-    p.modules.Add(ModuleInput, 16);
-    p.modules.Add(ModuleOutput, 8);
+    p.m_State.BusType = kBusTypeProfinet;
+    p.m_Modules.Add(ModuleInput, 16);
+    p.m_Modules.Add(ModuleOutput, 8);
     p.m_FieldBus.m_strIpAddress = "10.0.0.1";
     p.m_FieldBus.m_nInCount = 7;  // the file copy of the modules
     for (CONFIG& c : p.m_Config) {
@@ -119,7 +119,7 @@ TEST(ResetProject, FieldBusByBusType) {
     } cases[] = {{0, "64"}, {1, "112"}, {2, "0"}, {3, "112"}, {4, "0"}};
     for (const auto& c : cases) {
         Project p = DirtyProject();
-        p.state.BusType = c.busType;
+        p.m_State.BusType = c.busType;
         ResetProject(p);
         FIELDBUS expected;
         expected.m_strBusName = "DeviceNet";
@@ -151,13 +151,13 @@ TEST(ResetProject, EverySlotEveryNodeEveryCommand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "bus type " << c.busType << " data filter " << c.dataFilterBefore);
         Project p = DirtyProject();
-        p.state.BusType = c.busType;
-        p.state.DataFilterMode = c.dataFilterBefore;
-        p.state.ExtendedSubnetParams = true;
+        p.m_State.BusType = c.busType;
+        p.m_State.DataFilterMode = c.dataFilterBefore;
+        p.m_State.ExtendedSubnetParams = true;
         ResetProject(p);
 
-        EXPECT_FALSE(p.state.DataFilterMode);
-        EXPECT_FALSE(p.state.ExtendedSubnetParams);
+        EXPECT_FALSE(p.m_State.DataFilterMode);
+        EXPECT_FALSE(p.m_State.ExtendedSubnetParams);
         const char* slaveAddresses[] = {"0", "1", "2", "3"};
         for (int k = 0; k < kSlotCount; ++k) {
             SCOPED_TRACE(k);
@@ -177,19 +177,19 @@ TEST(ResetProject, EverySlotEveryNodeEveryCommand) {
 
 TEST(ResetProject, ClearsModulesAndLeavesTheProjectState) {
     Project p = DirtyProject();
-    p.state.GatewayModel = kModelTwoSubnets;
-    p.state.PortLayout = 2;
-    p.state.SubnetCountMode = 1;
-    p.state.ConfigModified = true;
-    p.state.ProjectLoaded = true;
-    p.state.PlcAddressMode = true;
-    p.state.LoadedConfigVersion = 300;
-    ProjectState expected = p.state;
+    p.m_State.GatewayModel = kModelTwoSubnets;
+    p.m_State.PortLayout = 2;
+    p.m_State.SubnetCountMode = 1;
+    p.m_State.ConfigModified = true;
+    p.m_State.ProjectLoaded = true;
+    p.m_State.PlcAddressMode = true;
+    p.m_State.LoadedConfigVersion = 300;
+    ProjectState expected = p.m_State;
     ResetProject(p);
 
-    EXPECT_EQ(p.modules, ModuleTable{});
-    EXPECT_EQ(p.modules.RowCount, 1);
-    EXPECT_EQ(p.state, expected);
+    EXPECT_EQ(p.m_Modules, ModuleTable{});
+    EXPECT_EQ(p.m_Modules.RowCount, 1);
+    EXPECT_EQ(p.m_State, expected);
 }
 
 TEST(ResetProject, DataFilterDefaultOfNewCommands) {
@@ -219,8 +219,8 @@ struct ExampleCase {
 
 Project ExampleProject(std::int32_t model, MappingResult& result) {
     Project p;
-    p.state.BusType = kBusTypeProfinet;
-    p.state.GatewayModel = model;
+    p.m_State.BusType = kBusTypeProfinet;
+    p.m_State.GatewayModel = model;
     ResetProject(p);
     result = CreateDefaultProject(p);
     return p;
@@ -240,7 +240,7 @@ TEST(CreateDefaultProject, ExampleProjectOnBothModels) {
         const Project p = ExampleProject(c.model, result);
         EXPECT_TRUE(result.Passed());
         EXPECT_EQ(result.messageId, 0) << "the example is mapped silently";
-        EXPECT_FALSE(p.state.ConfigModified);
+        EXPECT_FALSE(p.m_State.ConfigModified);
 
         for (int s = 1; s <= 3; ++s) {
             SCOPED_TRACE(s);
@@ -286,7 +286,7 @@ TEST(CreateDefaultProject, EthernetSideAndModules) {
     EXPECT_EQ(bus.m_strIpMode, "Manually Assign");
     EXPECT_EQ(bus.m_strDns1, "0.0.0.0");
     EXPECT_EQ(bus.m_strDns2, "0.0.0.0");
-    EXPECT_TRUE(p.state.PlcAddressMode);
+    EXPECT_TRUE(p.m_State.PlcAddressMode);
 
     ModuleTable expected;
     expected.InSize[0] = 128;
@@ -302,7 +302,7 @@ TEST(CreateDefaultProject, EthernetSideAndModules) {
     expected.RowCount = 3;
     expected.InCount = 2;
     expected.OutCount = 2;
-    EXPECT_EQ(p.modules, expected);
+    EXPECT_EQ(p.m_Modules, expected);
 }
 
 TEST(CreateDefaultProject, NewProjectAfterTheExampleIsTheResetStateOnly) {
@@ -310,9 +310,9 @@ TEST(CreateDefaultProject, NewProjectAfterTheExampleIsTheResetStateOnly) {
     Project p = ExampleProject(kModelThreeSubnets, result);
     ResetProject(p);
     Project fresh;
-    fresh.state = p.state;
+    fresh.m_State = p.m_State;
     ResetProject(fresh);
     EXPECT_TRUE(p == fresh);
     EXPECT_EQ(p.m_FieldBus.m_strGateway, "192.168.0.1");
-    EXPECT_EQ(p.modules.RowCount, 1);
+    EXPECT_EQ(p.m_Modules.RowCount, 1);
 }

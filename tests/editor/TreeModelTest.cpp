@@ -187,7 +187,7 @@ TEST(TreeModel, OtherFamiliesShowTheirSubnetBySlotZero) {
     Project p = sample::Example();
     sample::AddNode(p.m_Config[0], "4");
     sample::AddCommand(p.m_Config[0], 1, "4", "0");
-    p.state.BusType = 4;
+    p.m_State.BusType = 4;
     p.m_Config[1].m_strProtocol = "Modbus Slave";  // slot 1 follows slot 0's protocol
     auto tree = BuildTree(p);
     ASSERT_EQ(tree.size(), 3u);
@@ -200,7 +200,7 @@ TEST(TreeModel, OtherFamiliesShowTheirSubnetBySlotZero) {
     EXPECT_TRUE(tree[1].children.empty());
     EXPECT_TRUE(tree[2].children.empty());
 
-    p.state.BusType = 1;
+    p.m_State.BusType = 1;
     p.m_Config[0].m_strProtocol = "Modbus Master";
     tree = BuildTree(p);
     ASSERT_EQ(tree.size(), 2u);

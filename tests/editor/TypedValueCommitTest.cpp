@@ -47,7 +47,7 @@ void Check(const Case& c, const Field& field, std::deque<PromptAnswer> answers =
     EXPECT_EQ(r.CellText(c.target.row), c.cell) << c.name << " typed \"" << c.typed << '"';
     EXPECT_EQ(prompt.Ids(), c.messages) << c.name << " typed \"" << c.typed << '"';
     EXPECT_TRUE(r.modified) << c.name;
-    EXPECT_TRUE(p.state.ConfigModified) << c.name;
+    EXPECT_TRUE(p.m_State.ConfigModified) << c.name;
 }
 
 void ReceiveOnly(Project& p) {
@@ -168,12 +168,12 @@ TEST(TypedValueCommit, SubnetRowRanges) {
 
 TEST(TypedValueCommit, RowWithoutAFieldKeepsTheTextInTheCellOnly) {
     Project p = sample::Example();
-    p.state.BusType = 3;
+    p.m_State.BusType = 3;
     const Project before = p;
     ScriptedPrompt prompt;
     const CommitResult r = CommitTypedValue(p, SubnetRow(0, 19), "note", false, prompt);
     EXPECT_EQ(r.CellText(19), "note");
-    p.state.ConfigModified = false;
+    p.m_State.ConfigModified = false;
     EXPECT_EQ(p.m_Config, before.m_Config);
 }
 
@@ -276,7 +276,7 @@ Shape Command1(const char* fc, const char* mapping, const char* count = "8", con
 
 Shape Bus(int busType, Shape then) {
     return [=](Project& p) {
-        p.state.BusType = busType;
+        p.m_State.BusType = busType;
         then(p);
     };
 }

@@ -1,9 +1,8 @@
 #include <wx/toolbar.h>
 
 #include "GuiDriver.h"
-#include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "res/CommandTable.h"
 
 namespace {
@@ -23,15 +22,12 @@ public:
 
 class AutomapCommandTest : public ShellTest {
 protected:
-    CMainFrame* StartProgram(int model = 0) {
+    MainFrame* StartProgram(int model = 0) {
         ShellServices services = Services();
         services.prompt = &watching;
-        shell = std::make_unique<AppShell>(std::move(services));
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(model));
-        if (!shell->Start({})) return nullptr;
-        watching.treeRebuilt = [this] { return Tree()->GetSelection() == Tree()->FirstRoot(); };
-        return shell->Frame();
+        MainFrame* frame = ShellTest::StartProgram(model, services);
+        if (frame) watching.treeRebuilt = [this] { return Tree()->GetSelection() == Tree()->FirstRoot(); };
+        return frame;
     }
 
     ProjectTreeCtrl* Tree() { return shell->Frame()->View()->Tree(); }
@@ -59,7 +55,7 @@ protected:
 
 TEST_F(AutomapCommandTest, ToolbarRemapsTheEditedExampleAndRebuildsTheTree) {
     ASSERT_NE(StartProgram(0), nullptr);
-    ASSERT_FALSE(project().state.ConfigModified);
+    ASSERT_FALSE(project().m_State.ConfigModified);
     // Subnet 1 reads 16 registers instead of 8: the other reads move up by 16 bytes,
     // and its write leaves its mapping behind until Automap runs.
     project().m_Config[1].m_command[0].m_strDataCount = "16";
@@ -79,7 +75,7 @@ TEST_F(AutomapCommandTest, ToolbarRemapsTheEditedExampleAndRebuildsTheTree) {
     EXPECT_EQ(Mapping(1, 1), "4000");
     EXPECT_EQ(Mapping(2, 1), "4010");
     EXPECT_EQ(Mapping(3, 1), "4020");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(AutomapCommandTest, RefusedRunsChangeNothingAndKeepTheTree) {

@@ -10,7 +10,7 @@ namespace {
 using BottomBarTest = ShellTest;
 
 TEST_F(BottomBarTest, InfoAndNewsPagesWithNewsInFront) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     BottomBar* bar = frame->GetBottomBar();
     wxNotebook* tabs = bar->Tabs();
@@ -34,7 +34,7 @@ TEST_F(BottomBarTest, InfoAndNewsPagesWithNewsInFront) {
 }
 
 TEST_F(BottomBarTest, NewsShowsTheLocalPageBesideTheProgram) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     BottomBar* bar = frame->GetBottomBar();
     EXPECT_EQ(bar->CurrentAddress(), kBesideFolder + "/advertising_bottom/Corvalis.html");
@@ -46,7 +46,7 @@ TEST_F(BottomBarTest, NewsShowsTheLocalPageBesideTheProgram) {
 TEST_F(BottomBarTest, AMissingLocalPageShowsAnErrorPageOnly) {
     ShellServices services = Services();
     services.programFolder = dir.path();
-    CMainFrame* frame = Start(0, {}, services);
+    MainFrame* frame = Start(0, {}, services);
     ASSERT_NE(frame, nullptr);
     auto* html = dynamic_cast<wxHtmlWindow*>(frame->GetBottomBar()->NewsWindow());
     EXPECT_TRUE(html->ToText().Contains("The page cannot be displayed."));
@@ -54,7 +54,7 @@ TEST_F(BottomBarTest, AMissingLocalPageShowsAnErrorPageOnly) {
 }
 
 TEST_F(BottomBarTest, SelectPageAndInfoText) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     BottomBar* bar = frame->GetBottomBar();
     bar->SelectPage(BottomBar::InfoPage);
@@ -68,7 +68,7 @@ TEST_F(BottomBarTest, SelectPageAndInfoText) {
     const std::string text = "Baud rate: 1200 to 115200 \xB5s\r\nsecond line";
     bar->SetInfoText(text);
     EXPECT_EQ(bar->InfoText(), text);
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <wx/toolbar.h>
 
 #include "GuiDriver.h"
-#include "mapping/ui/DTest.h"
+#include "mapping/ui/ConflictDialog.h"
 #include "res/CommandTable.h"
 
 namespace {
@@ -16,7 +16,7 @@ wxColour Green() {
 }
 
 TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     // Subnet 1's status words (2 bytes) lie under its read command, mapped at 0.
     CONFIG& subnet1 = project().m_Config[1];
@@ -30,7 +30,7 @@ TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
 
     bool checked = false;
     dialogs.Then([&checked](wxDialog& dialog) {
-        auto* test = dynamic_cast<CDTest*>(&dialog);
+        auto* test = dynamic_cast<ConflictDialog*>(&dialog);
         ASSERT_NE(test, nullptr);
         wxGrid* in = test->InputGrid();
         EXPECT_EQ(in->GetCellBackgroundColour(0, 0), Red());
@@ -39,7 +39,7 @@ TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
         wxCheckListBox* list = test->CommandList();
         ASSERT_EQ(list->GetString(0), "Subnet1-Channel Status Word");
         list->Check(0, false);
-        wxCommandEvent toggle(wxEVT_CHECKLISTBOX, CDTest::IDC_COMMAND_LIST);
+        wxCommandEvent toggle(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
         toggle.SetEventObject(list);
         toggle.SetInt(0);
         list->ProcessWindowEvent(toggle);
@@ -55,9 +55,9 @@ TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
     toolbar->ProcessWindowEvent(click);
     EXPECT_TRUE(checked);
     ASSERT_EQ(dialogs.shown.size(), 2u);  // the model choice, then the conflict dialog
-    EXPECT_EQ(dialogs.shown[1].id, CDTest::IDD_CONFLICT_DETECTION);
+    EXPECT_EQ(dialogs.shown[1].id, ConflictDialog::IDD_CONFLICT_DETECTION);
     EXPECT_EQ(dialogs.shown[1].title, "Confict Detection");
-    EXPECT_TRUE(project().state.ConflictFound);
+    EXPECT_TRUE(project().m_State.ConflictFound);
 }
 
 }  // namespace

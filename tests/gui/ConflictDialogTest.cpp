@@ -3,10 +3,10 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
-#include "ScreenShot.h"
+#include "ConflictSample.h"
 #include "mapping/MappingStrings.h"
-#include "mapping/ui/DTest.h"
-#include "mapping/ui/TreeDrag.h"
+#include "mapping/ui/ConflictDialog.h"
+#include "mapping/ui/ModuleConfigDialog.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -18,35 +18,16 @@ void Pump() {
     }
 }
 
-INSTRUCTION Command(const char* fc, const char* mapping, const char* count, const char* bitOffset = "0") {
-    INSTRUCTION c;
-    c.m_strFunctionCode = fc;
-    c.m_strMappingAddress = mapping;
-    c.m_strDataCount = count;
-    c.m_strBitOffset = bitOffset;
-    return c;
-}
-
 wxColour Rgb(CellColour colour) {
     const auto rgb = ToRgb(colour);
     return wxColour(rgb.r, rgb.g, rgb.b);
 }
 
-// Subnet 1's status words (2 bytes) under a register read at 0; coils from bit 6
-// of byte 0x12; a register write at 0x4000 and a second one at 0x4001.
 class ConflictDialogGui : public ::testing::Test {
 protected:
     void SetUp() override {
-        CONFIG& s1 = project.m_Config[1];
-        s1.m_strProtocol = "Modbus Master";
-        s1.m_master.m_strStatusWord = "Enable";  // 5 commands: 2 bytes
-        s1.m_command[0] = Command("3", "0", "1");
-        s1.m_command[1] = Command("1", "12", "4", "6");
-        s1.m_command[2] = Command("16", "4000", "1");
-        s1.m_command[3] = Command("6", "4001", "1");
-        s1.m_command[4] = Command("3", "", "1");
-        s1.m_nCommandCount = 5;
-        dialog = new CDTest(nullptr, project, prompt);
+        FillConflictSample(project);
+        dialog = new ConflictDialog(nullptr, project, prompt);
         dialog->Show();
         Pump();
     }
@@ -54,7 +35,7 @@ protected:
 
     void Toggle(int entry, bool checked) {
         dialog->CommandList()->Check(entry, checked);
-        wxCommandEvent event(wxEVT_CHECKLISTBOX, CDTest::IDC_COMMAND_LIST);
+        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
         event.SetEventObject(dialog->CommandList());
         event.SetInt(entry);
         dialog->CommandList()->ProcessWindowEvent(event);
@@ -74,7 +55,7 @@ protected:
 
     Project project;
     ScriptedPrompt prompt;
-    CDTest* dialog = nullptr;
+    ConflictDialog* dialog = nullptr;
 };
 
 TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
@@ -99,7 +80,7 @@ TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 0), Rgb(CellColour::Blue));
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 1), Rgb(CellColour::Red));
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 2), Rgb(CellColour::Blue));
-    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_TRUE(project.m_State.ConflictFound);
 }
 
 TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
@@ -111,7 +92,7 @@ TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
     Toggle(3, false);  // the write at 0x4000
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 0), dialog->OutputGrid()->GetDefaultCellBackgroundColour());
     EXPECT_EQ(Background(dialog->OutputGrid(), 0, 1), Rgb(CellColour::Blue));
-    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_TRUE(project.m_State.ConflictFound);
     EXPECT_TRUE(prompt.asked.empty());
 
     Toggle(5, false);  // a read without mapping address
@@ -120,7 +101,7 @@ TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
 
 TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
     Press(dialog->InputGrid(), 1, 2);  // byte 0x12
-    CDBitShow* popup = dialog->BitShow();
+    BitUsagePopup* popup = dialog->BitUsage();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GetSize(), wxSize(165, 23));
     wxGrid* bits = popup->BitGrid();
@@ -131,30 +112,21 @@ TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 6), Rgb(CellColour::Green));
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 7), Rgb(CellColour::Green));
     Release(dialog->InputGrid());
-    EXPECT_EQ(dialog->BitShow(), nullptr);
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
     EXPECT_FALSE(dialog->InputGrid()->GetGridWindow()->HasCapture());
 
     Press(dialog->OutputGrid(), 0, 1);  // 0x4001: red
-    ASSERT_NE(dialog->BitShow(), nullptr);
-    EXPECT_EQ(dialog->BitShow()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
+    ASSERT_NE(dialog->BitUsage(), nullptr);
+    EXPECT_EQ(dialog->BitUsage()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
     Release(dialog->OutputGrid());
-    EXPECT_EQ(dialog->BitShow(), nullptr);
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
 TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
-    wxGridEvent event(CDTest::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
+    wxGridEvent event(ConflictDialog::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
     dialog->InputGrid()->ProcessWindowEvent(event);
     Pump();
-    EXPECT_EQ(dialog->BitShow(), nullptr);
-}
-
-TEST_F(ConflictDialogGui, Screenshot) {
-    Press(dialog->InputGrid(), 1, 2);
-    wxMilliSleep(200);
-    Pump();
-    const wxRect rect = dialog->GetScreenRect();
-    EXPECT_TRUE(SaveScreenPng("screenshot-CDTest.png", rect));
-    Release(dialog->InputGrid());
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
 // Neither dialog has a Cancel button; Escape must still end it.
@@ -171,16 +143,16 @@ int ShowAndPressEscape(wxDialog& dialog) {
 TEST(ConflictDialogModal, EscapeCloses) {
     Project project;
     ScriptedPrompt prompt;
-    CDTest dialog(nullptr, project, prompt);
+    ConflictDialog dialog(nullptr, project, prompt);
     EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
     EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
-    EXPECT_FALSE(project.state.ConflictFound);
+    EXPECT_FALSE(project.m_State.ConflictFound);
 }
 
-TEST(ModuleDialogModal, EscapeCloses) {
+TEST(ModuleConfigDialogModal, EscapeCloses) {
     Project project;
     ScriptedPrompt prompt;
-    tree_drag dialog(nullptr, project, prompt, [] {});
+    ModuleConfigDialog dialog(nullptr, project, prompt, [] {});
     EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
 }
 
@@ -208,14 +180,14 @@ protected:
 
 TEST(MappingDialogs, RunConflictDetectionKeepsConflictFound) {
     Project project;
-    project.m_Config[1].m_command[0] = Command("4", "10", "1");
-    project.m_Config[1].m_command[1] = Command("4", "11", "1");
+    project.m_Config[1].m_command[0] = fixture::MappedCommand("4", "10", "1");
+    project.m_Config[1].m_command[1] = fixture::MappedCommand("4", "11", "1");
     project.m_Config[1].m_nCommandCount = 2;
     ScriptedPrompt prompt;
     CloseModal hook;
     RunConflictDetection(nullptr, project, prompt);
-    EXPECT_EQ(hook.shownId, CDTest::IDD_CONFLICT_DETECTION);
-    EXPECT_TRUE(project.state.ConflictFound);
+    EXPECT_EQ(hook.shownId, ConflictDialog::IDD_CONFLICT_DETECTION);
+    EXPECT_TRUE(project.m_State.ConflictFound);
 }
 
 TEST(MappingDialogs, RunProfinetConfigShowsTheModuleDialog) {
@@ -224,7 +196,7 @@ TEST(MappingDialogs, RunProfinetConfigShowsTheModuleDialog) {
     int refreshes = 0;
     CloseModal hook;
     RunProfinetConfig(nullptr, project, prompt, [&] { ++refreshes; });
-    EXPECT_EQ(hook.shownId, tree_drag::IDD_PROFINET_CONFIG);
+    EXPECT_EQ(hook.shownId, ModuleConfigDialog::IDD_PROFINET_CONFIG);
     EXPECT_EQ(refreshes, 0);  // nothing changed
 }
 

@@ -211,7 +211,7 @@ protected:
 TEST_F(ViewDeviceInformationTest, ShowsTheIdentityAndLeavesTheProjectAsItWas) {
     ASSERT_NE(Start(0), nullptr);
     Identity(0);
-    const ProjectState before = project().state;
+    const ProjectState before = project().m_State;
     ChooseAndView();
     ReadInformation();
     Command(Cmd::ViewDeviceInfo);
@@ -220,10 +220,10 @@ TEST_F(ViewDeviceInformationTest, ShowsTheIdentityAndLeavesTheProjectAsItWas) {
     EXPECT_EQ(dialogs.shown[2].title, "Device Information");
     EXPECT_EQ(shownInformation, (std::vector<std::string>{"gw-9", "2.3", "127.0.0.1", "02-42-52-4B-00-09"}));
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(project().state, before);
-    EXPECT_EQ(project().device.FirmwareMajor, 2);
-    EXPECT_EQ(project().device.FirmwareMinor, 3);
-    EXPECT_EQ(project().device.DeviceIpAddress, "127.0.0.1");
+    EXPECT_EQ(project().m_State, before);
+    EXPECT_EQ(project().m_Device.FirmwareMajor, 2);
+    EXPECT_EQ(project().m_Device.FirmwareMinor, 3);
+    EXPECT_EQ(project().m_Device.DeviceIpAddress, "127.0.0.1");
     EXPECT_TRUE(rawEthernet.SentFrames().empty());
 }
 

@@ -1,12 +1,11 @@
 #include <filesystem>
 
 #include "GuiDriver.h"
-#include "app/DDevice.h"
-#include "app/DSave.h"
-#include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
+#include "app/ModelChoiceDialog.h"
+#include "app/SaveChangesDialog.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "model/ProjectFile.h"
 #include "platform/FileBytes.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,13 +18,13 @@ protected:
     // A project file on disk with a recognisable subnet 1.
     std::string SavedProject(const std::string& name, const std::string& protocol = "Custom Protocol") {
         Project p;
-        p.state.PortLayout = 2;
-        p.state.BusType = 2;
+        p.m_State.PortLayout = 2;
+        p.m_State.BusType = 2;
         p.m_Config[1].m_strProtocol = protocol;
         p.m_Config[1].m_nNodeCount = 1;
         p.m_Config[1].m_node[0] = {"5", "Pump"};
         ScriptedPrompt quiet;
-        CBrackwellDoc doc(p, quiet);
+        ProjectDocument doc(p, quiet);
         const std::string path = dir.File(name);
         EXPECT_TRUE(doc.SaveDocument(path, false));
         return path;
@@ -34,7 +33,7 @@ protected:
     // An edit to the live project, as the editor would make it.
     void Edit() {
         project().m_Config[3].m_strProtocol = "Modbus Slave";
-        project().state.ConfigModified = true;
+        project().m_State.ConfigModified = true;
     }
 
     bool FrameGone() {
@@ -48,15 +47,15 @@ TEST_F(DocumentFlowTest, NewGivesAnUntitledProject) {
     dialogs.Then(DialogScript::ChooseModel(1));
     Command(Cmd::FileNew);
     EXPECT_EQ(Title(), "Untitled - Brackwell");
-    EXPECT_EQ(project().state.GatewayModel, 1);
-    EXPECT_EQ(project().state.PortLayout, 2);
+    EXPECT_EQ(project().m_State.GatewayModel, 1);
+    EXPECT_EQ(project().m_State.PortLayout, 2);
     EXPECT_EQ(dialogs.Titles(), (std::vector<std::string>{"Device Select", "Device Select"}));
 }
 
 TEST_F(DocumentFlowTest, NewWithUnsavedEditsAsksFirst) {
     struct Case {
         const char* name;
-        int answer;             // CDSave button
+        int answer;             // SaveChangesDialog button
         bool modelDialogShown;  // New goes on
     } cases[] = {
         {"cancel", wxID_CANCEL, false},
@@ -71,11 +70,10 @@ TEST_F(DocumentFlowTest, NewWithUnsavedEditsAsksFirst) {
         Command(Cmd::FileNew);
         EXPECT_EQ(dialogs.shown.size(), c.modelDialogShown ? 3u : 2u);
         EXPECT_EQ(dialogs.shown[1].title, "Save Config");
-        EXPECT_EQ(project().state.ConfigModified, !c.modelDialogShown);
+        EXPECT_EQ(project().m_State.ConfigModified, !c.modelDialogShown);
         EXPECT_EQ(Title(),
                   c.modelDialogShown ? "Untitled - Brackwell" : "Gateway Configuration Software Corvalis");
-        shell.reset();
-        FlushPendingDeletes();
+        Stop();
         dialogs.shown.clear();
     }
 }
@@ -85,11 +83,11 @@ TEST_F(DocumentFlowTest, CancellingTheModelDialogOnNewKeepsTheProjectAndItsEdits
     const std::string file = SavedProject("kept.chg");
     ASSERT_TRUE(shell->OpenDocumentFile(file));
     Edit();
-    dialogs.Then(DialogScript::Click(wxID_OK));               // "NO(&N)": do not save
-    dialogs.Then(DialogScript::Click(CDDevice::IDC_CANCEL));  // then no model
+    dialogs.Then(DialogScript::Click(wxID_OK));                        // "NO(&N)": do not save
+    dialogs.Then(DialogScript::Click(ModelChoiceDialog::IDC_CANCEL));  // then no model
     Command(Cmd::FileNew);
-    EXPECT_TRUE(project().state.ConfigModified);
-    EXPECT_TRUE(project().state.ProjectLoaded);
+    EXPECT_TRUE(project().m_State.ConfigModified);
+    EXPECT_TRUE(project().m_State.ProjectLoaded);
     EXPECT_EQ(project().m_Config[3].m_strProtocol, "Modbus Slave");
     EXPECT_EQ(Title(), "kept.chg - Brackwell");
     EXPECT_EQ(shell->Doc().GetPathName(), file);
@@ -103,8 +101,8 @@ TEST_F(DocumentFlowTest, OpenShowsTheFileInTheTitleAndTheRecentList) {
     EXPECT_EQ(Title(), "plant.chg - Brackwell");
     EXPECT_EQ(project().m_Config[1].m_strProtocol, "Custom Protocol");
     EXPECT_EQ(project().m_Config[1].m_node[0].m_strName, "Pump");
-    EXPECT_TRUE(project().state.ProjectLoaded);
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ProjectLoaded);
+    EXPECT_FALSE(project().m_State.ConfigModified);
     ASSERT_EQ(shell->History().GetCount(), 1u);
     EXPECT_EQ(std::string(shell->History().GetHistoryFile(0).fn_str()), file);
     EXPECT_TRUE(prompt.asked.empty());
@@ -125,7 +123,7 @@ TEST_F(DocumentFlowTest, AFailedOpenChangesNothing) {
 
     EXPECT_EQ(Messages(), std::vector<std::string>{"Unexpected file format."});
     EXPECT_EQ(Title(), "good.chg - Brackwell");
-    EXPECT_EQ(project().state, before.state);
+    EXPECT_EQ(project().m_State, before.m_State);
     for (int k = 0; k < kSlotCount; ++k) EXPECT_TRUE(SameConfig(project().m_Config[k], before.m_Config[k]));
     ASSERT_EQ(shell->History().GetCount(), 1u);
 }
@@ -137,7 +135,7 @@ TEST_F(DocumentFlowTest, OpenWithUnsavedEditsCancelledKeepsEverything) {
     dialogs.Then(DialogScript::Click(wxID_CANCEL));
     Command(Cmd::FileOpen);
     EXPECT_EQ(files.openAsked, 0);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_EQ(project().m_Config[3].m_strProtocol, "Modbus Slave");
 }
 
@@ -168,7 +166,7 @@ TEST_F(DocumentFlowTest, SaveAsWritesAFileTheReaderReadsBackEqual) {
     EXPECT_EQ(files.saveAsked, 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Saved successfully!"});
     EXPECT_EQ(Title(), "saved.chg - Brackwell");
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -196,7 +194,7 @@ TEST_F(DocumentFlowTest, AFailedSaveKeepsTheDocumentAndItsTitle) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to save document."});
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
     EXPECT_EQ(shell->Doc().GetPathName(), "");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(DocumentFlowTest, SaveAsCancelledWritesNothing) {
@@ -204,13 +202,13 @@ TEST_F(DocumentFlowTest, SaveAsCancelledWritesNothing) {
     Edit();
     Command(Cmd::FileSaveAs);
     EXPECT_EQ(files.saveAsked, 1);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
 }
 
 TEST_F(DocumentFlowTest, ClosePromptTexts) {
-    CDSave dialog(nullptr);
+    SaveChangesDialog dialog(nullptr);
     EXPECT_EQ(dialog.GetTitle(), "Save Config");
     EXPECT_EQ(dialog.FindWindow(wxID_YES)->GetLabel(), "Yes(&Y)");
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "NO(&N)");
@@ -264,27 +262,23 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
             // Saved from the prompt, the two-subnet layout survives.
             ScriptedPrompt quiet;
             Project reopened;
-            CBrackwellDoc doc(reopened, quiet);
+            ProjectDocument doc(reopened, quiet);
             ASSERT_TRUE(doc.OpenDocumentFile(file));
-            EXPECT_EQ(reopened.state.PortLayout, 2);
+            EXPECT_EQ(reopened.m_State.PortLayout, 2);
             EXPECT_EQ(reopened.m_Config[3].m_strProtocol, "Modbus Slave");
         }
-        shell.reset();
-        FlushPendingDeletes();
+        Stop();
         dialogs.shown.clear();
     }
 }
 
 TEST_F(DocumentFlowTest, TheCloseBoxCommitsAnOpenEditBeforeItAsks) {
-    shell = std::make_unique<AppShell>(Services());
-    shell->SetProjectBuilder(BuildNewProject);
-    dialogs.Then(DialogScript::ChooseModel(0));
-    ASSERT_TRUE(shell->Start({}));
-    CBrackwellView* view = shell->Frame()->View();
+    ASSERT_NE(StartProgram(), nullptr);
+    ProjectView* view = shell->Frame()->View();
     const wxTreeItemId subnet = view->Tree()->Find({ItemKind::Subnet, 2, 0});
     ASSERT_TRUE(subnet.IsOk());
     view->Tree()->SelectItem(subnet);
-    ASSERT_FALSE(project().state.ConfigModified);
+    ASSERT_FALSE(project().m_State.ConfigModified);
 
     // Type a new response time-out into the open edit box, then close the window.
     FlexGrid* grid = view->Grid();
@@ -299,7 +293,7 @@ TEST_F(DocumentFlowTest, TheCloseBoxCommitsAnOpenEditBeforeItAsks) {
     EXPECT_FALSE(FrameGone());
     EXPECT_EQ(dialogs.Titles().back(), "Save Config");
     EXPECT_EQ(project().m_Config[2].m_master.m_strRespTimeout, "1000");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(DocumentFlowTest, AForcedCloseDoesNotWaitForAnAnswer) {
@@ -331,8 +325,7 @@ TEST_F(DocumentFlowTest, RecentListKeepsFourNewestFirstAndPersists) {
         EXPECT_EQ(std::string(shell->History().GetHistoryFile(i).fn_str()), paths[4 - i]);
 
     ASSERT_TRUE(shell->Frame()->Close());
-    FlushPendingDeletes();
-    shell.reset();
+    Stop();
     config = NewConfig();
 
     ASSERT_NE(Start(0), nullptr);

@@ -20,6 +20,7 @@
 #include "app/AppShell.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
+#include "app/ProjectSetup.h"
 #include "netservices/DeviceServices.h"
 #include "platform/UrlOpener.h"
 #include "support/FakeDeviceSearch.h"
@@ -149,9 +150,16 @@ protected:
     void SetUp() override { config = NewConfig(); }
 
     void TearDown() override {
-        shell.reset();
-        FlushPendingDeletes();
+        Stop();
         EXPECT_TRUE(dialogs.Done()) << "a scripted dialog never opened";
+    }
+
+    // Ends the run as a session end does: the window closes without a question and
+    // is gone before the shell.
+    void Stop() {
+        if (shell && shell->Frame()) shell->Frame()->Close(true);
+        FlushPendingDeletes();
+        shell.reset();
     }
 
     std::unique_ptr<wxFileConfig> NewConfig() {
@@ -172,10 +180,24 @@ protected:
         return s;
     }
 
-    // Starts with the model dialog answered by OK on entry `model`.
-    CMainFrame* Start(int model = 0, std::vector<std::string> paths = {}, ShellServices services = {}) {
+    // Starts with the model dialog answered by OK on entry `model`; new projects are
+    // left empty.
+    MainFrame* Start(int model = 0, const std::vector<std::string>& paths = {}, ShellServices services = {}) {
+        return Launch(model, paths, std::move(services), nullptr);
+    }
+
+    // Starts as the program does: new projects get their defaults, the first one the example.
+    MainFrame* StartProgram(int model = 0, ShellServices services = {}) {
+        return Launch(model, {}, std::move(services), BuildNewProject);
+    }
+
+    // Whatever ran before ends first; services without a prompt mean Services().
+    MainFrame* Launch(int model, const std::vector<std::string>& paths, ShellServices services,
+                      ProjectDocument::ProjectBuilder builder) {
+        Stop();
         if (!services.prompt) services = Services();
         shell = std::make_unique<AppShell>(std::move(services));
+        if (builder) shell->SetProjectBuilder(std::move(builder));
         dialogs.Then(DialogScript::ChooseModel(model));
         if (!shell->Start(paths)) return nullptr;
         return shell->Frame();

@@ -2,15 +2,11 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
-#include <filesystem>
-
 #include "GuiDriver.h"
-#include "ScreenShot.h"
 #include "app/BottomBar.h"
-#include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
 #include "res/CommandTable.h"
@@ -21,13 +17,10 @@ class InPlaceEditTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(0));
-        ASSERT_TRUE(shell->Start({}));
+        ASSERT_NE(StartProgram(), nullptr);
     }
 
-    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectView* View() { return shell->Frame()->View(); }
     FlexGrid* Grid() { return View()->Grid(); }
     wxComboBox* Combo() { return View()->Editors().Combo(); }
     wxTextCtrl* EditBox() { return View()->Editors().EditBox(); }
@@ -66,7 +59,7 @@ protected:
     }
 
     std::string Cell(int row) { return FromWx(Grid()->Text(row, 1)); }
-    bool Grey(int row) { return Grid()->Background(row, 1) == CBrackwellView::kReadOnlyColour; }
+    bool Grey(int row) { return Grid()->Background(row, 1) == ProjectView::kReadOnlyColour; }
     std::vector<std::string> ComboItems() {
         std::vector<std::string> items;
         for (const wxString& s : Combo()->GetStrings()) items.push_back(FromWx(s));
@@ -102,7 +95,7 @@ TEST_F(InPlaceEditTest, TypedValueGoesIntoTheModelOnEnter) {
     EXPECT_EQ(Cell(7), "1000");
     EXPECT_FALSE(EditBox()->IsShown());
     EXPECT_FALSE(View()->Editors().IsOpen());
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_EQ(Title(), title);  // the title carries no modified mark
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -123,7 +116,7 @@ TEST_F(InPlaceEditTest, ChoiceGoesIntoTheModel) {
     EXPECT_EQ(Cell(9), "Cycle");
     EXPECT_TRUE(Grey(10));
     EXPECT_FALSE(Combo()->IsShown());
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
@@ -136,7 +129,7 @@ TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Output command start at 4000H(Hex)"});
     EXPECT_EQ(Subnet(1).m_command[1].m_strMappingAddress, stored);
     EXPECT_EQ(Cell(4), stored + "H");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 
     // A silent refusal still shows the stored value.
     Select({ItemKind::Subnet, 1, 0});
@@ -250,7 +243,7 @@ TEST_F(InPlaceEditTest, ProfinetRowRunsTheModuleDialogAndRebuilds) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(View()->Tree()->GetItemText(View()->Tree()->Find({ItemKind::Node, 1, 1})), "Changed");
     EXPECT_EQ(View()->Tree()->SelectedRef(), (ItemRef{ItemKind::Root, 0, 0}));
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
 TEST_F(InPlaceEditTest, ProfinetRowOpensTheModuleDialog) {
@@ -384,24 +377,16 @@ TEST_F(InPlaceEditTest, ResizingTheGridEndsTheEdit) {
     EXPECT_EQ(Subnet(2).m_master.m_strRespTimeout, "1000");
 }
 
-// Writes in-place-combo.png and in-place-edit.png into the test's working folder
-// for a look by eye: the dropped-down combo and the edit box over their cells.
-TEST_F(InPlaceEditTest, Screenshots) {
-    shell->Frame()->Move(0, 0);
+// The combo's list drops down on its own once the combo opens: that is no closing.
+TEST_F(InPlaceEditTest, TheDroppedDownListKeepsTheEditorOpen) {
     shell->Frame()->Raise();
     Select({ItemKind::Subnet, 2, 0});
-    auto shoot = [](const char* name) {
-        PumpUntil([] { return false; }, std::chrono::milliseconds(700));
-        const std::string file = (std::filesystem::current_path() / name).string();
-        std::filesystem::remove(file);
-        ASSERT_TRUE(SaveScreenPng(file));
-        EXPECT_GT(std::filesystem::file_size(file), 1000u);
-    };
     Click(9);
-    shoot("in-place-combo.png");
-    EXPECT_TRUE(View()->Editors().IsOpen());  // the dropped-down list is no closing
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(View()->Editors().IsOpen());
     Combo()->Dismiss();
     Click(7);
-    shoot("in-place-edit.png");
+    PumpUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(View()->Editors().IsOpen());
+    EXPECT_EQ(View()->Editors().Session().Target().row, 7);
 }

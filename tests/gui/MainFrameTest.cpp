@@ -13,7 +13,7 @@ namespace {
 using MainFrameTest = ShellTest;
 
 TEST_F(MainFrameTest, SizeAndMinimumSize) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetSize(), wxSize(1440, 768));
     EXPECT_EQ(frame->GetMinSize(), wxSize(1000, 700));
@@ -23,7 +23,7 @@ TEST_F(MainFrameTest, SizeAndMinimumSize) {
 }
 
 TEST_F(MainFrameTest, MenusFollowTheCommandTable) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 4u);
@@ -45,7 +45,7 @@ TEST_F(MainFrameTest, MenusFollowTheCommandTable) {
 }
 
 TEST_F(MainFrameTest, ToolbarHasTheFourteenButtonsWithTheirTexts) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     wxToolBar* toolbar = frame->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
@@ -62,7 +62,7 @@ TEST_F(MainFrameTest, ToolbarHasTheFourteenButtonsWithTheirTexts) {
 }
 
 TEST_F(MainFrameTest, StatusBarHasFourPanesReadyFirst) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     wxStatusBar* status = frame->GetStatusBar();
     ASSERT_EQ(status->GetFieldsCount(), 4);
@@ -70,7 +70,7 @@ TEST_F(MainFrameTest, StatusBarHasFourPanesReadyFirst) {
 }
 
 TEST_F(MainFrameTest, EveryCommandReachesItsOwner) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     CommandRouter& router = frame->Router();
     for (const CommandInfo& c : CommandTable()) {
@@ -88,7 +88,7 @@ TEST_F(MainFrameTest, EveryCommandReachesItsOwner) {
 }
 
 TEST_F(MainFrameTest, F1HidesAndShowsTheBottomBar) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsBottomBarShown());
     Command(Cmd::HelpToggleBar);
@@ -99,7 +99,7 @@ TEST_F(MainFrameTest, F1HidesAndShowsTheBottomBar) {
 }
 
 TEST_F(MainFrameTest, HidingTheBottomBarTakesTheFocusOutOfIt) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     wxTextCtrl* info = frame->GetBottomBar()->Info();
     frame->Raise();
@@ -118,20 +118,19 @@ TEST_F(MainFrameTest, HidingTheBottomBarTakesTheFocusOutOfIt) {
 }
 
 TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     const std::string title = Title();
-    for (int id : {Cmd::FilePrint, Cmd::AddNode, Cmd::DownloadConfig, Cmd::AppAbout})
-        Command(id);
+    for (int id : {Cmd::FilePrint, Cmd::AddNode, Cmd::DownloadConfig, Cmd::AppAbout}) Command(id);
     EXPECT_EQ(Title(), title);
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
 TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
-    auto* edit = new wxTextCtrl(frame->Client(), CMainFrame::IDC_INPLACE_EDIT, "typed");
+    auto* edit = new wxTextCtrl(frame->Client(), MainFrame::IDC_INPLACE_EDIT, "typed");
     frame->Raise();
     edit->SetFocus();
     if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
@@ -141,9 +140,9 @@ TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
 }
 
 TEST_F(MainFrameTest, CutAndUndoKeysDoNothingInTheEditBoxWhileCopyAndPasteWork) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
-    auto* edit = new wxTextCtrl(frame->Client(), CMainFrame::IDC_INPLACE_EDIT, "300");
+    auto* edit = new wxTextCtrl(frame->Client(), MainFrame::IDC_INPLACE_EDIT, "300");
     frame->Raise();
     edit->SetFocus();
     if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
@@ -177,7 +176,7 @@ TEST_F(MainFrameTest, HelpContentOfflineSaysSo) {
 
 class OnlineFrameTest : public ShellTest {
 protected:
-    CMainFrame* StartOnline(int model) {
+    MainFrame* StartOnline(int model) {
         ShellServices s = Services();
         s.siteAddress = "http://www.example.invalid";
         s.internetCheck = [this] { return online.load(); };
@@ -194,7 +193,7 @@ protected:
 };
 
 TEST_F(OnlineFrameTest, HelpContentOpensTheModelsPage) {
-    CMainFrame* frame = StartOnline(1);
+    MainFrame* frame = StartOnline(1);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return frame->InternetConnected(); }));
     Command(Cmd::HelpContent);
@@ -209,7 +208,7 @@ TEST_F(OnlineFrameTest, HelpContentOpensTheModelsPage) {
 }
 
 TEST_F(OnlineFrameTest, TheNewsPageGoesOnlineOnceAndClicksOpenTheProducts) {
-    CMainFrame* frame = StartOnline(0);
+    MainFrame* frame = StartOnline(0);
     ASSERT_NE(frame, nullptr);
     BottomBar* bar = frame->GetBottomBar();
     EXPECT_NE(bar->CurrentAddress().find("/advertising_bottom/Corvalis.html"), std::string::npos);
@@ -226,7 +225,7 @@ TEST_F(OnlineFrameTest, TheNewsPageGoesOnlineOnceAndClicksOpenTheProducts) {
 }
 
 TEST_F(OnlineFrameTest, ClosingTheWindowStopsTheCheck) {
-    CMainFrame* frame = StartOnline(0);
+    MainFrame* frame = StartOnline(0);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return frame->InternetConnected(); }));
     EXPECT_TRUE(frame->Close());
@@ -235,7 +234,7 @@ TEST_F(OnlineFrameTest, ClosingTheWindowStopsTheCheck) {
 }
 
 TEST_F(MainFrameTest, ANewsClickOfflineDoesNothing) {
-    CMainFrame* frame = Start();
+    MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     wxWindow* news = frame->GetBottomBar()->NewsWindow();
     wxMouseEvent click(wxEVT_LEFT_DOWN);

@@ -5,13 +5,12 @@
 #include <wx/toolbar.h>
 
 #include "GuiDriver.h"
-#include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
-#include "editor/ui/DIns.h"
-#include "editor/ui/InsConfig.h"
+#include "editor/ui/CommandSelectDialog.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "editor/ui/TipDialog.h"
+#include "editor/ui/UserCommandDialog.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -21,10 +20,7 @@ namespace {
 class NodeCommandUiTest : public ShellTest {
 protected:
     void StartProgram() {
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(0));
-        ASSERT_TRUE(shell->Start({}));
+        ASSERT_NE(ShellTest::StartProgram(), nullptr);
         // The context menu shows nothing on screen: the test chooses the entry.
         shell->Frame()->NodeCommands()->SetPopupChooser([this](wxWindow&, wxMenu& menu, const wxPoint&) {
             menuEntries.clear();
@@ -35,7 +31,7 @@ protected:
         });
     }
 
-    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectView* View() { return shell->Frame()->View(); }
     ProjectTreeCtrl* Tree() { return View()->Tree(); }
 
     wxTreeItemId Item(const ItemRef& ref) {
@@ -123,10 +119,10 @@ TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
     StartProgram();
     dialogs.Then([](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Command Select");
-        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CDIns::IDC_COMMAND_LIST));
+        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CommandSelectDialog::IDC_COMMAND_LIST));
         ASSERT_NE(list, nullptr);
         list->SetSelection(3);
-        wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CDIns::IDC_COMMAND_LIST);
+        wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CommandSelectDialog::IDC_COMMAND_LIST);
         click.SetEventObject(list);
         click.SetInt(3);
         list->ProcessWindowEvent(click);
@@ -147,7 +143,7 @@ TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
               (std::vector<std::string>{"03 Read Holding Register", "16 Preset Multiple Registers",
                                         "04 Read Input Register"}));
     EXPECT_EQ(project().m_Config[1].m_nCommandCount, 2);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -196,7 +192,7 @@ TEST_F(NodeCommandUiTest, ToolbarDeletesActOnTheSelectedItem) {
     EXPECT_EQ(project().m_Config[3].m_nCommandCount, 0);
     EXPECT_TRUE(Children({ItemKind::Subnet, 3, 0}).empty());
     EXPECT_EQ(project().m_Config[2].m_nNodeCount, 1);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(NodeCommandUiTest, AddNodeFromTheEditMenu) {
@@ -212,7 +208,7 @@ TEST_F(NodeCommandUiTest, AddNodeFromTheEditMenu) {
 TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
     StartProgram();
     MakeUserConfigSubnet();
-    const auto& request = CInsConfig::kRequestIds;
+    const auto& request = UserCommandDialog::kRequestIds;
     dialogs.Then([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
         Check(dialog, request.headerBox);
@@ -246,8 +242,8 @@ TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
     FlexGrid* grid = View()->Grid();
     EXPECT_EQ(grid->Text(0, 1), "1");
     EXPECT_EQ(grid->Background(2, 1), *wxWHITE);
-    EXPECT_EQ(grid->Background(3, 1), CBrackwellView::kReadOnlyColour);
-    EXPECT_EQ(grid->Background(4, 1), CBrackwellView::kReadOnlyColour);
+    EXPECT_EQ(grid->Background(3, 1), ProjectView::kReadOnlyColour);
+    EXPECT_EQ(grid->Background(4, 1), ProjectView::kReadOnlyColour);
 }
 
 TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
@@ -257,9 +253,9 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     dialogs.Then(DialogScript::Click(wxID_OK));      // the hint
     Select(Node(1, 1));
     Command(Cmd::AddCommand);
-    project().state.ConfigModified = false;
+    project().m_State.ConfigModified = false;
 
-    const auto& response = CInsConfig::kResponseIds;
+    const auto& response = UserCommandDialog::kResponseIds;
     dialogs.Then([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
         Check(dialog, response.dataBox);
@@ -267,7 +263,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
         DialogScript::Click(wxID_OK)(dialog);
     });
     dialogs.Then([](wxDialog& dialog) {
-        dynamic_cast<wxCheckBox*>(dialog.FindWindow(CTipDialog::IDC_DO_NOT_PROMPT))->SetValue(true);
+        dynamic_cast<wxCheckBox*>(dialog.FindWindow(TipDialog::IDC_DO_NOT_PROMPT))->SetValue(true);
         DialogScript::Click(wxID_OK)(dialog);
     });
     DoubleClick(CommandItem(1, 1));
@@ -277,7 +273,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     EXPECT_EQ(frame[42], 0x00);
     EXPECT_EQ(frame[43], 0x10);
     EXPECT_EQ(frame[44], 1);
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
     EXPECT_EQ(View()->Grid()->Background(3, 1), *wxWHITE);
 
     // A double-click on a node opens nothing; on the command again, no hint follows.

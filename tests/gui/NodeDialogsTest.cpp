@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "GuiDriver.h"
-#include "editor/ui/DIns.h"
-#include "editor/ui/InsConfig.h"
+#include "editor/ui/CommandSelectDialog.h"
 #include "editor/ui/TipDialog.h"
+#include "editor/ui/UserCommandDialog.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
@@ -60,8 +60,8 @@ void Type(wxWindow* dialog, int id, const char* text) {
     Focus(dialog, id, wxEVT_KILL_FOCUS);
 }
 
-const auto& Req = CInsConfig::kRequestIds;
-const auto& Resp = CInsConfig::kResponseIds;
+const auto& Req = UserCommandDialog::kRequestIds;
+const auto& Resp = UserCommandDialog::kResponseIds;
 
 void Click(wxDialog* dialog, int id) {
     DialogScript::Click(id)(*dialog);
@@ -76,16 +76,16 @@ DialogScript::Action Step(std::function<void(wxDialog*)> step) {
 DialogScript::Action AnswerTip(bool doNotPrompt) {
     return Step([doNotPrompt](wxDialog* tip) {
         EXPECT_EQ(tip->GetTitle(), "Dialog");
-        Control<wxCheckBox>(tip, CTipDialog::IDC_DO_NOT_PROMPT)->SetValue(doNotPrompt);
+        Control<wxCheckBox>(tip, TipDialog::IDC_DO_NOT_PROMPT)->SetValue(doNotPrompt);
         Click(tip, wxID_OK);
     });
 }
 
 }  // namespace
 
-TEST(InsConfigDialog, AllZeroRecordOpensWithEveryBoxOff) {
+TEST(UserCommandDialog, AllZeroRecordOpensWithEveryBoxOff) {
     bool tipSuppressed = false;
-    CInsConfig dialog(nullptr, FrameBytes{}, "Node-1 Command-1", 1, tipSuppressed);
+    UserCommandDialog dialog(nullptr, FrameBytes{}, "Node-1 Command-1", 1, tipSuppressed);
     EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
     for (const auto* ids : {&Req, &Resp}) {
         for (int box : {ids->headerBox, ids->dataBox, ids->constantBox, ids->checkBox, ids->tailBox})
@@ -105,12 +105,12 @@ TEST(InsConfigDialog, AllZeroRecordOpensWithEveryBoxOff) {
         EXPECT_EQ(list->GetStringSelection(), "CRC Check");
         EXPECT_FALSE(list->IsEnabled());
     }
-    EXPECT_EQ(Control<wxStaticText>(&dialog, CInsConfig::IDC_TIP)->GetLabel(), "");
+    EXPECT_EQ(Control<wxStaticText>(&dialog, UserCommandDialog::IDC_TIP)->GetLabel(), "");
 }
 
-TEST(InsConfigDialog, BoxesAndUnitsEnableTheirPartners) {
+TEST(UserCommandDialog, BoxesAndUnitsEnableTheirPartners) {
     bool tipSuppressed = false;
-    CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    UserCommandDialog dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
     Toggle(&dialog, Req.headerBox);
     EXPECT_TRUE(dialog.FindWindow(Req.header)->IsEnabled());
     EXPECT_FALSE(dialog.FindWindow(Resp.header)->IsEnabled());
@@ -133,10 +133,10 @@ TEST(InsConfigDialog, BoxesAndUnitsEnableTheirPartners) {
     EXPECT_EQ(Text(&dialog, Req.bits), "0016");  // a disabled edit keeps its text
 }
 
-TEST(InsConfigDialog, FocusShowsTipsAndLeavingAnEditCorrectsIt) {
+TEST(UserCommandDialog, FocusShowsTipsAndLeavingAnEditCorrectsIt) {
     bool tipSuppressed = false;
-    CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
-    auto* tip = Control<wxStaticText>(&dialog, CInsConfig::IDC_TIP);
+    UserCommandDialog dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    auto* tip = Control<wxStaticText>(&dialog, UserCommandDialog::IDC_TIP);
     const struct {
         int id;
         int tipId;
@@ -165,9 +165,9 @@ TEST(InsConfigDialog, FocusShowsTipsAndLeavingAnEditCorrectsIt) {
     EXPECT_EQ(Text(&dialog, Req.tail), "0d 0a");
 }
 
-TEST(InsConfigDialog, EnterValidatesAndMovesToOkWithoutClosing) {
+TEST(UserCommandDialog, EnterValidatesAndMovesToOkWithoutClosing) {
     bool tipSuppressed = true;
-    CInsConfig dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    UserCommandDialog dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
     bool stillOpen = false;
     std::string offset;
     DialogScript script;
@@ -186,7 +186,7 @@ TEST(InsConfigDialog, EnterValidatesAndMovesToOkWithoutClosing) {
     EXPECT_EQ(offset, "0");
 }
 
-TEST(InsConfigDialog, OkPacksTheTypedFrame) {
+TEST(UserCommandDialog, OkPacksTheTypedFrame) {
     bool tipSuppressed = false;
     DialogScript script;
     script.Then(Step([](wxDialog* d) {
@@ -215,7 +215,7 @@ TEST(InsConfigDialog, OkPacksTheTypedFrame) {
     EXPECT_FALSE(tipSuppressed);
 }
 
-TEST(InsConfigDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {
+TEST(UserCommandDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {
     bool tipSuppressed = false;
     FrameBytes record{};
     record[4] = 1;
@@ -245,16 +245,16 @@ TEST(InsConfigDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {
 
 TEST(CommandSelectDialog, EachDoubleClickHandsOverItsRowAndStaysOpen) {
     std::vector<int> rows;
-    CDIns dialog(nullptr, [&](int row) { rows.push_back(row); });
+    CommandSelectDialog dialog(nullptr, [&](int row) { rows.push_back(row); });
     EXPECT_EQ(dialog.GetTitle(), "Command Select");
     DialogScript script;
     script.Then(Step([&](wxDialog* d) {
-        auto* list = Control<wxListBox>(d, CDIns::IDC_COMMAND_LIST);
+        auto* list = Control<wxListBox>(d, CommandSelectDialog::IDC_COMMAND_LIST);
         EXPECT_EQ(list->GetCount(), 8u);
         EXPECT_EQ(list->GetString(6), "15 Force Multiple Coils");
         for (int row : {4, 7}) {
             list->SetSelection(row);
-            wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CDIns::IDC_COMMAND_LIST);
+            wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CommandSelectDialog::IDC_COMMAND_LIST);
             click.SetEventObject(list);
             click.SetInt(row);
             list->ProcessWindowEvent(click);

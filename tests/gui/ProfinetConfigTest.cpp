@@ -1,9 +1,8 @@
 #include <wx/button.h>
 
 #include "GuiDriver.h"
-#include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
-#include "mapping/ui/TreeDrag.h"
+#include "editor/ui/ProjectView.h"
+#include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -11,28 +10,21 @@ namespace {
 // The module dialog as the running program opens it from the Ethernet page.
 class ProfinetConfigTest : public ShellTest {
 protected:
-    CMainFrame* StartProgram() {
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(0));
-        if (!shell->Start({})) return nullptr;
-        return shell->Frame();
-    }
-    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectView* View() { return shell->Frame()->View(); }
     std::string Value(int row) { return std::string(View()->Grid()->Text(row, 1).utf8_str()); }
 
     void PressConfiguration() {
         wxButton* button = View()->ConfigButton();
         ASSERT_TRUE(button->IsShown());
-        wxCommandEvent click(wxEVT_BUTTON, CBrackwellView::IDC_CONFIG_BUTTON);
+        wxCommandEvent click(wxEVT_BUTTON, ProjectView::IDC_CONFIG_BUTTON);
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
     }
 
     // Runs `work` on the module dialog once it is open, then closes it.
-    void OnModuleDialog(std::function<void(tree_drag&)> work) {
+    void OnModuleDialog(std::function<void(ModuleConfigDialog&)> work) {
         dialogs.Then([work](wxDialog& dialog) {
-            auto* modules = dynamic_cast<tree_drag*>(&dialog);
+            auto* modules = dynamic_cast<ModuleConfigDialog*>(&dialog);
             EXPECT_NE(modules, nullptr);
             if (modules) work(*modules);
             dialog.EndModal(wxID_CANCEL);
@@ -45,7 +37,7 @@ TEST_F(ProfinetConfigTest, AddedModuleShowsInTheEthernetTotalsAfterClosing) {
     // The example project: two input+output modules of 128 bytes.
     EXPECT_EQ(Value(7), "256");
     EXPECT_EQ(Value(8), "256");
-    OnModuleDialog([](tree_drag& d) {
+    OnModuleDialog([](ModuleConfigDialog& d) {
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(2, 1), "input+output-128byte");
         wxTreeEvent activate(wxEVT_TREE_ITEM_ACTIVATED, d.Tree(), d.CatalogueItem(ModuleInput, 16));
         d.Tree()->ProcessWindowEvent(activate);
@@ -53,17 +45,18 @@ TEST_F(ProfinetConfigTest, AddedModuleShowsInTheEthernetTotalsAfterClosing) {
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(3, 2), "512");
     });
     PressConfiguration();
-    EXPECT_EQ(dialogs.shown.back().id, tree_drag::IDD_PROFINET_CONFIG);
+    EXPECT_EQ(dialogs.shown.back().id, ModuleConfigDialog::IDD_PROFINET_CONFIG);
     EXPECT_EQ(dialogs.shown.back().title, "PROFINET Configuration");
     EXPECT_EQ(Value(7), "272");
     EXPECT_EQ(Value(8), "256");
-    EXPECT_TRUE(project().state.ConfigModified);
+    EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
 TEST_F(ProfinetConfigTest, DeleteAfterARowClickRemovesTheModule) {
     ASSERT_NE(StartProgram(), nullptr);
-    OnModuleDialog([](tree_drag& d) {
-        wxGridEvent click(tree_drag::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK, d.ModuleGrid(), 1, 1);
+    OnModuleDialog([](ModuleConfigDialog& d) {
+        wxGridEvent click(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK, d.ModuleGrid(), 1,
+                          1);
         d.ModuleGrid()->ProcessWindowEvent(click);
         wxKeyEvent del(wxEVT_CHAR_HOOK);
         del.m_keyCode = WXK_DELETE;
@@ -73,7 +66,7 @@ TEST_F(ProfinetConfigTest, DeleteAfterARowClickRemovesTheModule) {
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(2, 1), "");
     });
     PressConfiguration();
-    EXPECT_EQ(project().modules.RowCount, 2);
+    EXPECT_EQ(project().m_Modules.RowCount, 2);
     EXPECT_EQ(Value(7), "128");
     EXPECT_EQ(Value(8), "128");
 }

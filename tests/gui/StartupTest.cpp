@@ -1,7 +1,7 @@
 #include <wx/choice.h>
 
 #include "GuiDriver.h"
-#include "app/DDevice.h"
+#include "app/ModelChoiceDialog.h"
 #include "model/ProjectState.h"
 
 namespace {
@@ -10,14 +10,14 @@ using StartupTest = ShellTest;
 
 TEST_F(StartupTest, CancellingTheModelDialogShowsNoWindow) {
     shell = std::make_unique<AppShell>(Services());
-    dialogs.Then(DialogScript::Click(CDDevice::IDC_CANCEL));
-    const ProjectState before = project().state;
+    dialogs.Then(DialogScript::Click(ModelChoiceDialog::IDC_CANCEL));
+    const ProjectState before = project().m_State;
 
     EXPECT_FALSE(shell->Start({}));
 
     EXPECT_EQ(shell->Frame(), nullptr);
     EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Device Select"});
-    EXPECT_EQ(project().state, before);
+    EXPECT_EQ(project().m_State, before);
     FlushPendingDeletes();
     EXPECT_TRUE(wxTopLevelWindows.empty());
 }
@@ -31,9 +31,9 @@ TEST_F(StartupTest, ClosingTheModelDialogAnyOtherWayEndsToo) {
 
 TEST_F(StartupTest, ModelDialogOffersBothModelsFirstOneSelected) {
     ProjectState state;
-    CDDevice dialog(nullptr, state);
+    ModelChoiceDialog dialog(nullptr, state);
     EXPECT_EQ(dialog.GetTitle(), "Device Select");
-    EXPECT_EQ(dialog.GetId(), CDDevice::IDD_MODEL_SELECT);
+    EXPECT_EQ(dialog.GetId(), ModelChoiceDialog::IDD_MODEL_SELECT);
     wxChoice* list = dialog.ModelList();
     ASSERT_EQ(list->GetCount(), 2u);
     EXPECT_EQ(list->GetId(), 1030);
@@ -45,11 +45,11 @@ TEST_F(StartupTest, ModelDialogOffersBothModelsFirstOneSelected) {
 }
 
 TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {
-    CMainFrame* frame = Start(1);
+    MainFrame* frame = Start(1);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
-    const ProjectState& state = project().state;
+    const ProjectState& state = project().m_State;
     EXPECT_EQ(state.GatewayModel, 1);
     EXPECT_EQ(state.PortLayout, 2);
     EXPECT_EQ(state.SubnetCountMode, 1);
@@ -60,11 +60,8 @@ TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {
 }
 
 TEST_F(StartupTest, TheFirstProjectIsBuiltAsTheExample) {
-    shell = std::make_unique<AppShell>(Services());
     std::vector<bool> built;
-    shell->SetProjectBuilder([&](Project&, bool example) { built.push_back(example); });
-    dialogs.Then(DialogScript::ChooseModel(0));
-    ASSERT_TRUE(shell->Start({}));
+    ASSERT_NE(Launch(0, {}, {}, [&](Project&, bool example) { built.push_back(example); }), nullptr);
     EXPECT_EQ(built, std::vector<bool>{true});
 }
 
@@ -72,17 +69,17 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedAfterTheModelDialog) {
     const std::string file = dir.File("cmdline.chg");
     {
         Project p;
-        p.state.PortLayout = 2;
-        p.state.GatewayModel = 1;
+        p.m_State.PortLayout = 2;
+        p.m_State.GatewayModel = 1;
         p.m_Config[2].m_strProtocol = "Modbus Slave";
         ScriptedPrompt quiet;
-        CBrackwellDoc doc(p, quiet);
+        ProjectDocument doc(p, quiet);
         ASSERT_TRUE(doc.SaveDocument(file, false));
     }
     ASSERT_NE(Start(0, {file}), nullptr);
     EXPECT_EQ(project().m_Config[2].m_strProtocol, "Modbus Slave");
-    EXPECT_EQ(project().state.GatewayModel, 1);  // the file's model wins
-    EXPECT_TRUE(project().state.ProjectLoaded);
+    EXPECT_EQ(project().m_State.GatewayModel, 1);  // the file's model wins
+    EXPECT_TRUE(project().m_State.ProjectLoaded);
     EXPECT_EQ(shell->Doc().GetPathName(), file);
     EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
     ASSERT_EQ(shell->History().GetCount(), 1u);
@@ -93,7 +90,7 @@ TEST_F(StartupTest, AnUnreadableCommandLineFileLeavesTheNewProject) {
     TempDir::Write(file, "xyz");
     ASSERT_NE(Start(0, {file}), nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Unexpected file format."});
-    EXPECT_FALSE(project().state.ProjectLoaded);
+    EXPECT_FALSE(project().m_State.ProjectLoaded);
     EXPECT_EQ(shell->Doc().GetPathName(), "");
     EXPECT_EQ(shell->History().GetCount(), 0u);
 }

@@ -312,7 +312,7 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
         AddCommand(master, "1", "3", c.fits ? "1" : "513");
         const MappingResult r = Automap(p, c.silent);
         EXPECT_EQ(r.messageId, c.messageId);
-        EXPECT_EQ(p.state.ConfigModified, c.modified);
+        EXPECT_EQ(p.m_State.ConfigModified, c.modified);
 
         ScriptedPrompt prompt;
         ShowMappingResult(prompt, r);
@@ -330,7 +330,7 @@ TEST(Automap, EmptyProjectReportsSuccessAndWritesNothing) {
     Project p = EmptyProject();
     for (int s = 0; s < kSlotCount; ++s) Subnet(p, s, kModbusMaster);
     Project expected = p;
-    expected.state.ConfigModified = true;
+    expected.m_State.ConfigModified = true;
     const MappingResult r = Automap(p, false);
     EXPECT_EQ(r.message, "Automatic mapping is successful!");
     EXPECT_TRUE(p == expected);

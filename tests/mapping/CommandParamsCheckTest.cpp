@@ -87,6 +87,6 @@ TEST(CheckCommandParams, OnlyModbusMasterSlotsOfTheModel) {
     Subnet(p, 2, kUserConfig);
     AddCommand(p.m_Config[2], "1", "101", "", "", "");  // general commands have no number of data
     EXPECT_TRUE(CheckCommandParams(p).Passed());
-    p.state.GatewayModel = kModelThreeSubnets;
+    p.m_State.GatewayModel = kModelThreeSubnets;
     EXPECT_EQ(CheckCommandParams(p).slot, 3);
 }

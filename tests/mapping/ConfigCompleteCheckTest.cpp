@@ -16,7 +16,7 @@ constexpr const char* kHead =
 // A serial project: slot 0 Modbus Master with its timings filled and one complete command.
 Project SerialProject(std::int32_t busType) {
     Project p = EmptyProject();
-    p.state.BusType = busType;
+    p.m_State.BusType = busType;
     p.m_FieldBus.m_strDeviceNetAddress = "3";
     p.m_FieldBus.m_strInputBytes = "160";
     p.m_FieldBus.m_strOutputBytes = "64";

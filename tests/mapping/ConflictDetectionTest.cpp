@@ -6,22 +6,14 @@
 #include "mapping/ConflictDetection.h"
 #include "mapping/MappingStrings.h"
 #include "model/UserFrameRecord.h"
+#include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
 
 using C = CellColour;
 
-INSTRUCTION Command(const char* fc, const char* mapping, const char* count, const char* bitOffset = "0",
-                    const char* byteSwap = "No Swap") {
-    INSTRUCTION c;
-    c.m_strFunctionCode = fc;
-    c.m_strMappingAddress = mapping;
-    c.m_strDataCount = count;
-    c.m_strBitOffset = bitOffset;
-    c.m_strByteSwap = byteSwap;
-    return c;
-}
+using fixture::MappedCommand;
 
 struct FrameSide {
     int unit;
@@ -91,7 +83,7 @@ protected:
         SetSubnet(project, 1, "Modbus Master", "Enable");
         SetSubnet(project, 2, "Modbus Slave", "Enable");
         SetSubnet(project, 3, "User Config", "Disable", "Receiving Only Mode ");
-        AddCommands(project, 1, {Command("3", "0", "1"), Command("1", "2", "4", "6")});
+        AddCommands(project, 1, {MappedCommand("3", "0", "1"), MappedCommand("1", "2", "4", "6")});
         project.m_Config[3].m_user.m_strMapAddress = "a";
         project.m_Config[3].m_user.m_strMapLength = "4";
     }
@@ -115,7 +107,7 @@ TEST_F(StatusWordClash, ListsBlocksThenCommands) {
 }
 
 TEST_F(StatusWordClash, ColoursBeforeAndAfterUnchecking) {
-    project.state.ConflictFound = true;  // left from an earlier opening
+    project.m_State.ConflictFound = true;  // left from an earlier opening
     ConflictDetection d(project);
     // Bytes 0..1: status words of subnet 1 and the register read; 2..3: subnet 2's
     // status words and the coils (byte 2 bits 6,7, byte 3 bits 0,1); 0xa..0xd: receive-only.
@@ -147,8 +139,8 @@ TEST_F(StatusWordClash, LowByteRegistersTakeOneBytePerValue) {
 
 TEST(ConflictDetection, NoClashLeavesConflictFoundClear) {
     Project project;
-    project.state.ConflictFound = true;
-    AddCommands(project, 2, {Command("4", "0", "1"), Command("4", "2", "1")});
+    project.m_State.ConflictFound = true;
+    AddCommands(project, 2, {MappedCommand("4", "0", "1"), MappedCommand("4", "2", "1")});
     ConflictDetection d(project);
     EXPECT_FALSE(d.ConflictFound());
     EXPECT_EQ(Cells(d, 0, 5), (std::vector<C>{C::Green, C::Green, C::Green, C::Green, C::None}));
@@ -156,17 +148,17 @@ TEST(ConflictDetection, NoClashLeavesConflictFoundClear) {
 
 TEST(ConflictDetection, HighByteCountsOneBytePerRegisterOnlyWithDataFilter) {
     Project project;
-    AddCommands(project, 1, {Command("3", "0", "2", "0", "High Byte")});
+    AddCommands(project, 1, {MappedCommand("3", "0", "2", "0", "High Byte")});
     EXPECT_EQ(Cells(ConflictDetection(project), 0, 4),
               (std::vector<C>{C::Green, C::Green, C::Green, C::Green}));
-    project.state.DataFilterMode = true;
+    project.m_State.DataFilterMode = true;
     EXPECT_EQ(Cells(ConflictDetection(project), 0, 4),
               (std::vector<C>{C::Green, C::Green, C::None, C::None}));
 }
 
 TEST(ConflictDetection, OverlappingRegisterReadsShowRedAndRecover) {
     Project project;
-    AddCommands(project, 1, {Command("3", "0", "1"), Command("3", "1", "1")});
+    AddCommands(project, 1, {MappedCommand("3", "0", "1"), MappedCommand("3", "1", "1")});
     ScriptedPrompt prompt;
     ConflictDetection d(project);
     EXPECT_EQ(Cells(d, 0, 4), (std::vector<C>{C::Green, C::Red, C::Green, C::None}));
@@ -178,7 +170,7 @@ TEST(ConflictDetection, OverlappingRegisterReadsShowRedAndRecover) {
 
 TEST(ConflictDetection, CoilRunCrossesIntoTheNextByte) {
     Project project;
-    AddCommands(project, 1, {Command("1", "10", "4", "6")});
+    AddCommands(project, 1, {MappedCommand("1", "10", "4", "6")});
     ConflictDetection d(project);
     EXPECT_EQ(Bits(d, 0x10),
               (std::vector<C>{C::None, C::None, C::None, C::None, C::None, C::None, C::Green, C::Green}));
@@ -204,7 +196,8 @@ TEST(ConflictDetection, ReceiveOnlySubnetTakesNoRoomBeforeTheNextStatusWords) {
 TEST(ConflictDetection, WritesFillTheOutputGrid) {
     Project project;
     AddCommands(project, 1,
-                {Command("16", "4000", "1"), Command("5", "4001", "3", "7"), Command("6", "4001", "1")});
+                {MappedCommand("16", "4000", "1"), MappedCommand("5", "4001", "3", "7"),
+                 MappedCommand("6", "4001", "1")});
     ConflictDetection d(project);
     EXPECT_EQ(d.OutputCell(0, 1), C::Blue);
     EXPECT_EQ(d.OutputCell(0, 2), C::Red);  // bit 7 of 0x4001: coil and register
@@ -222,7 +215,7 @@ TEST(ConflictDetection, GeneralCommandsMarkTheirRequestAndResponse) {
                 {GeneralCommand(1, {1, 0x4000, 2, 0}, {2, 0x20, 3, 6}),
                  GeneralCommand(2, {1, 0x30, 1, 0}, {0, 0x40, 9, 0}),      // request in the input area
                  GeneralCommand(3, {1, 0x4100, 0, 0}, {3, 0x50, 4, 0})});  // count 0, unknown unit
-    AddCommands(project, 1, {Command("2", "31", "1", "3")});
+    AddCommands(project, 1, {MappedCommand("2", "31", "1", "3")});
     ScriptedPrompt prompt;
     ConflictDetection d(project);
     EXPECT_EQ(d.ListTexts(), (std::vector<std::string>{"02 Read Input Status", "General Command1",
@@ -250,7 +243,7 @@ TEST(ConflictDetection, GeneralCommandsMarkTheirRequestAndResponse) {
 
 TEST(ConflictDetection, CommandWithoutMappingIsNeitherMarkedNorToggled) {
     Project project;
-    AddCommands(project, 1, {Command("3", "", "1"), Command("3", "4", "")});
+    AddCommands(project, 1, {MappedCommand("3", "", "1"), MappedCommand("3", "4", "")});
     ScriptedPrompt prompt;
     ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 2u);
@@ -266,8 +259,8 @@ TEST(ConflictDetection, CommandWithoutMappingIsNeitherMarkedNorToggled) {
 TEST(ConflictDetection, UnnamedFunctionCodesAreNotListedAndKeepThePairing) {
     Project project;
     AddCommands(project, 1,
-                {Command("3", "0", "1"), Command("51", "0", "1"), Command("7", "0", "1"),
-                 Command("100", "0", "1"), Command("4", "10", "1")});
+                {MappedCommand("3", "0", "1"), MappedCommand("51", "0", "1"), MappedCommand("7", "0", "1"),
+                 MappedCommand("100", "0", "1"), MappedCommand("4", "10", "1")});
     ScriptedPrompt prompt;
     ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 2u);
@@ -279,10 +272,10 @@ TEST(ConflictDetection, UnnamedFunctionCodesAreNotListedAndKeepThePairing) {
 
 TEST(ConflictDetection, TwoSubnetModelIgnoresSlotThree) {
     Project project;
-    project.state.GatewayModel = kModelTwoSubnets;
+    project.m_State.GatewayModel = kModelTwoSubnets;
     SetSubnet(project, 3, "Modbus Slave", "Enable");
-    AddCommands(project, 3, {Command("3", "0", "1")});
-    AddCommands(project, 2, {Command("3", "8", "1")});
+    AddCommands(project, 3, {MappedCommand("3", "0", "1")});
+    AddCommands(project, 2, {MappedCommand("3", "8", "1")});
     ConflictDetection d(project);
     ASSERT_EQ(d.Items().size(), 1u);
     EXPECT_EQ(d.Items()[0].subnet, 2);
@@ -294,12 +287,12 @@ TEST(ConflictDetection, MarksOutsideTheMapsAreNotDrawn) {
     project.m_Config[3].m_user.m_strMapAddress = "3ffe";
     project.m_Config[3].m_user.m_strMapLength = "16384";
     AddCommands(project, 1,
-                {Command("3", "4000", "1"),                       // input read beyond the input map
-                 Command("1", "0", "2", "-1"),                    // bit -1 is dropped, bit 0 stays
-                 Command("16", "7fff", "2"),                      // last output byte only
-                 Command("3", "100", "99999999999999999999999"),  // saturates, ends at the map's end
-                 Command("5", "-8000000000000000", "3", "9"),     // far below the map
-                 Command("15", "fffffffffffffffff", "-4")});      // negative count
+                {MappedCommand("3", "4000", "1"),                       // input read beyond the input map
+                 MappedCommand("1", "0", "2", "-1"),                    // bit -1 is dropped, bit 0 stays
+                 MappedCommand("16", "7fff", "2"),                      // last output byte only
+                 MappedCommand("3", "100", "99999999999999999999999"),  // saturates, ends at the map's end
+                 MappedCommand("5", "-8000000000000000", "3", "9"),     // far below the map
+                 MappedCommand("15", "fffffffffffffffff", "-4")});      // negative count
     ConflictDetection d(project);
     EXPECT_EQ(Bits(d, 0)[0], C::Green);
     EXPECT_EQ(Bits(d, 0)[1], C::None);

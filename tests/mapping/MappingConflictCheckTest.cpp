@@ -243,7 +243,7 @@ TEST(CheckMappingConflict, OnlyTheModelsSlots) {
     AddCommand(Master(p, 1), "1", "3", "1", "", "0");
     AddCommand(Master(p, 3), "1", "3", "1", "", "0");
     EXPECT_TRUE(CheckMappingConflict(p).Passed());
-    p.state.GatewayModel = kModelThreeSubnets;
+    p.m_State.GatewayModel = kModelThreeSubnets;
     EXPECT_EQ(CheckMappingConflict(p).code, MappingCode::Conflict);
 }
 

@@ -25,13 +25,13 @@ TEST_F(ModuleDialog, StartsFollowTheLastBlockOfEachDirection) {
     EXPECT_EQ(Add("16byte", "input"), ModuleAddResult::Added);
     EXPECT_EQ(Add("8byte", "input"), ModuleAddResult::Added);
     EXPECT_EQ(Add("4byte", "input+output"), ModuleAddResult::Added);
-    const ModuleTable& t = project.modules;
+    const ModuleTable& t = project.m_Modules;
     EXPECT_EQ(Starts(t.InStart, t.InCount), (std::vector<int>{256, 272, 280}));
     EXPECT_EQ(Starts(t.OutStart, t.OutCount), (std::vector<int>{256}));
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "28");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "4");
-    EXPECT_TRUE(project.state.PlcAddressMode);
-    EXPECT_TRUE(project.state.ConfigModified);
+    EXPECT_TRUE(project.m_State.PlcAddressMode);
+    EXPECT_TRUE(project.m_State.ConfigModified);
     EXPECT_TRUE(prompt.asked.empty());
 
     const auto rows = ModuleGridTexts(t);
@@ -49,7 +49,7 @@ TEST_F(ModuleDialog, RemovingARowKeepsTheOtherStarts) {
     Add("8byte", "input");
     Add("4byte", "input+output");
     EXPECT_TRUE(model.DeleteModuleRow(2));
-    const ModuleTable& t = project.modules;
+    const ModuleTable& t = project.m_Modules;
     EXPECT_EQ(Starts(t.InStart, t.InCount), (std::vector<int>{256, 280}));
     EXPECT_EQ(Starts(t.InSize, t.InCount), (std::vector<int>{16, 4}));
     EXPECT_EQ(t.RowKind[1], ModuleInput);
@@ -67,15 +67,15 @@ TEST_F(ModuleDialog, RemovingARowKeepsTheOtherStarts) {
 
 TEST_F(ModuleDialog, ByteLimitsRefuseWithTheirDirectionsMessage) {
     for (int i = 0; i < 8; ++i) ASSERT_EQ(Add("128byte", "input"), ModuleAddResult::Added);
-    const ModuleTable full = project.modules;
+    const ModuleTable full = project.m_Modules;
     // A refused add still switches to module addresses: the mode is set before the size test.
-    project.state.PlcAddressMode = false;
+    project.m_State.PlcAddressMode = false;
 
     EXPECT_EQ(Add("1byte", "input"), ModuleAddResult::InputFull);
-    EXPECT_TRUE(project.state.PlcAddressMode);
+    EXPECT_TRUE(project.m_State.PlcAddressMode);
     EXPECT_EQ(Add("1byte", "input+output"), ModuleAddResult::InputFull);
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_INPUT_BYTES_EXCEEDED, IDS_INPUT_BYTES_EXCEEDED}));
-    EXPECT_EQ(project.modules, full);
+    EXPECT_EQ(project.m_Modules, full);
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "1024");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "0");
 
@@ -86,10 +86,10 @@ TEST_F(ModuleDialog, ByteLimitsRefuseWithTheirDirectionsMessage) {
 TEST_F(ModuleDialog, InputOutputModuleThatFitsOnlyOnTheInputSideChangesNothing) {
     for (int i = 0; i < 8; ++i) Add("128byte", "output");
     Add("64byte", "input");
-    const ModuleTable before = project.modules;
+    const ModuleTable before = project.m_Modules;
     EXPECT_EQ(Add("1byte", "input+output"), ModuleAddResult::OutputFull);
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_OUTPUT_BYTES_EXCEEDED}));
-    EXPECT_EQ(project.modules, before);
+    EXPECT_EQ(project.m_Modules, before);
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "64");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "1024");
 }
@@ -100,18 +100,18 @@ TEST_F(ModuleDialog, TheThirtyThirdModuleIsRefused) {
     // The count limit comes before the kind: a root item gets the same message.
     EXPECT_EQ(Add("input", ""), ModuleAddResult::TooManyModules);
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_MODULE_LIMIT, IDS_MODULE_LIMIT}));
-    EXPECT_EQ(project.modules.RowCount, 33);
-    EXPECT_EQ(project.modules.OutCount, 0);
-    EXPECT_EQ(ModuleGridTexts(project.modules)[32], (ModuleGridRow{"32", "input-1byte", "287", ""}));
+    EXPECT_EQ(project.m_Modules.RowCount, 33);
+    EXPECT_EQ(project.m_Modules.OutCount, 0);
+    EXPECT_EQ(ModuleGridTexts(project.m_Modules)[32], (ModuleGridRow{"32", "input-1byte", "287", ""}));
 }
 
 TEST_F(ModuleDialog, RootItemsAddNothing) {
     EXPECT_EQ(Add("input", ""), ModuleAddResult::NotAModule);
     EXPECT_EQ(Add("16byte", "input+output-16byte"), ModuleAddResult::NotAModule);
     EXPECT_EQ(Add("3byte", "input"), ModuleAddResult::NotAModule);
-    EXPECT_EQ(project.modules.RowCount, 1);
-    EXPECT_FALSE(project.state.PlcAddressMode);
-    EXPECT_FALSE(project.state.ConfigModified);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
+    EXPECT_FALSE(project.m_State.PlcAddressMode);
+    EXPECT_FALSE(project.m_State.ConfigModified);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -127,8 +127,8 @@ TEST_F(ModuleDialog, RemovingTheLastModuleLeavesModuleAddressMode) {
     Add("2byte", "output");
     model.ClickRow(1);
     EXPECT_TRUE(model.DeleteKey());
-    EXPECT_EQ(project.modules.RowCount, 1);
-    EXPECT_FALSE(project.state.PlcAddressMode);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
+    EXPECT_FALSE(project.m_State.PlcAddressMode);
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "0");
     // Without module addresses the Delete key is dead, even after a click.
     model.ClickRow(1);
@@ -140,18 +140,18 @@ TEST_F(ModuleDialog, DeleteKeyNeedsAFreshRowClick) {
     Add("1byte", "input");
     Add("2byte", "input");
     EXPECT_FALSE(model.DeleteKey());  // no click yet
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
 
     model.ClickRow(1);
     EXPECT_TRUE(model.DeleteKey());
     EXPECT_FALSE(model.DeleteKey());  // one click, one deletion
-    EXPECT_EQ(project.modules.RowCount, 2);
-    EXPECT_EQ(project.modules.InSize[0], 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.InSize[0], 2);
 
     // A click on an empty row removes nothing but still refreshes.
     model.ClickRow(5);
     EXPECT_TRUE(model.DeleteKey());
-    EXPECT_EQ(project.modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
     model.ClickRow(0);  // the header row
     EXPECT_FALSE(model.DeleteKey());
 }
@@ -161,7 +161,7 @@ TEST_F(ModuleDialog, ANewOpeningForgetsTheClickedRow) {
     model.ClickRow(1);
     ModuleDialogModel reopened(project, prompt);
     EXPECT_FALSE(reopened.DeleteKey());
-    EXPECT_EQ(project.modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
 }
 
 TEST(ModuleCatalogue, HintFollowsTheItemOrItsParent) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
@@ -14,13 +14,13 @@ namespace {
 
 Project MarkedProject() {
     Project p;
-    p.state.BusType = 2;
-    p.state.GatewayModel = 1;
-    p.state.PortLayout = 2;
-    p.state.DataFilterMode = true;
-    p.state.ExtendedSubnetParams = true;
+    p.m_State.BusType = 2;
+    p.m_State.GatewayModel = 1;
+    p.m_State.PortLayout = 2;
+    p.m_State.DataFilterMode = true;
+    p.m_State.ExtendedSubnetParams = true;
     p.m_FieldBus.m_strIpAddress = "10.0.0.7";
-    p.modules.Add(ModuleInput, 16);
+    p.m_Modules.Add(ModuleInput, 16);
     for (int k = 1; k < kSlotCount; ++k) {
         p.m_Config[k].m_strProtocol = "Modbus Slave";
         p.m_Config[k].m_nNodeCount = 1;
@@ -33,7 +33,7 @@ TEST(LateRefusal, FileBrokenNearItsEndChangesNothing) {
     TempDir dir;
     ScriptedPrompt prompt;
     Project project = MarkedProject();
-    CBrackwellDoc doc{project, prompt};
+    ProjectDocument doc{project, prompt};
     const std::string good = dir.File("marked.chg");
     ASSERT_TRUE(doc.SaveDocument(good, false));
     const std::string bytes = TempDir::Read(good);
@@ -41,10 +41,10 @@ TEST(LateRefusal, FileBrokenNearItsEndChangesNothing) {
 
     // The open project differs from the file in everything the file would set.
     project = Project{};
-    project.state.BusType = 2;
-    project.state.PortLayout = 1;
+    project.m_State.BusType = 2;
+    project.m_State.PortLayout = 1;
     project.m_Config[2].m_strProtocol = "Custom Protocol";
-    project.state.ConfigModified = true;
+    project.m_State.ConfigModified = true;
     const Project before = project;
 
     const std::size_t cuts[] = {bytes.size() - 1, bytes.size() - 7, bytes.size() / 2 + 5000};
@@ -56,10 +56,10 @@ TEST(LateRefusal, FileBrokenNearItsEndChangesNothing) {
         EXPECT_FALSE(doc.OpenDocumentFile(bad));
         ASSERT_EQ(prompt.asked.size(), 1u);
         EXPECT_EQ(prompt.asked[0].text, kUnexpectedFileFormat);
-        EXPECT_EQ(project.state, before.state);
+        EXPECT_EQ(project.m_State, before.m_State);
         for (int k = 0; k < kSlotCount; ++k) EXPECT_TRUE(SameConfig(project.m_Config[k], before.m_Config[k]));
         EXPECT_EQ(project.m_FieldBus, before.m_FieldBus);
-        EXPECT_EQ(project.modules, before.modules);
+        EXPECT_EQ(project.m_Modules, before.m_Modules);
         EXPECT_EQ(doc.GetPathName(), good);
     }
 }

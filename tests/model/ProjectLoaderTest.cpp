@@ -222,7 +222,7 @@ TEST(LoadProjectObjects, TakesSlotZeroOfTheOtherFamilies) {
 
 TEST(LoadProjectObjects, TakesTheModuleTableAndFieldBusTexts) {
     Project project;
-    project.modules.EditInIndex = 7;
+    project.m_Modules.EditInIndex = 7;
     project.m_FieldBus.m_nInSize[0] = 99;  // the live record's module copies are unused
     LoadedProject file = FileWithVersion(300);
     file.fieldBus.m_strIpAddress = "10.0.0.5";
@@ -239,23 +239,23 @@ TEST(LoadProjectObjects, TakesTheModuleTableAndFieldBusTexts) {
     EXPECT_EQ(project.m_FieldBus.m_strIpAddress, "10.0.0.5");
     EXPECT_EQ(project.m_FieldBus.m_strDns2, "8.8.4.4");
     EXPECT_EQ(project.m_FieldBus.m_nInSize[0], 99);
-    EXPECT_EQ(project.modules.InSize[1], 64);
-    EXPECT_EQ(project.modules.OutStart[511], 300);
-    EXPECT_EQ(project.modules.RowKind[1], ModuleInput);
-    EXPECT_EQ(project.modules.InCount, 1);
-    EXPECT_EQ(project.modules.OutCount, 0);
-    EXPECT_EQ(project.modules.RowCount, 2);
-    EXPECT_EQ(project.modules.EditInIndex, 7);
+    EXPECT_EQ(project.m_Modules.InSize[1], 64);
+    EXPECT_EQ(project.m_Modules.OutStart[511], 300);
+    EXPECT_EQ(project.m_Modules.RowKind[1], ModuleInput);
+    EXPECT_EQ(project.m_Modules.InCount, 1);
+    EXPECT_EQ(project.m_Modules.OutCount, 0);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.EditInIndex, 7);
 }
 
 TEST(LoadProjectObjects, PlcAddressModeFollowsTheModuleRows) {
     for (auto [rows, mode] : {std::pair{0, false}, {1, false}, {2, true}, {33, true}}) {
         Project project;
-        project.state.PlcAddressMode = !mode;
+        project.m_State.PlcAddressMode = !mode;
         LoadedProject file = FileWithVersion(300);
         file.fieldBus.m_nModuleRowCount = rows;
         LoadProjectObjects(project, file);
-        EXPECT_EQ(project.state.PlcAddressMode, mode) << rows;
+        EXPECT_EQ(project.m_State.PlcAddressMode, mode) << rows;
     }
 }
 
@@ -376,9 +376,9 @@ TEST(RecalcByteCounts, CoversEverySlotButNotCommandsBeyondTheCount) {
 
 TEST(LoadProject, SetsTheStateFromTheFile) {
     Project live = LiveProject();
-    live.state.ConfigModified = true;
-    live.state.DataFilterMode = true;
-    live.state.ExtendedSubnetParams = true;
+    live.m_State.ConfigModified = true;
+    live.m_State.DataFilterMode = true;
+    live.m_State.ExtendedSubnetParams = true;
     LoadedProject file = FileWithVersion(300);
     file.PortLayout = 2;
     file.BusType = 3;
@@ -388,24 +388,24 @@ TEST(LoadProject, SetsTheStateFromTheFile) {
 
     LoadProject(live, file, {});
 
-    EXPECT_EQ(live.state.PortLayout, 2);
-    EXPECT_EQ(live.state.BusType, 3);
-    EXPECT_EQ(live.state.GatewayModel, 1);
-    EXPECT_EQ(live.state.LoadedConfigVersion, 300);
-    EXPECT_FALSE(live.state.DataFilterMode);
-    EXPECT_TRUE(live.state.ExtendedSubnetParams);
-    EXPECT_TRUE(live.state.ProjectLoaded);
-    EXPECT_FALSE(live.state.ConfigModified);
+    EXPECT_EQ(live.m_State.PortLayout, 2);
+    EXPECT_EQ(live.m_State.BusType, 3);
+    EXPECT_EQ(live.m_State.GatewayModel, 1);
+    EXPECT_EQ(live.m_State.LoadedConfigVersion, 300);
+    EXPECT_FALSE(live.m_State.DataFilterMode);
+    EXPECT_TRUE(live.m_State.ExtendedSubnetParams);
+    EXPECT_TRUE(live.m_State.ProjectLoaded);
+    EXPECT_FALSE(live.m_State.ConfigModified);
     EXPECT_EQ(live.m_Config[1].m_strProtocol, "file");
 }
 
 TEST(LoadProject, FlagsAbsentFromOldFilesKeepTheirValues) {
     Project live;
-    live.state.DataFilterMode = true;
+    live.m_State.DataFilterMode = true;
     LoadedProject file = FileWithVersion(99);
     LoadProject(live, file, {});
-    EXPECT_TRUE(live.state.DataFilterMode);
-    EXPECT_FALSE(live.state.ExtendedSubnetParams);
+    EXPECT_TRUE(live.m_State.DataFilterMode);
+    EXPECT_FALSE(live.m_State.ExtendedSubnetParams);
 }
 
 // Members an old file lacks come from the reset, not from the project open before.
@@ -417,14 +417,14 @@ TEST(LoadProject, ResetsBeforeCopyingSoNothingLeaksFromThePreviousProject) {
     int busTypeSeen = -1;
     bool filterSeen = false;
     LoadProject(live, file, [&](Project& p) {
-        busTypeSeen = p.state.BusType;
-        filterSeen = p.state.DataFilterMode;
+        busTypeSeen = p.m_State.BusType;
+        filterSeen = p.m_State.DataFilterMode;
         for (CONFIG& c : p.m_Config) FillSlot(c, "reset", 0, 0);
-        p.state.DataFilterMode = false;  // a reset may clear it; the file's value wins
+        p.m_State.DataFilterMode = false;  // a reset may clear it; the file's value wins
     });
     EXPECT_EQ(busTypeSeen, 3);
     EXPECT_TRUE(filterSeen);
-    EXPECT_TRUE(live.state.DataFilterMode);
+    EXPECT_TRUE(live.m_State.DataFilterMode);
     EXPECT_EQ(live.m_Config[1].m_master.m_strStatusWord, "reset");
     EXPECT_EQ(live.m_Config[1].m_command[0].m_strIndexValue, "reset");
     EXPECT_EQ(live.m_Config[1].m_strProtocol, "file");
@@ -434,14 +434,14 @@ TEST(LoadProject, ResetsBeforeCopyingSoNothingLeaksFromThePreviousProject) {
 
 TEST(BuildSaveObjects, SnapshotsTheProjectAndTheLiveModuleTable) {
     Project project = LiveProject();
-    project.state.PortLayout = 2;
-    project.state.BusType = 2;
-    project.state.GatewayModel = 1;
-    project.state.DataFilterMode = true;
-    project.state.ExtendedSubnetParams = false;
+    project.m_State.PortLayout = 2;
+    project.m_State.BusType = 2;
+    project.m_State.GatewayModel = 1;
+    project.m_State.DataFilterMode = true;
+    project.m_State.ExtendedSubnetParams = false;
     project.m_FieldBus.m_strGateway = "192.168.0.1";
     project.m_FieldBus.m_nInSize[0] = 11;  // stale copy inside the live record
-    project.modules.Add(ModuleInputOutput, 64);
+    project.m_Modules.Add(ModuleInputOutput, 64);
 
     const ProjectFileImage image = BuildSaveObjects(project);
 

@@ -14,8 +14,8 @@ namespace fixture {
 
 inline Project EmptyProject(std::int32_t model = kModelThreeSubnets) {
     Project p;
-    p.state.BusType = kBusTypeProfinet;
-    p.state.GatewayModel = model;
+    p.m_State.BusType = kBusTypeProfinet;
+    p.m_State.GatewayModel = model;
     return p;
 }
 
@@ -37,6 +37,19 @@ inline void AddNode(CONFIG& c, const std::string& address) {
     c.m_node[c.m_nNodeCount].m_strAddress = address;
     c.m_node[c.m_nNodeCount].m_strName = "Node-" + address;
     ++c.m_nNodeCount;
+}
+
+// A command with the fields the conflict maps read: function code, mapping address
+// (hex), count, bit offset and byte swap.
+inline INSTRUCTION MappedCommand(const char* fc, const char* mapping, const char* count,
+                                 const char* bitOffset = "0", const char* byteSwap = "No Swap") {
+    INSTRUCTION c;
+    c.m_strFunctionCode = fc;
+    c.m_strMappingAddress = mapping;
+    c.m_strDataCount = count;
+    c.m_strBitOffset = bitOffset;
+    c.m_strByteSwap = byteSwap;
+    return c;
 }
 
 inline INSTRUCTION& AddCommand(CONFIG& c, const std::string& slave, const std::string& fc,

@@ -87,9 +87,9 @@ inline NODE& AddNode(CONFIG& subnet, const std::string& address) {
 // (FC 3) and a write (FC 16) command.
 inline Project Example(int model = kModelThreeSubnets, int layout = 1) {
     Project p;
-    p.state.BusType = kBusTypeProfinet;
-    p.state.GatewayModel = model;
-    p.state.PortLayout = model == kModelTwoSubnets ? layout : 0;
+    p.m_State.BusType = kBusTypeProfinet;
+    p.m_State.GatewayModel = model;
+    p.m_State.PortLayout = model == kModelTwoSubnets ? layout : 0;
     p.m_FieldBus.m_strIpMode = "Manually Assign";
     p.m_FieldBus.m_strIpAddress = "192.168.0.10";
     p.m_FieldBus.m_strSubnetMask = "255.255.255.0";

@@ -1,4 +1,4 @@
-#include "app/DSave.h"
+#include "app/SaveChangesDialog.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -6,7 +6,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-CDSave::CDSave(wxWindow* parent) : wxDialog(parent, IDD_SAVE, "Save Config") {
+SaveChangesDialog::SaveChangesDialog(wxWindow* parent) : wxDialog(parent, IDD_SAVE, "Save Config") {
     auto* message = new wxBoxSizer(wxHORIZONTAL);
     const wxBitmap icon = wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX);
     if (icon.IsOk())

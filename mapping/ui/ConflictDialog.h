@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "mapping/ConflictDetection.h"
+#include "mapping/ui/BitUsagePopup.h"
 #include "mapping/ui/ConflictGridTable.h"
-#include "mapping/ui/DBitShow.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
 
@@ -16,7 +16,7 @@
 // command with a check box, and the bytes of the input and output areas they use.
 // Unticking an item takes its marks away; holding the left button on a byte shows
 // its eight bits. Closed with the close box or Escape.
-class CDTest : public wxDialog {
+class ConflictDialog : public wxDialog {
 public:
     static constexpr int IDD_CONFLICT_DETECTION = 145;
     static constexpr int IDC_COMMAND_LIST = 1001;
@@ -26,15 +26,15 @@ public:
     static constexpr int IDC_LEGEND_OUTPUT = 1012;
     static constexpr int IDC_LEGEND_CONFLICT = 1013;
 
-    CDTest(wxWindow* parent, Project& project, UserPrompt& prompt);
-    ~CDTest() override;
+    ConflictDialog(wxWindow* parent, Project& project, UserPrompt& prompt);
+    ~ConflictDialog() override;
 
     wxCheckListBox* CommandList() const { return m_list; }
     wxGrid* InputGrid() const { return m_inputGrid; }
     wxGrid* OutputGrid() const { return m_outputGrid; }
     const ConflictDetection& Detection() const { return m_detection; }
     // The bit popup while it is shown, else null.
-    CDBitShow* BitShow() const { return m_bitShow && m_bitShow->IsShown() ? m_bitShow : nullptr; }
+    BitUsagePopup* BitUsage() const { return m_bitUsage && m_bitUsage->IsShown() ? m_bitUsage : nullptr; }
     // Colour of a byte cell as drawn (col counts the 16 byte columns from 0).
     CellColour InputCellColour(int row, int col) const { return m_inputTable->ColourAt(row, col); }
     CellColour OutputCellColour(int row, int col) const { return m_outputTable->ColourAt(row, col); }
@@ -46,7 +46,7 @@ private:
     void OnClickGrid(wxGridEvent& event, bool inputGrid);
     void OnLeaveGrid(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
-    void HideBitShow();
+    void HideBitUsage();
 
     UserPrompt& m_prompt;
     ConflictDetection m_detection;
@@ -55,6 +55,6 @@ private:
     ConflictGridTable* m_outputTable = nullptr;
     wxGrid* m_inputGrid = nullptr;
     wxGrid* m_outputGrid = nullptr;
-    CDBitShow* m_bitShow = nullptr;
+    BitUsagePopup* m_bitUsage = nullptr;
     wxWindow* m_captured = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "mapping/ui/DBitShow.h"
+#include "mapping/ui/BitUsagePopup.h"
 
 namespace {
 
@@ -8,8 +8,8 @@ constexpr int kBitColumnWidth = 20;
 
 }  // namespace
 
-CDBitShow::CDBitShow(wxWindow* parent, const ConflictDetection& detection, int row, int column,
-                     bool inputGrid)
+BitUsagePopup::BitUsagePopup(wxWindow* parent, const ConflictDetection& detection, int row, int column,
+                             bool inputGrid)
     : wxPopupWindow(parent, wxBORDER_SIMPLE) {
     SetId(IDD_BIT_SHOW);
     m_grid = new wxGrid(this, IDC_BIT_GRID, wxPoint(0, 0), kPopupSize);

@@ -18,7 +18,7 @@ class wxTextCtrl;
 
 // "Command Parameters": edits the request and response frame of one User Config command.
 // The dialog works on a copy of the record; after OK, Record() holds the packed result.
-class CInsConfig : public wxDialog {
+class UserCommandDialog : public wxDialog {
 public:
     // Control ids, request side then response side.
     struct SideIds {
@@ -31,9 +31,9 @@ public:
                                           1083, 1066, 1067, 1068, 2007, 1069, 1070};
     enum { IDC_TIP = 1080 };
 
-    CInsConfig(wxWindow* parent, const FrameBytes& record, const std::string& title, int subnetSlot,
-               bool& tipSuppressed);
-    ~CInsConfig() override;
+    UserCommandDialog(wxWindow* parent, const FrameBytes& record, const std::string& title, int subnetSlot,
+                      bool& tipSuppressed);
+    ~UserCommandDialog() override;
 
     const FrameBytes& Record() const { return m_record; }
     // What the controls show now.

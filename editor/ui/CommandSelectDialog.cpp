@@ -1,4 +1,4 @@
-#include "editor/ui/DIns.h"
+#include "editor/ui/CommandSelectDialog.h"
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -7,7 +7,7 @@
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
-CDIns::CDIns(wxWindow* parent, RowChosen onRowChosen)
+CommandSelectDialog::CommandSelectDialog(wxWindow* parent, RowChosen onRowChosen)
     : wxDialog(parent, wxID_ANY, "Command Select"), m_onRowChosen(std::move(onRowChosen)) {
     wxArrayString names;
     for (const auto& choice : kModbusChoices) names.Add(ToWx(LoadString(choice.nameId)));
@@ -16,7 +16,7 @@ CDIns::CDIns(wxWindow* parent, RowChosen onRowChosen)
     top->Add(m_list, 1, wxEXPAND | wxALL, 10);
     SetSizerAndFit(top);
     CentreOnParent();
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, &CDIns::OnDoubleClick, this);
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, &CommandSelectDialog::OnDoubleClick, this);
     // No buttons: the close box and Esc end the dialog.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
         if (IsModal()) EndModal(wxID_CANCEL);
@@ -29,7 +29,7 @@ CDIns::CDIns(wxWindow* parent, RowChosen onRowChosen)
     });
 }
 
-void CDIns::OnDoubleClick(wxCommandEvent&) {
+void CommandSelectDialog::OnDoubleClick(wxCommandEvent&) {
     const int row = m_list->GetSelection();
     if (row != wxNOT_FOUND && m_onRowChosen) m_onRowChosen(row);
 }

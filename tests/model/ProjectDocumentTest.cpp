@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
 #include "support/ProjectCompare.h"
@@ -14,12 +14,12 @@ namespace {
 // A small project with a node and a command in each subnet.
 Project SampleProject() {
     Project p;
-    p.state.BusType = 2;
-    p.state.GatewayModel = 1;
-    p.state.PortLayout = 2;
-    p.state.SubnetCountMode = 1;
+    p.m_State.BusType = 2;
+    p.m_State.GatewayModel = 1;
+    p.m_State.PortLayout = 2;
+    p.m_State.SubnetCountMode = 1;
     p.m_FieldBus.m_strIpAddress = "192.168.0.10";
-    p.modules.Add(ModuleInput, 32);
+    p.m_Modules.Add(ModuleInput, 32);
     for (int k = 1; k < kSlotCount; ++k) {
         CONFIG& c = p.m_Config[k];
         c.m_strProtocol = "Modbus Master";
@@ -43,11 +43,11 @@ Project SampleProject() {
     return p;
 }
 
-class DocumentTest : public ::testing::Test {
+class ProjectDocumentTest : public ::testing::Test {
 protected:
     Project project = SampleProject();
     ScriptedPrompt prompt;
-    CBrackwellDoc doc{project, prompt};
+    ProjectDocument doc{project, prompt};
     TempDir dir;
 
     std::vector<std::string> Texts() const {
@@ -57,11 +57,11 @@ protected:
     }
 };
 
-TEST_F(DocumentTest, SaveThenOpenGivesTheSameProject) {
+TEST_F(ProjectDocumentTest, SaveThenOpenGivesTheSameProject) {
     const std::string file = dir.File("round.chg");
-    project.state.ConfigModified = true;
+    project.m_State.ConfigModified = true;
     ASSERT_TRUE(doc.SaveDocument(file, true));
-    EXPECT_FALSE(project.state.ConfigModified);
+    EXPECT_FALSE(project.m_State.ConfigModified);
     EXPECT_EQ(doc.GetPathName(), file);
     EXPECT_EQ(doc.GetTitle(), "round.chg");
     EXPECT_EQ(Texts(), std::vector<std::string>{"Saved successfully!"});
@@ -71,30 +71,30 @@ TEST_F(DocumentTest, SaveThenOpenGivesTheSameProject) {
     ASSERT_TRUE(doc.OpenDocumentFile(file));
     for (int k = 1; k < kSlotCount; ++k) EXPECT_TRUE(SameConfig(project.m_Config[k], saved.m_Config[k])) << k;
     EXPECT_EQ(project.m_FieldBus.m_strIpAddress, "192.168.0.10");
-    EXPECT_EQ(project.modules, saved.modules);
-    EXPECT_EQ(project.state.PortLayout, 2);
-    EXPECT_EQ(project.state.GatewayModel, 1);
-    EXPECT_EQ(project.state.BusType, 2);
-    EXPECT_TRUE(project.state.ProjectLoaded);
-    EXPECT_FALSE(project.state.ConfigModified);
+    EXPECT_EQ(project.m_Modules, saved.m_Modules);
+    EXPECT_EQ(project.m_State.PortLayout, 2);
+    EXPECT_EQ(project.m_State.GatewayModel, 1);
+    EXPECT_EQ(project.m_State.BusType, 2);
+    EXPECT_TRUE(project.m_State.ProjectLoaded);
+    EXPECT_FALSE(project.m_State.ConfigModified);
 }
 
-TEST_F(DocumentTest, SavingTwiceWritesIdenticalFiles) {
+TEST_F(ProjectDocumentTest, SavingTwiceWritesIdenticalFiles) {
     ASSERT_TRUE(doc.SaveDocument(dir.File("a.chg"), false));
     ASSERT_TRUE(doc.SaveDocument(dir.File("b.chg"), false));
     EXPECT_EQ(TempDir::Read(dir.File("a.chg")), TempDir::Read(dir.File("b.chg")));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
-TEST_F(DocumentTest, DataFilterAndExtendedFlagsSurviveSaveAndOpen) {
-    project.state.DataFilterMode = true;
-    project.state.ExtendedSubnetParams = true;
+TEST_F(ProjectDocumentTest, DataFilterAndExtendedFlagsSurviveSaveAndOpen) {
+    project.m_State.DataFilterMode = true;
+    project.m_State.ExtendedSubnetParams = true;
     const std::string file = dir.File("flags.chg");
     ASSERT_TRUE(doc.SaveDocument(file, false));
-    project.state.DataFilterMode = project.state.ExtendedSubnetParams = false;
+    project.m_State.DataFilterMode = project.m_State.ExtendedSubnetParams = false;
     ASSERT_TRUE(doc.OpenDocumentFile(file));
-    EXPECT_TRUE(project.state.DataFilterMode);
-    EXPECT_TRUE(project.state.ExtendedSubnetParams);
+    EXPECT_TRUE(project.m_State.DataFilterMode);
+    EXPECT_TRUE(project.m_State.ExtendedSubnetParams);
 }
 
 // The message comes only once the new file is in place.
@@ -113,24 +113,24 @@ private:
     std::string m_file;
 };
 
-TEST_F(DocumentTest, SuccessIsReportedAfterTheFileIsInPlace) {
+TEST_F(ProjectDocumentTest, SuccessIsReportedAfterTheFileIsInPlace) {
     const std::string file = dir.File("late.chg");
     CheckingPrompt checking(file);
-    CBrackwellDoc checkedDoc(project, checking);
+    ProjectDocument checkedDoc(project, checking);
     ASSERT_TRUE(checkedDoc.SaveDocument(file, true));
     EXPECT_EQ(checking.lastText, "Saved successfully!");
     EXPECT_TRUE(checking.fileExistedAtMessage);
 }
 
-TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
+TEST_F(ProjectDocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     const std::string file = dir.File("keep.chg");
     ASSERT_TRUE(doc.SaveDocument(file, false));
     const std::string before = TempDir::Read(file);
-    project.state.ConfigModified = true;
+    project.m_State.ConfigModified = true;
 
     EXPECT_FALSE(doc.SaveDocument(dir.File("missing-folder/x.chg"), true));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Failed to save document."});
-    EXPECT_TRUE(project.state.ConfigModified);
+    EXPECT_TRUE(project.m_State.ConfigModified);
     EXPECT_EQ(doc.GetPathName(), file);
     EXPECT_EQ(TempDir::Read(file), before);
 }
@@ -142,16 +142,16 @@ struct BadOpen {
     const char* message;
 };
 
-class FailedOpen : public DocumentTest, public ::testing::WithParamInterface<BadOpen> {};
+class FailedOpen : public ProjectDocumentTest, public ::testing::WithParamInterface<BadOpen> {};
 
 TEST_P(FailedOpen, ChangesNothingAndSaysWhy) {
     const BadOpen& c = GetParam();
     const std::string good = dir.File("good.chg");
     ASSERT_TRUE(doc.SaveDocument(good, false));
     project.m_Config[1].m_strProtocol = "Modbus Slave";
-    project.state.ConfigModified = true;
-    project.state.PortLayout = 1;
-    project.state.GatewayModel = 0;
+    project.m_State.ConfigModified = true;
+    project.m_State.PortLayout = 1;
+    project.m_State.GatewayModel = 0;
     const Project before = project;
 
     const std::string bad = dir.File(c.name);
@@ -159,10 +159,10 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy) {
     EXPECT_FALSE(doc.OpenDocumentFile(bad));
 
     EXPECT_EQ(Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(project.state, before.state);
+    EXPECT_EQ(project.m_State, before.m_State);
     for (int k = 0; k < kSlotCount; ++k) EXPECT_TRUE(SameConfig(project.m_Config[k], before.m_Config[k]));
     EXPECT_EQ(project.m_FieldBus, before.m_FieldBus);
-    EXPECT_EQ(project.modules, before.modules);
+    EXPECT_EQ(project.m_Modules, before.m_Modules);
     EXPECT_EQ(doc.GetPathName(), good);
     EXPECT_EQ(doc.GetTitle(), "good.chg");
 }
@@ -176,33 +176,33 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
                              return n.substr(0, n.find('.'));
                          });
 
-TEST_F(DocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
+TEST_F(ProjectDocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
     const std::string good = dir.File("good.chg");
     ASSERT_TRUE(doc.SaveDocument(good, false));
     const std::string huge = dir.File("huge.chg");
     TempDir::Write(huge, "x");
     std::filesystem::resize_file(huge, kMaxProjectFileBytes + 1);  // sparse: nothing is written
-    const ProjectState before = project.state;
+    const ProjectState before = project.m_State;
 
     EXPECT_FALSE(doc.OpenDocumentFile(huge));
 
     EXPECT_EQ(Texts(), std::vector<std::string>{"Unexpected file format."});
-    EXPECT_EQ(project.state, before);
+    EXPECT_EQ(project.m_State, before);
     EXPECT_EQ(doc.GetPathName(), good);
 }
 
-TEST_F(DocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
+TEST_F(ProjectDocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
     ASSERT_TRUE(doc.SaveDocument(dir.File("x.chg"), false));
-    project.state.ConfigModified = true;
-    project.state.ProjectLoaded = true;
-    project.state.DataFilterMode = true;
-    project.state.ExtendedSubnetParams = true;
-    project.state.BusType = 0;
+    project.m_State.ConfigModified = true;
+    project.m_State.ProjectLoaded = true;
+    project.m_State.DataFilterMode = true;
+    project.m_State.ExtendedSubnetParams = true;
+    project.m_State.BusType = 0;
     bool sawExample = false;
     bool filterDuringBuild = true;
     doc.SetProjectBuilder([&](Project& p, bool example) {
         sawExample = example;
-        filterDuringBuild = p.state.DataFilterMode;
+        filterDuringBuild = p.m_State.DataFilterMode;
         p.m_Config[1].m_nNodeCount = 0;
     });
 
@@ -211,15 +211,15 @@ TEST_F(DocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {
     EXPECT_TRUE(sawExample);
     EXPECT_FALSE(filterDuringBuild);
     EXPECT_EQ(project.m_Config[1].m_nNodeCount, 0);
-    EXPECT_FALSE(project.state.ConfigModified);
-    EXPECT_FALSE(project.state.ProjectLoaded);
-    EXPECT_FALSE(project.state.ExtendedSubnetParams);
-    EXPECT_EQ(project.state.BusType, 2);
+    EXPECT_FALSE(project.m_State.ConfigModified);
+    EXPECT_FALSE(project.m_State.ProjectLoaded);
+    EXPECT_FALSE(project.m_State.ExtendedSubnetParams);
+    EXPECT_EQ(project.m_State.BusType, 2);
     EXPECT_EQ(doc.GetPathName(), "");
     EXPECT_EQ(doc.GetTitle(), "Untitled");
 }
 
-TEST_F(DocumentTest, OpenResetsBeforeLoadingWithTheBuilder) {
+TEST_F(ProjectDocumentTest, OpenResetsBeforeLoadingWithTheBuilder) {
     const std::string file = dir.File("x.chg");
     ASSERT_TRUE(doc.SaveDocument(file, false));
     std::vector<bool> examples;

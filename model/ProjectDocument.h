@@ -11,13 +11,13 @@ class UserPrompt;
 
 // The program's document: the file behind the live project. It owns no project
 // data; it loads into and saves from the project it was given.
-class CBrackwellDoc {
+class ProjectDocument {
 public:
     // Builds a new project in place: the defaults, plus the example project on the
     // first start. Also used to fill the members an old file lacks before a load.
     using ProjectBuilder = std::function<void(Project&, bool example)>;
 
-    CBrackwellDoc(Project& project, UserPrompt& prompt) : m_project(project), m_prompt(prompt) {}
+    ProjectDocument(Project& project, UserPrompt& prompt) : m_project(project), m_prompt(prompt) {}
 
     void SetProjectBuilder(ProjectBuilder builder) { m_builder = std::move(builder); }
 

@@ -1,4 +1,4 @@
-#include "mapping/ui/DTest.h"
+#include "mapping/ui/ConflictDialog.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -24,14 +24,14 @@ wxWindow* LegendBox(wxWindow* parent, int id, CellColour colour) {
 
 }  // namespace
 
-CDTest::CDTest(wxWindow* parent, Project& project, UserPrompt& prompt)
+ConflictDialog::ConflictDialog(wxWindow* parent, Project& project, UserPrompt& prompt)
     : wxDialog(parent, IDD_CONFLICT_DETECTION, "Confict Detection", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_prompt(prompt),
       m_detection(project) {
     m_list = new wxCheckListBox(this, IDC_COMMAND_LIST, wxDefaultPosition, wxSize(220, -1));
     for (const std::string& text : m_detection.ListTexts()) m_list->Check(m_list->Append(ToWx(text)));
-    m_list->Bind(wxEVT_CHECKLISTBOX, &CDTest::OnChkChangeCommandList, this);
+    m_list->Bind(wxEVT_CHECKLISTBOX, &ConflictDialog::OnChkChangeCommandList, this);
 
     m_inputTable = new ConflictGridTable(m_detection, false);
     m_outputTable = new ConflictGridTable(m_detection, true);
@@ -84,14 +84,14 @@ CDTest::CDTest(wxWindow* parent, Project& project, UserPrompt& prompt)
     });
 }
 
-CDTest::~CDTest() {
+ConflictDialog::~ConflictDialog() {
     if (m_captured && m_captured->HasCapture()) m_captured->ReleaseMouse();
     // The grids refer to the tables, the tables to the detection: grids go first.
     m_inputGrid->Destroy();
     m_outputGrid->Destroy();
 }
 
-wxGrid* CDTest::MakeGrid(int id, ConflictGridTable* table) {
+wxGrid* ConflictDialog::MakeGrid(int id, ConflictGridTable* table) {
     auto* grid = new wxGrid(this, id);
     grid->AssignTable(table, wxGrid::wxGridSelectCells);
     grid->SetRowLabelSize(kLabelWidth);
@@ -108,18 +108,18 @@ wxGrid* CDTest::MakeGrid(int id, ConflictGridTable* table) {
     grid->SetCellHighlightROPenWidth(0);
     const int width = kLabelWidth + kConflictGridByteColumns * kByteColumnWidth + 20;
     grid->SetMinSize(wxSize(width, 200));
-    grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, &CDTest::OnLeaveGrid, this);
-    grid->GetGridWindow()->Bind(wxEVT_MOUSE_CAPTURE_LOST, &CDTest::OnCaptureLost, this);
+    grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, &ConflictDialog::OnLeaveGrid, this);
+    grid->GetGridWindow()->Bind(wxEVT_MOUSE_CAPTURE_LOST, &ConflictDialog::OnCaptureLost, this);
     return grid;
 }
 
-void CDTest::OnChkChangeCommandList(wxCommandEvent& event) {
+void ConflictDialog::OnChkChangeCommandList(wxCommandEvent& event) {
     const int entry = event.GetInt();
     if (entry < 0) return;
     ShowCommandCells(m_detection.SetChecked(static_cast<size_t>(entry), m_list->IsChecked(entry), m_prompt));
 }
 
-void CDTest::ShowCommandCells(const std::vector<ByteExtent>& extents) {
+void ConflictDialog::ShowCommandCells(const std::vector<ByteExtent>& extents) {
     for (const ByteExtent& extent : extents) {
         if (extent.count <= 0) continue;
         const int last = extent.first + extent.count - 1;
@@ -136,18 +136,18 @@ void CDTest::ShowCommandCells(const std::vector<ByteExtent>& extents) {
     }
 }
 
-void CDTest::OnClickGrid(wxGridEvent& event, bool inputGrid) {
+void ConflictDialog::OnClickGrid(wxGridEvent& event, bool inputGrid) {
     // Not skipping the event keeps the grid from selecting: the colours stay visible.
-    HideBitShow();
-    if (m_bitShow) {
-        m_bitShow->Destroy();
-        m_bitShow = nullptr;
+    HideBitUsage();
+    if (m_bitUsage) {
+        m_bitUsage->Destroy();
+        m_bitUsage = nullptr;
     }
     const wxPoint cursor = wxGetMousePosition();
-    m_bitShow = new CDBitShow(this, m_detection, event.GetRow(), event.GetCol() + 1, inputGrid);
+    m_bitUsage = new BitUsagePopup(this, m_detection, event.GetRow(), event.GetCol() + 1, inputGrid);
     // Just beside the cursor, so the release still lands on the grid.
-    m_bitShow->Position(cursor + wxPoint(2, 2), wxSize(0, 0));
-    m_bitShow->Show();
+    m_bitUsage->Position(cursor + wxPoint(2, 2), wxSize(0, 0));
+    m_bitUsage->Show();
     wxWindow* window = (inputGrid ? m_inputGrid : m_outputGrid)->GetGridWindow();
     if (!window->HasCapture()) {
         window->CaptureMouse();
@@ -155,20 +155,20 @@ void CDTest::OnClickGrid(wxGridEvent& event, bool inputGrid) {
     }
 }
 
-void CDTest::OnLeaveGrid(wxMouseEvent& event) {
-    HideBitShow();
+void ConflictDialog::OnLeaveGrid(wxMouseEvent& event) {
+    HideBitUsage();
     event.Skip();
 }
 
-void CDTest::OnCaptureLost(wxMouseCaptureLostEvent&) {
+void ConflictDialog::OnCaptureLost(wxMouseCaptureLostEvent&) {
     m_captured = nullptr;
-    if (m_bitShow) m_bitShow->Hide();
+    if (m_bitUsage) m_bitUsage->Hide();
 }
 
-void CDTest::HideBitShow() {
+void ConflictDialog::HideBitUsage() {
     if (m_captured) {
         if (m_captured->HasCapture()) m_captured->ReleaseMouse();
         m_captured = nullptr;
     }
-    if (m_bitShow && m_bitShow->IsShown()) m_bitShow->Hide();
+    if (m_bitUsage && m_bitUsage->IsShown()) m_bitUsage->Hide();
 }

@@ -20,7 +20,7 @@ class wxStaticText;
 
 // The main window's client: the project tree on the left, the parameter grid on the
 // right. It holds the live project for as long as the window lives and shows it.
-class CBrackwellView : public wxPanel, private InPlaceEditHost {
+class ProjectView : public wxPanel, private InPlaceEditHost {
 public:
     static constexpr int IDC_TREE = 1000;
     static constexpr int IDC_GRID = 1003;
@@ -35,8 +35,8 @@ public:
     static constexpr int kRowHeight = 20;
     static inline const wxColour kReadOnlyColour{200, 200, 200};
 
-    CBrackwellView(wxWindow* parent, std::shared_ptr<Project> project, UserPrompt& prompt);
-    ~CBrackwellView() override;
+    ProjectView(wxWindow* parent, std::shared_ptr<Project> project, UserPrompt& prompt);
+    ~ProjectView() override;
 
     Project& GetProject() { return *m_project; }
     EditorState& Editor() { return m_editor; }
@@ -92,8 +92,8 @@ private:
     Project& EditedProject() override { return *m_project; }
     UserPrompt& Prompt() override { return m_prompt; }
     std::optional<ItemRef> ShownItem() const override;
-    bool PulseOutput() const override { return m_editor.m_bPulseOutput; }
-    void SetPulseOutput(bool pulse) override { m_editor.m_bPulseOutput = pulse; }
+    bool PulseOutput() const override { return m_editor.pulseOutput; }
+    void SetPulseOutput(bool pulse) override { m_editor.pulseOutput = pulse; }
     void ShowInfoPage() override;
     void SetInfoText(const std::string& text) override;
     void OpenModuleDialog() override { RunProfinetConfig(); }

@@ -1,4 +1,4 @@
-#include "editor/ui/InsConfig.h"
+#include "editor/ui/UserCommandDialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -26,8 +26,8 @@ std::string TextOf(const wxTextCtrl* edit) {
 
 }  // namespace
 
-CInsConfig::CInsConfig(wxWindow* parent, const FrameBytes& record, const std::string& title, int subnetSlot,
-                       bool& tipSuppressed)
+UserCommandDialog::UserCommandDialog(wxWindow* parent, const FrameBytes& record, const std::string& title,
+                                     int subnetSlot, bool& tipSuppressed)
     : wxDialog(parent, wxID_ANY, "Command Parameters"),
       m_record(record),
       m_subnetSlot(subnetSlot),
@@ -57,27 +57,28 @@ CInsConfig::CInsConfig(wxWindow* parent, const FrameBytes& record, const std::st
     SetTitle(ToWx(title));
     CentreOnParent();
 
-    Bind(wxEVT_CHAR_HOOK, &CInsConfig::OnCharHook, this);
-    Bind(wxEVT_BUTTON, &CInsConfig::OnOK, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &CInsConfig::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_CHAR_HOOK, &UserCommandDialog::OnCharHook, this);
+    Bind(wxEVT_BUTTON, &UserCommandDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &UserCommandDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateEnabling(); });
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateEnabling(); });
 }
 
-CInsConfig::~CInsConfig() {
+UserCommandDialog::~UserCommandDialog() {
     // The edits lose the focus while they go; their handlers need this object whole.
     m_closing = true;
     DestroyChildren();
 }
 
-wxTextCtrl* CInsConfig::AddEdit(wxWindow* parent, int id, FrameSide side, FrameField field, int width) {
+wxTextCtrl* UserCommandDialog::AddEdit(wxWindow* parent, int id, FrameSide side, FrameField field,
+                                       int width) {
     auto* edit = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1));
     edit->Bind(wxEVT_SET_FOCUS, [this, side, field](wxFocusEvent& e) { OnEditFocus(e, side, field); });
     edit->Bind(wxEVT_KILL_FOCUS, [this, side, field](wxFocusEvent& e) { OnEditFocusLost(e, side, field); });
     return edit;
 }
 
-wxSizer* CInsConfig::BuildSide(FrameSide side, const SideIds& ids, const wxString& caption) {
+wxSizer* UserCommandDialog::BuildSide(FrameSide side, const SideIds& ids, const wxString& caption) {
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, caption);
     wxWindow* box = group->GetStaticBox();
     SideControls& c = Controls(side);
@@ -142,7 +143,7 @@ wxSizer* CInsConfig::BuildSide(FrameSide side, const SideIds& ids, const wxStrin
     return group;
 }
 
-UserFrameForm CInsConfig::ReadForm() const {
+UserFrameForm UserCommandDialog::ReadForm() const {
     UserFrameForm form;
     for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
         const SideControls& c = Controls(side);
@@ -165,7 +166,7 @@ UserFrameForm CInsConfig::ReadForm() const {
     return form;
 }
 
-void CInsConfig::ShowTexts(const UserFrameForm& form) {
+void UserCommandDialog::ShowTexts(const UserFrameForm& form) {
     for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
         SideControls& c = Controls(side);
         const UserFrameSideForm& s = form.Side(side);
@@ -179,7 +180,7 @@ void CInsConfig::ShowTexts(const UserFrameForm& form) {
     }
 }
 
-void CInsConfig::ShowForm(const UserFrameForm& form) {
+void UserCommandDialog::ShowForm(const UserFrameForm& form) {
     ShowTexts(form);
     for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
         SideControls& c = Controls(side);
@@ -195,7 +196,7 @@ void CInsConfig::ShowForm(const UserFrameForm& form) {
     UpdateEnabling();
 }
 
-void CInsConfig::UpdateEnabling() {
+void UserCommandDialog::UpdateEnabling() {
     const UserFrameForm form = ReadForm();
     for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
         SideControls& c = Controls(side);
@@ -213,25 +214,25 @@ void CInsConfig::UpdateEnabling() {
     }
 }
 
-void CInsConfig::ValidateEverything() {
+void UserCommandDialog::ValidateEverything() {
     UserFrameForm form = ReadForm();
     ValidateAll(form, m_remembered);
     ShowTexts(form);
 }
 
-void CInsConfig::ShowTip(FrameField field) {
+void UserCommandDialog::ShowTip(FrameField field) {
     m_tip->SetLabel(ToWx(LoadString(TipIdOf(field))));
     m_tip->Wrap(m_tip->GetClientSize().x);
 }
 
-void CInsConfig::OnEditFocus(wxFocusEvent& event, FrameSide side, FrameField field) {
+void UserCommandDialog::OnEditFocus(wxFocusEvent& event, FrameSide side, FrameField field) {
     event.Skip();
     if (m_closing) return;
     ShowTip(field);
     m_remembered.Remember(ReadForm(), side, field);
 }
 
-void CInsConfig::OnEditFocusLost(wxFocusEvent& event, FrameSide side, FrameField field) {
+void UserCommandDialog::OnEditFocusLost(wxFocusEvent& event, FrameSide side, FrameField field) {
     event.Skip();
     if (m_closing) return;
     UserFrameForm form = ReadForm();
@@ -239,7 +240,7 @@ void CInsConfig::OnEditFocusLost(wxFocusEvent& event, FrameSide side, FrameField
     ShowTexts(form);
 }
 
-void CInsConfig::OnCharHook(wxKeyEvent& event) {
+void UserCommandDialog::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
         event.Skip();
@@ -250,21 +251,21 @@ void CInsConfig::OnCharHook(wxKeyEvent& event) {
     m_ok->SetFocus();
 }
 
-void CInsConfig::OnOK(wxCommandEvent&) {
+void UserCommandDialog::OnOK(wxCommandEvent&) {
     ValidateEverything();
     PackForm(ReadForm(), m_subnetSlot, m_record);
     ShowEditTip(this, m_tipSuppressed);
     EndModal(wxID_OK);
 }
 
-void CInsConfig::OnCancel(wxCommandEvent&) {
+void UserCommandDialog::OnCancel(wxCommandEvent&) {
     ShowEditTip(this, m_tipSuppressed);
     EndModal(wxID_CANCEL);
 }
 
 std::optional<FrameBytes> EditUserFrame(wxWindow* parent, const FrameBytes& record, const std::string& title,
                                         int subnetSlot, bool& tipSuppressed) {
-    CInsConfig dialog(parent, record, title, subnetSlot, tipSuppressed);
+    UserCommandDialog dialog(parent, record, title, subnetSlot, tipSuppressed);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.Record();
 }

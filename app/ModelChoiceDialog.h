@@ -8,13 +8,13 @@ class wxChoice;
 
 // The gateway-model dialog of start-up and File > New. OK writes the chosen model
 // into the given state; any other way out leaves it as it was.
-class CDDevice : public wxDialog {
+class ModelChoiceDialog : public wxDialog {
 public:
     static constexpr int IDD_MODEL_SELECT = 161;
     static constexpr int IDC_MODEL_LIST = 1030;
     static constexpr int IDC_CANCEL = 1032;
 
-    CDDevice(wxWindow* parent, ProjectState& state);
+    ModelChoiceDialog(wxWindow* parent, ProjectState& state);
 
     wxChoice* ModelList() const { return m_list; }
 

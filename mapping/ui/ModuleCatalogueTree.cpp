@@ -1,35 +1,35 @@
-#include "mapping/ui/TreeXCtrl.h"
+#include "mapping/ui/ModuleCatalogueTree.h"
 
 #include <wx/utils.h>
 
-CTreeXCtrl::CTreeXCtrl(wxWindow* parent, wxWindowID id, const ModuleDragTimings& timings)
+ModuleCatalogueTree::ModuleCatalogueTree(wxWindow* parent, wxWindowID id, const ModuleDragTimings& timings)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT),
       m_timings(timings),
       m_hoverTimer(this, kHoverTimerId),
       m_scrollTimer(this, kScrollTimerId) {
-    Bind(wxEVT_LEFT_DOWN, &CTreeXCtrl::OnLButtonDown, this);
-    Bind(wxEVT_TREE_BEGIN_DRAG, &CTreeXCtrl::OnBegindrag, this, id);
-    Bind(wxEVT_MOTION, &CTreeXCtrl::OnMouseMove, this);
-    Bind(wxEVT_LEFT_UP, &CTreeXCtrl::OnLButtonUp, this);
-    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CTreeXCtrl::OnCaptureLost, this);
-    Bind(wxEVT_TIMER, &CTreeXCtrl::OnTimer, this);
+    Bind(wxEVT_LEFT_DOWN, &ModuleCatalogueTree::OnLButtonDown, this);
+    Bind(wxEVT_TREE_BEGIN_DRAG, &ModuleCatalogueTree::OnBegindrag, this, id);
+    Bind(wxEVT_MOTION, &ModuleCatalogueTree::OnMouseMove, this);
+    Bind(wxEVT_LEFT_UP, &ModuleCatalogueTree::OnLButtonUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &ModuleCatalogueTree::OnCaptureLost, this);
+    Bind(wxEVT_TIMER, &ModuleCatalogueTree::OnTimer, this);
 }
 
-CTreeXCtrl::~CTreeXCtrl() {
+ModuleCatalogueTree::~ModuleCatalogueTree() {
     m_hoverTimer.Stop();
     m_scrollTimer.Stop();
     if (m_bDragging && m_pDragImage) m_pDragImage->EndDrag();
 }
 
-void CTreeXCtrl::OnLButtonDown(wxMouseEvent& event) {
+void ModuleCatalogueTree::OnLButtonDown(wxMouseEvent& event) {
     int flags = 0;
     m_hPressedItem = HitTest(event.GetPosition(), flags);
     m_pressTime = std::chrono::steady_clock::now();
     event.Skip();
 }
 
-void CTreeXCtrl::OnBegindrag(wxTreeEvent& event) {
+void ModuleCatalogueTree::OnBegindrag(wxTreeEvent& event) {
     // Not allowing the event keeps the tree's own dragging out of the way.
     if (m_bDragging || std::chrono::steady_clock::now() - m_pressTime < m_timings.dragStartDelay) return;
     wxTreeItemId item = event.GetItem();
@@ -51,7 +51,7 @@ void CTreeXCtrl::OnBegindrag(wxTreeEvent& event) {
     m_scrollTimer.Start(static_cast<int>(m_timings.autoScrollTick.count()));
 }
 
-void CTreeXCtrl::OnMouseMove(wxMouseEvent& event) {
+void ModuleCatalogueTree::OnMouseMove(wxMouseEvent& event) {
     m_hoverTimer.Start(static_cast<int>(m_timings.hoverExpand.count()), wxTIMER_ONE_SHOT);
     m_ptLast = event.GetPosition();
     if (!m_bDragging) {
@@ -66,14 +66,14 @@ void CTreeXCtrl::OnMouseMove(wxMouseEvent& event) {
     m_pDragImage->Show();
 }
 
-void CTreeXCtrl::OnTimer(wxTimerEvent& event) {
+void ModuleCatalogueTree::OnTimer(wxTimerEvent& event) {
     if (event.GetId() == kHoverTimerId)
         HoverTick();
     else if (event.GetId() == kScrollTimerId)
         ScrollTick();
 }
 
-void CTreeXCtrl::HoverTick() {
+void ModuleCatalogueTree::HoverTick() {
     m_hoverTimer.Stop();
     if (!m_bDragging) return;
     int flags = 0;
@@ -85,7 +85,7 @@ void CTreeXCtrl::HoverTick() {
     m_pDragImage->Show();
 }
 
-void CTreeXCtrl::ScrollTick() {
+void ModuleCatalogueTree::ScrollTick() {
     if (!m_bDragging) return;
     ++m_nScrollTicks;
     const wxPoint cursor = wxGetMousePosition();
@@ -110,7 +110,7 @@ void CTreeXCtrl::ScrollTick() {
     m_pDragImage->Show();
 }
 
-void CTreeXCtrl::ScrollOneLine(int direction) {
+void ModuleCatalogueTree::ScrollOneLine(int direction) {
     int ppuX = 0, ppuY = 0, x = 0, y = 0;
     GetScrollPixelsPerUnit(&ppuX, &ppuY);
     GetViewStart(&x, &y);
@@ -121,13 +121,13 @@ void CTreeXCtrl::ScrollOneLine(int direction) {
     Scroll(x, std::max(0, y + direction * units));
 }
 
-void CTreeXCtrl::SetDropHighlight(const wxTreeItemId& item) {
+void ModuleCatalogueTree::SetDropHighlight(const wxTreeItemId& item) {
     if (m_hDropHighlight.IsOk() && m_hDropHighlight != item) SetItemDropHighlight(m_hDropHighlight, false);
     m_hDropHighlight = item;
     if (item.IsOk()) SetItemDropHighlight(item, true);
 }
 
-void CTreeXCtrl::OnLButtonUp(wxMouseEvent& event) {
+void ModuleCatalogueTree::OnLButtonUp(wxMouseEvent& event) {
     if (!m_bDragging) {
         event.Skip();
         return;
@@ -139,11 +139,11 @@ void CTreeXCtrl::OnLButtonUp(wxMouseEvent& event) {
     if (drop && onDrop && pressed.IsOk()) onDrop(pressed);
 }
 
-void CTreeXCtrl::OnCaptureLost(wxMouseCaptureLostEvent&) {
+void ModuleCatalogueTree::OnCaptureLost(wxMouseCaptureLostEvent&) {
     if (m_bDragging) EndDragging();
 }
 
-void CTreeXCtrl::EndDragging() {
+void ModuleCatalogueTree::EndDragging() {
     m_bDragging = false;
     m_scrollTimer.Stop();
     if (m_pDragImage) {

@@ -1,4 +1,4 @@
-#include "model/BrackwellDoc.h"
+#include "model/ProjectDocument.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,26 +9,26 @@
 #include "platform/UserPrompt.h"
 #include "res/StringTable.h"
 
-std::string CBrackwellDoc::GetTitle() const {
+std::string ProjectDocument::GetTitle() const {
     if (m_path.empty()) return LoadString(IDS_UNTITLED);
     const auto slash = m_path.find_last_of('/');
     return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
 }
 
-void CBrackwellDoc::OnNewDocument(bool example) {
+void ProjectDocument::OnNewDocument(bool example) {
     Project fresh = m_project;
     // A new project starts without the modes that only a file can switch on.
-    fresh.state.DataFilterMode = false;
-    fresh.state.ExtendedSubnetParams = false;
-    fresh.state.BusType = kBusTypeProfinet;
+    fresh.m_State.DataFilterMode = false;
+    fresh.m_State.ExtendedSubnetParams = false;
+    fresh.m_State.BusType = kBusTypeProfinet;
     if (m_builder) m_builder(fresh, example);
-    fresh.state.ConfigModified = false;
-    fresh.state.ProjectLoaded = false;
+    fresh.m_State.ConfigModified = false;
+    fresh.m_State.ProjectLoaded = false;
     m_project = std::move(fresh);
     m_path.clear();
 }
 
-bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
+bool ProjectDocument::OpenDocumentFile(const std::string& path) {
     // Refused before it is read: a huge file chosen by mistake must not exhaust memory.
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
@@ -60,14 +60,14 @@ bool CBrackwellDoc::OpenDocumentFile(const std::string& path) {
     return true;
 }
 
-bool CBrackwellDoc::SaveDocument(const std::string& path, bool reportSuccess) {
+bool ProjectDocument::SaveDocument(const std::string& path, bool reportSuccess) {
     const std::vector<std::uint8_t> bytes = WriteProjectFile(BuildSaveObjects(m_project));
     std::string error;
     if (!WriteFileAtomically(path, bytes, error)) {
         m_prompt.MessageText(kFailedToSaveDocument);
         return false;
     }
-    m_project.state.ConfigModified = false;
+    m_project.m_State.ConfigModified = false;
     m_path = path;
     if (reportSuccess) m_prompt.MessageText(kSavedSuccessfully);
     return true;

@@ -9,14 +9,14 @@
 
 #include "mapping/ModuleDialogModel.h"
 #include "mapping/ModuleDragTimings.h"
-#include "mapping/ui/TreeXCtrl.h"
+#include "mapping/ui/ModuleCatalogueTree.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
 
 // The "PROFINET Configuration" dialog: the module catalogue on the right, the
 // project's modules in a grid on the left. Double-click or drag a catalogue entry
 // to add a module; click a module row and press Delete to remove it.
-class tree_drag : public wxDialog {
+class ModuleConfigDialog : public wxDialog {
 public:
     static constexpr int IDD_PROFINET_CONFIG = 1105;
     static constexpr int IDC_TREE = 1000;
@@ -24,10 +24,10 @@ public:
     static constexpr int IDC_HINT = 1004;
 
     // refreshTree rebuilds the project tree after every change of the modules.
-    tree_drag(wxWindow* parent, Project& project, UserPrompt& prompt, std::function<void()> refreshTree = {},
-              const ModuleDragTimings& timings = {});
+    ModuleConfigDialog(wxWindow* parent, Project& project, UserPrompt& prompt,
+                       std::function<void()> refreshTree = {}, const ModuleDragTimings& timings = {});
 
-    CTreeXCtrl* Tree() const { return m_tree; }
+    ModuleCatalogueTree* Tree() const { return m_tree; }
     wxGrid* ModuleGrid() const { return m_grid; }
     wxStaticText* Hint() const { return m_hint; }
     const ModuleDialogModel& Model() const { return m_model; }
@@ -51,7 +51,7 @@ private:
     UserPrompt& m_prompt;
     ModuleDialogModel m_model;
     std::function<void()> m_refreshTree;
-    CTreeXCtrl* m_tree = nullptr;
+    ModuleCatalogueTree* m_tree = nullptr;
     wxGrid* m_grid = nullptr;
     wxStaticText* m_hint = nullptr;
     wxImageList m_images;

@@ -1,4 +1,4 @@
-#include "app/DDevice.h"
+#include "app/ModelChoiceDialog.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -8,7 +8,7 @@
 
 #include "model/ModelChoice.h"
 
-CDDevice::CDDevice(wxWindow* parent, ProjectState& state)
+ModelChoiceDialog::ModelChoiceDialog(wxWindow* parent, ProjectState& state)
     : wxDialog(parent, IDD_MODEL_SELECT, "Device Select"), m_state(state) {
     SetFont(wxFontInfo(10).FaceName("Times New Roman"));
 
@@ -42,15 +42,15 @@ CDDevice::CDDevice(wxWindow* parent, ProjectState& state)
     CentreOnParent();
     m_list->SetFocus();
 
-    Bind(wxEVT_BUTTON, &CDDevice::OnOK, this, wxID_OK);
-    Bind(wxEVT_BUTTON, &CDDevice::OnCancel, this, IDC_CANCEL);
+    Bind(wxEVT_BUTTON, &ModelChoiceDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &ModelChoiceDialog::OnCancel, this, IDC_CANCEL);
 }
 
-void CDDevice::OnOK(wxCommandEvent&) {
+void ModelChoiceDialog::OnOK(wxCommandEvent&) {
     if (!ApplyModelChoice(m_state, m_list->GetSelection())) return;
     EndModal(wxID_OK);
 }
 
-void CDDevice::OnCancel(wxCommandEvent&) {
+void ModelChoiceDialog::OnCancel(wxCommandEvent&) {
     EndModal(wxID_CANCEL);
 }

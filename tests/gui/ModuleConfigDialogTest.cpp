@@ -5,11 +5,9 @@
 #include <wx/utils.h>
 
 #include <chrono>
-#include <thread>
 
-#include "ScreenShot.h"
 #include "mapping/MappingStrings.h"
-#include "mapping/ui/TreeDrag.h"
+#include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/WxText.h"
 #include "support/ScriptedPrompt.h"
 
@@ -22,14 +20,19 @@ void Pump() {
     }
 }
 
-class ModuleDialogGui : public ::testing::Test {
+class ModuleConfigDialogGui : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dialog = new tree_drag(nullptr, project, prompt, [this] { ++refreshes; });
+    void SetUp() override { Open(); }
+    void TearDown() override { dialog->Destroy(); }
+
+    // Opens the dialog (again) with the fixture's drag timings.
+    void Open() {
+        if (dialog) dialog->Destroy();
+        dialog = new ModuleConfigDialog(
+            nullptr, project, prompt, [this] { ++refreshes; }, timings);
         dialog->Show();
         Pump();
     }
-    void TearDown() override { dialog->Destroy(); }
 
     void DoubleClick(ModuleKind kind, int size) {
         const wxTreeItemId item = dialog->CatalogueItem(kind, size);
@@ -41,8 +44,8 @@ protected:
         dialog->Tree()->ProcessWindowEvent(event);
     }
     void ClickRow(int row) {
-        wxGridEvent event(tree_drag::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK, dialog->ModuleGrid(), row,
-                          1);
+        wxGridEvent event(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK,
+                          dialog->ModuleGrid(), row, 1);
         dialog->ModuleGrid()->ProcessWindowEvent(event);
     }
     void PressDelete() {
@@ -54,11 +57,15 @@ protected:
 
     Project project;
     ScriptedPrompt prompt;
-    tree_drag* dialog = nullptr;
+    ModuleDragTimings timings;
+    ModuleConfigDialog* dialog = nullptr;
     int refreshes = 0;
 };
 
-TEST_F(ModuleDialogGui, OpensWithTitleCatalogueAndHeaders) {
+// A drag may begin as soon as the button is down: the tests need not wait for it.
+constexpr ModuleDragTimings kDragAtOnce{.dragStartDelay = std::chrono::milliseconds(0)};
+
+TEST_F(ModuleConfigDialogGui, OpensWithTitleCatalogueAndHeaders) {
     EXPECT_EQ(dialog->GetTitle(), "PROFINET Configuration");
     EXPECT_EQ(dialog->ModuleGrid()->GetNumberRows(), 33);
     EXPECT_EQ(dialog->ModuleGrid()->GetId(), 1003);
@@ -71,7 +78,7 @@ TEST_F(ModuleDialogGui, OpensWithTitleCatalogueAndHeaders) {
     EXPECT_TRUE(dialog->CatalogueItem(ModuleInputOutput, 128).IsOk());
 }
 
-TEST_F(ModuleDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
+TEST_F(ModuleConfigDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
     DoubleClick(ModuleInput, 16);
     DoubleClick(ModuleInputOutput, 4);
     EXPECT_EQ(Cell(1, 1), "input-16byte");
@@ -84,37 +91,37 @@ TEST_F(ModuleDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
     EXPECT_EQ(refreshes, 2);
 
     Activate(dialog->Tree()->GetItemParent(dialog->CatalogueItem(ModuleInput, 16)));  // a root
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(refreshes, 2);
 }
 
-TEST_F(ModuleDialogGui, RefusalIsShownAndChangesNoRow) {
+TEST_F(ModuleConfigDialogGui, RefusalIsShownAndChangesNoRow) {
     for (int i = 0; i < 8; ++i) DoubleClick(ModuleOutput, 128);
     DoubleClick(ModuleInputOutput, 1);
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_OUTPUT_BYTES_EXCEEDED}));
     EXPECT_EQ(Cell(9, 1), "");
 }
 
-TEST_F(ModuleDialogGui, DeleteRemovesTheClickedRowOnce) {
+TEST_F(ModuleConfigDialogGui, DeleteRemovesTheClickedRowOnce) {
     DoubleClick(ModuleInput, 1);
     DoubleClick(ModuleOutput, 2);
     DoubleClick(ModuleInput, 4);
     PressDelete();  // no row clicked yet
-    EXPECT_EQ(project.modules.RowCount, 4);
+    EXPECT_EQ(project.m_Modules.RowCount, 4);
 
     ClickRow(1);
     PressDelete();
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(Cell(1, 1), "output-2byte");
     EXPECT_EQ(Cell(2, 1), "input-4byte");
     EXPECT_EQ(Cell(2, 2), "257");  // kept its start
     EXPECT_EQ(Cell(3, 1), "");
     PressDelete();
-    EXPECT_EQ(project.modules.RowCount, 3);
+    EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "4");
 }
 
-TEST_F(ModuleDialogGui, CatalogueClickSetsTheHint) {
+TEST_F(ModuleConfigDialogGui, CatalogueClickSetsTheHint) {
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Select the data module and press the Delete key to delete.");
     dialog->Tree()->SelectItem(dialog->CatalogueItem(ModuleOutput, 8));
     Pump();
@@ -124,12 +131,14 @@ TEST_F(ModuleDialogGui, CatalogueClickSetsTheHint) {
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Input and Output Block");
 }
 
-class ModuleDragGui : public ModuleDialogGui {
+class ModuleDragGui : public ModuleConfigDialogGui {
 protected:
-    // Presses on the item, waits, begins the drag, moves to `to` (tree client
-    // coordinates) and releases there.
-    void Drag(const wxTreeItemId& item, const wxPoint& to, std::chrono::milliseconds wait) {
-        CTreeXCtrl* tree = dialog->Tree();
+    ModuleDragGui() { timings = kDragAtOnce; }
+
+    // Presses on the item, begins the drag, moves to `to` (tree client coordinates)
+    // and releases there.
+    void Drag(const wxTreeItemId& item, const wxPoint& to) {
+        ModuleCatalogueTree* tree = dialog->Tree();
         tree->EnsureVisible(item);
         Pump();
         wxRect rect;
@@ -139,7 +148,6 @@ protected:
         down.SetPosition(at);
         down.m_leftDown = true;
         tree->ProcessWindowEvent(down);
-        std::this_thread::sleep_for(wait);
         wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, item);
         begin.SetPoint(at);
         tree->ProcessWindowEvent(begin);
@@ -162,26 +170,29 @@ protected:
 };
 
 TEST_F(ModuleDragGui, ReleaseOverTheGridAddsThePressedModule) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid(), std::chrono::milliseconds(80));
+    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid());
     EXPECT_TRUE(started);
     EXPECT_EQ(Cell(1, 1), "input-32byte");
     EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(ModuleDragGui, ReleaseOverTheTreeAddsNothing) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), wxPoint(20, 20), std::chrono::milliseconds(80));
+    Drag(dialog->CatalogueItem(ModuleInput, 32), wxPoint(20, 20));
     EXPECT_TRUE(started);
-    EXPECT_EQ(project.modules.RowCount, 1);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
+// A drag that begins sooner than the start delay after the press is a shaky click.
 TEST_F(ModuleDragGui, DragRightAfterThePressDoesNotStart) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid(), std::chrono::milliseconds(0));
+    timings.dragStartDelay = std::chrono::hours(1);
+    Open();
+    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid());
     EXPECT_FALSE(started);
-    EXPECT_EQ(project.modules.RowCount, 1);
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
 TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
-    CTreeXCtrl* tree = dialog->Tree();
+    ModuleCatalogueTree* tree = dialog->Tree();
     const wxTreeItemId output = tree->GetItemParent(dialog->CatalogueItem(ModuleOutput, 1));
     tree->CollapseAll();
     Pump();
@@ -193,7 +204,6 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     wxMouseEvent down(wxEVT_LEFT_DOWN);
     down.SetPosition(pressedRect.GetPosition() + wxPoint(4, 4));
     tree->ProcessWindowEvent(down);
-    std::this_thread::sleep_for(std::chrono::milliseconds(70));
     wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, pressed);
     tree->ProcessWindowEvent(begin);
     ASSERT_TRUE(tree->IsDragging());
@@ -207,21 +217,7 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     up.SetPosition(move.GetPosition());
     tree->ProcessWindowEvent(up);
     EXPECT_FALSE(tree->DropHighlight().IsOk());
-    EXPECT_EQ(project.modules.RowCount, 1);
-}
-
-TEST_F(ModuleDialogGui, Screenshot) {
-    DoubleClick(ModuleInput, 16);
-    DoubleClick(ModuleInput, 8);
-    DoubleClick(ModuleInputOutput, 4);
-    dialog->Tree()->ExpandAll();
-    dialog->Tree()->SelectItem(dialog->CatalogueItem(ModuleInput, 8));
-    dialog->Raise();
-    Pump();
-    wxMilliSleep(200);
-    Pump();
-    const wxRect rect = dialog->GetScreenRect();
-    EXPECT_TRUE(SaveScreenPng("screenshot-tree_drag.png", rect));
+    EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
 }  // namespace
@@ -233,9 +229,11 @@ namespace {
 // The real mouse under the display server: the tree's own double-click and drag
 // detection must reach the dialog. Other test programs share the display and may
 // cover the dialog or move the mouse, so each gesture is tried up to three times.
-class ModuleDialogMouse : public ModuleDialogGui {
+class ModuleConfigDialogMouse : public ModuleConfigDialogGui {
 protected:
     static constexpr int kAttempts = 3;
+
+    ModuleConfigDialogMouse() { timings = kDragAtOnce; }
 
     wxPoint ItemCentre(const wxTreeItemId& item) {
         dialog->Tree()->EnsureVisible(item);
@@ -263,8 +261,8 @@ protected:
     wxUIActionSimulator sim;
 };
 
-TEST_F(ModuleDialogMouse, DoubleClickOnALeafAddsIt) {
-    for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
+TEST_F(ModuleConfigDialogMouse, DoubleClickOnALeafAddsIt) {
+    for (int attempt = 0; attempt < kAttempts && project.m_Modules.RowCount == 1; ++attempt) {
         Front();
         const wxPoint at = ItemCentre(dialog->CatalogueItem(ModuleOutput, 64));
         if (!Reachable(at)) continue;
@@ -275,11 +273,11 @@ TEST_F(ModuleDialogMouse, DoubleClickOnALeafAddsIt) {
     }
     EXPECT_EQ(Cell(1, 1), "output-64byte");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "64");
-    EXPECT_EQ(project.modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
 }
 
-TEST_F(ModuleDialogMouse, DragOntoTheGridAddsIt) {
-    for (int attempt = 0; attempt < kAttempts && project.modules.RowCount == 1; ++attempt) {
+TEST_F(ModuleConfigDialogMouse, DragOntoTheGridAddsIt) {
+    for (int attempt = 0; attempt < kAttempts && project.m_Modules.RowCount == 1; ++attempt) {
         Front();
         const wxPoint start = ItemCentre(dialog->CatalogueItem(ModuleInputOutput, 2));
         const wxPoint target = dialog->ModuleGrid()->GetScreenRect().GetPosition() + wxPoint(150, 120);
@@ -287,7 +285,7 @@ TEST_F(ModuleDialogMouse, DragOntoTheGridAddsIt) {
         sim.MouseMove(start);
         Settle();
         sim.MouseDown();
-        Settle(5);  // longer than the 60 ms a drag must wait
+        Settle(5);  // the press reaches the tree before the first move
         for (int step = 1; step <= 6; ++step) {
             sim.MouseMove(start + (target - start) * step / 6);
             Settle(3);
@@ -297,7 +295,7 @@ TEST_F(ModuleDialogMouse, DragOntoTheGridAddsIt) {
         EXPECT_FALSE(dialog->Tree()->IsDragging());
     }
     EXPECT_EQ(Cell(1, 1), "input+output-2byte");
-    EXPECT_EQ(project.modules.RowCount, 2);
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
 }
 
 }  // namespace

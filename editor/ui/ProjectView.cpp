@@ -1,4 +1,4 @@
-#include "editor/ui/BrackwellView.h"
+#include "editor/ui/ProjectView.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -16,7 +16,7 @@ namespace {
 constexpr int kButtonRightGap = 19;
 }  // namespace
 
-CBrackwellView::CBrackwellView(wxWindow* parent, std::shared_ptr<Project> project, UserPrompt& prompt)
+ProjectView::ProjectView(wxWindow* parent, std::shared_ptr<Project> project, UserPrompt& prompt)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
       m_project(std::move(project)),
       m_prompt(prompt) {
@@ -40,34 +40,34 @@ CBrackwellView::CBrackwellView(wxWindow* parent, std::shared_ptr<Project> projec
             });
     };
 
-    Bind(wxEVT_SIZE, &CBrackwellView::OnSize, this);
-    m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &CBrackwellView::OnSelChangingTree, this);
-    m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &CBrackwellView::OnSelChangedTree, this);
-    m_configButton->Bind(wxEVT_BUTTON, &CBrackwellView::OnConfigButton, this);
+    Bind(wxEVT_SIZE, &ProjectView::OnSize, this);
+    m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &ProjectView::OnSelChangingTree, this);
+    m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &ProjectView::OnSelChangedTree, this);
+    m_configButton->Bind(wxEVT_BUTTON, &ProjectView::OnConfigButton, this);
 }
 
-CBrackwellView::~CBrackwellView() {
+ProjectView::~ProjectView() {
     // The editors' controls go with the grid; only the session is dropped.
     m_wndGrid->onClick = nullptr;
     m_wndGrid->onScrolled = nullptr;
 }
 
-void CBrackwellView::CommitOpenEdit() {
+void ProjectView::CommitOpenEdit() {
     if (m_editors) m_editors->CommitOpenEdit();
 }
 
-bool CBrackwellView::IsInPlaceEditor(const wxWindow* window) const {
+bool ProjectView::IsInPlaceEditor(const wxWindow* window) const {
     for (; window; window = window->GetParent())
         if (window == m_editors->Combo() || window == m_editors->EditBox()) return true;
     return false;
 }
 
-void CBrackwellView::OnSize(wxSizeEvent& event) {
+void ProjectView::OnSize(wxSizeEvent& event) {
     event.Skip();
     LayoutControls();
 }
 
-void CBrackwellView::LayoutControls() {
+void ProjectView::LayoutControls() {
     if (!m_wndTree || !m_wndGrid) return;
     const wxSize client = GetClientSize();
     const int treeWidth = FromDIP(kTreeWidth);
@@ -90,7 +90,7 @@ void CBrackwellView::LayoutControls() {
     if (m_configButtonWanted) PlaceConfigButton();
 }
 
-void CBrackwellView::PlaceConfigButton() {
+void ProjectView::PlaceConfigButton() {
     // A button over a cell scrolled out of sight would cover the caption or other rows.
     if (!m_wndGrid->RowInView(9)) {
         m_configButton->Hide();
@@ -105,30 +105,30 @@ void CBrackwellView::PlaceConfigButton() {
     m_configButton->Refresh();
 }
 
-void CBrackwellView::OnConfigButton(wxCommandEvent&) {
+void ProjectView::OnConfigButton(wxCommandEvent&) {
     CommitOpenEdit();
     RunProfinetConfig();
 }
 
-void CBrackwellView::RunProfinetConfig() {
+void ProjectView::RunProfinetConfig() {
     if (!m_profinetConfig) return;
     m_profinetConfig();
     // Whatever the dialog did, the tree shows the model again.
     RefreshTree();
 }
 
-void CBrackwellView::SetGridSize() {
+void ProjectView::SetGridSize() {
     m_wndGrid->SetRows(kGridRows);
     m_wndGrid->SetCols(kGridCols);
 }
 
-void CBrackwellView::OnInitialUpdate() {
-    m_editor.m_bEnableAddNode = m_editor.m_bEnableAddCommand = false;
-    m_editor.m_bEnableDeleteNode = m_editor.m_bEnableDeleteCommand = false;
+void ProjectView::OnInitialUpdate() {
+    m_editor.enableAddNode = m_editor.enableAddCommand = false;
+    m_editor.enableDeleteNode = m_editor.enableDeleteCommand = false;
     RefreshTree();
 }
 
-void CBrackwellView::OnAutomap() {
+void ProjectView::OnAutomap() {
     CommitOpenEdit();
     const MappingResult result = Automap(*m_project, /*silentAutomap=*/false);
     // A refused run changed nothing, so the tree stays as it is.
@@ -136,15 +136,15 @@ void CBrackwellView::OnAutomap() {
     ShowMappingResult(m_prompt, result);
 }
 
-void CBrackwellView::InitTree() {
+void ProjectView::InitTree() {
     CommitOpenEdit();
     m_rebuilding = true;
-    m_wndTree->Fill(BuildTreeRoots(m_project->state));
+    m_wndTree->Fill(BuildTreeRoots(m_project->m_State));
     m_rebuilding = false;
     SetGridSize();
 }
 
-void CBrackwellView::RefreshTree() {
+void ProjectView::RefreshTree() {
     CommitOpenEdit();
     RenumberCommands(*m_project);
     m_rebuilding = true;
@@ -154,7 +154,7 @@ void CBrackwellView::RefreshTree() {
     SetGridSize();
 }
 
-void CBrackwellView::SelectFirstRoot() {
+void ProjectView::SelectFirstRoot() {
     const wxTreeItemId root = m_wndTree->FirstRoot();
     if (!root.IsOk()) return;
     m_rebuilding = true;
@@ -163,19 +163,19 @@ void CBrackwellView::SelectFirstRoot() {
     ShowSelectedPage();
 }
 
-void CBrackwellView::OnSelChangingTree(wxTreeEvent& event) {
+void ProjectView::OnSelChangingTree(wxTreeEvent& event) {
     event.Skip();
     if (!m_rebuilding) CommitOpenEdit();
 }
 
-void CBrackwellView::OnSelChangedTree(wxTreeEvent& event) {
+void ProjectView::OnSelChangedTree(wxTreeEvent& event) {
     event.Skip();
     if (m_rebuilding) return;
     CommitOpenEdit();
     ShowSelectedPage();
 }
 
-void CBrackwellView::ShowSelectedPage() {
+void ProjectView::ShowSelectedPage() {
     const std::optional<ItemRef> item = m_wndTree->SelectedRef();
     if (!item) {
         HideConfigButton();
@@ -185,12 +185,12 @@ void CBrackwellView::ShowSelectedPage() {
     ApplyPage(SelectItem(*m_project, m_editor, *item));
 }
 
-void CBrackwellView::HideConfigButton() {
+void ProjectView::HideConfigButton() {
     m_configButtonWanted = false;
     m_configButton->Hide();
 }
 
-void CBrackwellView::ApplyPage(const GridPage& page, bool newSelection) {
+void ProjectView::ApplyPage(const GridPage& page, bool newSelection) {
     HideConfigButton();
     if (newSelection && m_info) m_info({});
     m_wndGrid->SetColumnAlignment(kValueCol, wxALIGN_LEFT);
@@ -213,19 +213,19 @@ void CBrackwellView::ApplyPage(const GridPage& page, bool newSelection) {
     if (!page.diagnostic.empty()) m_prompt.MessageText(page.diagnostic);
 }
 
-std::optional<ItemRef> CBrackwellView::ShownItem() const {
+std::optional<ItemRef> ProjectView::ShownItem() const {
     return m_wndTree->SelectedRef();
 }
 
-void CBrackwellView::ShowInfoPage() {
+void ProjectView::ShowInfoPage() {
     if (m_showInfoPage) m_showInfoPage();
 }
 
-void CBrackwellView::SetInfoText(const std::string& text) {
+void ProjectView::SetInfoText(const std::string& text) {
     if (m_info) m_info(text);
 }
 
-void CBrackwellView::RebuildBranch(int slot) {
+void ProjectView::RebuildBranch(int slot) {
     // Only the subnet's items are built again; the other subnets stay as the user
     // opened them, the rebuilt branch keeps its open items, and the selection stays.
     const std::optional<ItemRef> selected = m_wndTree->SelectedRef();
@@ -241,12 +241,12 @@ void CBrackwellView::RebuildBranch(int slot) {
     m_rebuilding = false;
 }
 
-void CBrackwellView::RefillPage() {
+void ProjectView::RefillPage() {
     const std::optional<ItemRef> item = m_wndTree->SelectedRef();
     if (item) ApplyPage(SelectItem(*m_project, m_editor, *item), false);
 }
 
-void CBrackwellView::SetItemLabel(const ItemRef& ref, const std::string& label) {
+void ProjectView::SetItemLabel(const ItemRef& ref, const std::string& label) {
     const wxTreeItemId item = m_wndTree->Find(ref);
     if (item.IsOk()) m_wndTree->SetItemText(item, ToWx(label));
 }

@@ -1,4 +1,4 @@
-#include "mapping/ui/TreeDrag.h"
+#include "mapping/ui/ModuleConfigDialog.h"
 
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
@@ -43,8 +43,8 @@ public:
 
 }  // namespace
 
-tree_drag::tree_drag(wxWindow* parent, Project& project, UserPrompt& prompt,
-                     std::function<void()> refreshTree, const ModuleDragTimings& timings)
+ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserPrompt& prompt,
+                                       std::function<void()> refreshTree, const ModuleDragTimings& timings)
     : wxDialog(parent, IDD_PROFINET_CONFIG, ToWx(LoadString(IDS_PROFINET_CONFIG_TITLE)), wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_project(project),
@@ -68,7 +68,7 @@ tree_drag::tree_drag(wxWindow* parent, Project& project, UserPrompt& prompt,
         m_grid->SetCellBackgroundColour(0, c, kHeaderColour);
     }
     m_hint = new wxStaticText(this, IDC_HINT, "Select the data module and press the Delete key to delete.");
-    m_tree = new CTreeXCtrl(this, IDC_TREE, timings);
+    m_tree = new ModuleCatalogueTree(this, IDC_TREE, timings);
     m_tree->SetMinSize(wxSize(180, -1));
 
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -81,10 +81,10 @@ tree_drag::tree_drag(wxWindow* parent, Project& project, UserPrompt& prompt,
     SetSize(FromDIP(wxSize(720, 460)));
     CentreOnParent();
 
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &tree_drag::OnClickTree1, this);
-    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &tree_drag::OnDblclkTree1, this);
-    m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &tree_drag::OnClickGrid, this);
-    Bind(wxEVT_CHAR_HOOK, &tree_drag::OnCharHook, this);
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &ModuleConfigDialog::OnClickTree1, this);
+    m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &ModuleConfigDialog::OnDblclkTree1, this);
+    m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &ModuleConfigDialog::OnClickGrid, this);
+    Bind(wxEVT_CHAR_HOOK, &ModuleConfigDialog::OnCharHook, this);
     m_tree->isOverDropTarget = [this](const wxPoint& screen) {
         return m_grid->GetScreenRect().Contains(screen);
     };
@@ -94,13 +94,13 @@ tree_drag::tree_drag(wxWindow* parent, Project& project, UserPrompt& prompt,
     BuildModuleTree();
 }
 
-void tree_drag::FillModuleGrid() {
-    const auto rows = ModuleGridTexts(m_project.modules);
+void ModuleConfigDialog::FillModuleGrid() {
+    const auto rows = ModuleGridTexts(m_project.m_Modules);
     for (int r = 0; r < kMaxModuleRows; ++r)
         for (int c = 0; c < kModuleGridColumns; ++c) m_grid->SetCellValue(r, c, ToWx(rows[r][c]));
 }
 
-void tree_drag::BuildModuleTree() {
+void ModuleConfigDialog::BuildModuleTree() {
     m_images.RemoveAll();
     m_images.Add(ModuleImage(wxColour(160, 160, 160)));
     m_images.Add(ModuleImage(wxColour(80, 130, 230)));
@@ -116,7 +116,7 @@ void tree_drag::BuildModuleTree() {
     }
 }
 
-wxTreeItemId tree_drag::CatalogueItem(ModuleKind kind, int size) const {
+wxTreeItemId ModuleConfigDialog::CatalogueItem(ModuleKind kind, int size) const {
     for (size_t k = 0; k < kCatalogueKinds.size(); ++k) {
         if (kCatalogueKinds[k] != kind) continue;
         wxTreeItemIdValue cookie;
@@ -127,7 +127,7 @@ wxTreeItemId tree_drag::CatalogueItem(ModuleKind kind, int size) const {
     return {};
 }
 
-void tree_drag::AddModuleFromItem(const wxTreeItemId& item) {
+void ModuleConfigDialog::AddModuleFromItem(const wxTreeItemId& item) {
     if (!item.IsOk()) return;
     const wxTreeItemId parent = m_tree->GetItemParent(item);
     const bool underRoot = parent.IsOk() && parent != m_tree->GetRootItem();
@@ -136,11 +136,11 @@ void tree_drag::AddModuleFromItem(const wxTreeItemId& item) {
         RefreshProject();
 }
 
-void tree_drag::DeleteModuleRow() {
+void ModuleConfigDialog::DeleteModuleRow() {
     if (m_model.DeleteModuleRow(m_model.SelectedRow())) RefreshProject();
 }
 
-void tree_drag::OnClickTree1(wxTreeEvent& event) {
+void ModuleConfigDialog::OnClickTree1(wxTreeEvent& event) {
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk()) return;
     const wxTreeItemId parent = m_tree->GetItemParent(item);
@@ -149,16 +149,16 @@ void tree_drag::OnClickTree1(wxTreeEvent& event) {
         m_hint->SetLabel(ToWx(LoadString(id)));
 }
 
-void tree_drag::OnDblclkTree1(wxTreeEvent& event) {
+void ModuleConfigDialog::OnDblclkTree1(wxTreeEvent& event) {
     AddModuleFromItem(event.GetItem());
 }
 
-void tree_drag::OnClickGrid(wxGridEvent& event) {
+void ModuleConfigDialog::OnClickGrid(wxGridEvent& event) {
     m_model.ClickRow(event.GetRow());
     event.Skip();
 }
 
-void tree_drag::OnCharHook(wxKeyEvent& event) {
+void ModuleConfigDialog::OnCharHook(wxKeyEvent& event) {
     // No OK or Cancel button: Escape closes, like the close box.
     if (event.GetKeyCode() == WXK_ESCAPE) {
         if (IsModal())
@@ -171,7 +171,7 @@ void tree_drag::OnCharHook(wxKeyEvent& event) {
     event.Skip();
 }
 
-void tree_drag::RefreshProject() {
+void ModuleConfigDialog::RefreshProject() {
     m_grid->ClearGrid();
     FillModuleGrid();
     if (m_refreshTree) m_refreshTree();

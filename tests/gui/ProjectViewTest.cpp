@@ -2,33 +2,21 @@
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 
-#include <filesystem>
-
 #include "GuiDriver.h"
-#include "ScreenShot.h"
 #include "app/BottomBar.h"
-#include "app/DDevice.h"
+#include "app/ModelChoiceDialog.h"
 #include "app/ProjectSetup.h"
-#include "editor/ui/BrackwellView.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
 
 namespace {
 
-class EditorViewTest : public ShellTest {
+class ProjectViewTest : public ShellTest {
 protected:
-    // Starts the program as it really builds its projects.
-    CMainFrame* StartProgram(int model = 0) {
-        shell = std::make_unique<AppShell>(Services());
-        shell->SetProjectBuilder(BuildNewProject);
-        dialogs.Then(DialogScript::ChooseModel(model));
-        if (!shell->Start({})) return nullptr;
-        return shell->Frame();
-    }
-
-    CBrackwellView* View() { return shell->Frame()->View(); }
+    ProjectView* View() { return shell->Frame()->View(); }
     ProjectTreeCtrl* Tree() { return View()->Tree(); }
     FlexGrid* Grid() { return View()->Grid(); }
 
@@ -61,7 +49,7 @@ protected:
             if (label.empty()) continue;
             std::string line =
                 std::string(label.utf8_str()) + "=" + std::string(Grid()->Text(row, 1).utf8_str());
-            if (Grid()->Background(row, 1) == CBrackwellView::kReadOnlyColour) line += " grey";
+            if (Grid()->Background(row, 1) == ProjectView::kReadOnlyColour) line += " grey";
             lines.push_back(line);
         }
         return lines;
@@ -101,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(EditorViewTest, FirstStartShowsTheExampleProjectFromTheEthernetRoot) {
+TEST_F(ProjectViewTest, FirstStartShowsTheExampleProjectFromTheEthernetRoot) {
     ASSERT_NE(StartProgram(0), nullptr);
     std::vector<std::string> expected = {"Ethernet"};
     for (const char* subnet : {"Subnet 1", "Subnet 2", "Subnet 3"})
@@ -123,11 +111,11 @@ TEST_F(EditorViewTest, FirstStartShowsTheExampleProjectFromTheEthernetRoot) {
     EXPECT_TRUE(View()->ConfigButton()->IsShown());
     EXPECT_EQ(Grid()->Rows(), 40);
     EXPECT_EQ(Grid()->Cols(), 2);
-    EXPECT_FALSE(project().state.ConfigModified);
+    EXPECT_FALSE(project().m_State.ConfigModified);
     EXPECT_FALSE(Tree()->IsExpanded(Tree()->Find({ItemKind::Node, 1, 1})));
 }
 
-TEST_F(EditorViewTest, TheTwoSubnetModelShowsItsTwoLines) {
+TEST_F(ProjectViewTest, TheTwoSubnetModelShowsItsTwoLines) {
     ASSERT_NE(StartProgram(1), nullptr);
     std::vector<std::string> expected = {"Ethernet"};
     for (const char* subnet : {"Subnet1-RS485", "Subnet2-RS232"})
@@ -135,7 +123,7 @@ TEST_F(EditorViewTest, TheTwoSubnetModelShowsItsTwoLines) {
     EXPECT_EQ(TreePaths(), expected);
 }
 
-TEST_F(EditorViewTest, SelectingACommandFillsTheGrid) {
+TEST_F(ProjectViewTest, SelectingACommandFillsTheGrid) {
     ASSERT_NE(StartProgram(0), nullptr);
     shell->Frame()->GetBottomBar()->SetInfoText("old help");
     Select({ItemKind::Command, 2, 2});
@@ -161,20 +149,20 @@ TEST_F(EditorViewTest, SelectingACommandFillsTheGrid) {
     EXPECT_EQ(Grid()->ColumnAlignment(1), wxALIGN_LEFT);
     EXPECT_EQ(shell->Frame()->GetBottomBar()->InfoText(), "");
     EXPECT_FALSE(View()->ConfigButton()->IsShown());
-    EXPECT_EQ(View()->Editor().CurrentSubnet, 2);
-    EXPECT_EQ(View()->Editor().m_nCurCommand, 2);
-    EXPECT_TRUE(View()->Editor().m_bEnableDeleteCommand);
+    EXPECT_EQ(View()->Editor().currentSubnet, 2);
+    EXPECT_EQ(View()->Editor().curCommand, 2);
+    EXPECT_TRUE(View()->Editor().enableDeleteCommand);
 
     // a subnet page after it: the grey cells of the command page are gone
     Select({ItemKind::Subnet, 3, 0});
     EXPECT_EQ(GridLines().front(), "Protocols Mode=Modbus Master");
     EXPECT_EQ(Grid()->Background(0, 1), *wxWHITE);
     EXPECT_EQ(Grid()->Text(1, 1), "19200");
-    EXPECT_EQ(View()->Editor().CurrentSubnet, 3);
+    EXPECT_EQ(View()->Editor().currentSubnet, 3);
 }
 
-TEST_F(EditorViewTest, ResizeKeepsTheLayout) {
-    CMainFrame* frame = StartProgram(0);
+TEST_F(ProjectViewTest, ResizeKeepsTheLayout) {
+    MainFrame* frame = StartProgram(0);
     ASSERT_NE(frame, nullptr);
     for (const wxSize size : {wxSize(1300, 900), wxSize(1024, 720)}) {
         frame->SetSize(size);
@@ -183,8 +171,8 @@ TEST_F(EditorViewTest, ResizeKeepsTheLayout) {
         SCOPED_TRACE(client.x);
         EXPECT_EQ(Tree()->GetRect(), wxRect(0, 20, 300, client.y - 20));
         EXPECT_EQ(Grid()->GetRect(), wxRect(304, 20, client.x - 304, client.y - 20));
-        EXPECT_EQ(View()->FindWindow(CBrackwellView::IDC_DEVICE_CAPTION)->GetRect(), wxRect(0, 0, 300, 20));
-        EXPECT_EQ(View()->FindWindow(CBrackwellView::IDC_CONFIG_CAPTION)->GetRect(),
+        EXPECT_EQ(View()->FindWindow(ProjectView::IDC_DEVICE_CAPTION)->GetRect(), wxRect(0, 0, 300, 20));
+        EXPECT_EQ(View()->FindWindow(ProjectView::IDC_CONFIG_CAPTION)->GetRect(),
                   wxRect(304, 0, client.x - 304, 20));
         const int column = (client.x - 304) / 2;
         EXPECT_EQ(Grid()->GetColSize(0), column);
@@ -201,10 +189,10 @@ TEST_F(EditorViewTest, ResizeKeepsTheLayout) {
     EXPECT_EQ(Grid()->GetColSize(0), before);
 }
 
-TEST_F(EditorViewTest, OpenedProjectIsShownAsItsFileHoldsIt) {
+TEST_F(ProjectViewTest, OpenedProjectIsShownAsItsFileHoldsIt) {
     ASSERT_NE(StartProgram(0), nullptr);
     Project p;
-    p.state.BusType = kBusTypeProfinet;
+    p.m_State.BusType = kBusTypeProfinet;
     BuildNewProject(p, false);
     p.m_Config[1].m_strProtocol = "Custom Protocol";
     p.m_Config[1].m_nNodeCount = 1;
@@ -230,7 +218,7 @@ TEST_F(EditorViewTest, OpenedProjectIsShownAsItsFileHoldsIt) {
     const std::string file = dir.File("plant.chg");
     {
         ScriptedPrompt quiet;
-        CBrackwellDoc doc(p, quiet);
+        ProjectDocument doc(p, quiet);
         ASSERT_TRUE(doc.SaveDocument(file, false));
     }
     Select({ItemKind::Command, 1, 1});
@@ -255,7 +243,7 @@ TEST_F(EditorViewTest, OpenedProjectIsShownAsItsFileHoldsIt) {
     EXPECT_EQ(Title(), "plant.chg - Brackwell");
 }
 
-TEST_F(EditorViewTest, NewAfterTheFirstStartGivesTheResetProject) {
+TEST_F(ProjectViewTest, NewAfterTheFirstStartGivesTheResetProject) {
     ASSERT_NE(StartProgram(0), nullptr);
     dialogs.Then(DialogScript::ChooseModel(1));
     Command(Cmd::FileNew);
@@ -263,17 +251,17 @@ TEST_F(EditorViewTest, NewAfterTheFirstStartGivesTheResetProject) {
     EXPECT_EQ(SelectedLabel(), "Ethernet");
     EXPECT_EQ(Grid()->Text(4, 1), "192.168.0.1");
     EXPECT_EQ(project().m_Config[1].m_nNodeCount, 0);
-    EXPECT_EQ(project().modules.ModuleCount(), 0);
+    EXPECT_EQ(project().m_Modules.ModuleCount(), 0);
 
     // a cancelled model dialog leaves the project and the tree as they are
     Select({ItemKind::Subnet, 2, 0});
-    dialogs.Then(DialogScript::Click(CDDevice::IDC_CANCEL));
+    dialogs.Then(DialogScript::Click(ModelChoiceDialog::IDC_CANCEL));
     Command(Cmd::FileNew);
     EXPECT_EQ(TreePaths().size(), 3u);
     EXPECT_EQ(SelectedLabel(), "Subnet2-RS232");
 }
 
-TEST_F(EditorViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
+TEST_F(ProjectViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
     ASSERT_NE(StartProgram(0), nullptr);
     int runs = 0;
     View()->SetProfinetConfigAction([&] {
@@ -283,7 +271,7 @@ TEST_F(EditorViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
     wxButton* button = View()->ConfigButton();
     ASSERT_TRUE(button->IsShown());
     EXPECT_EQ(button->GetLabel(), "Configuration");
-    wxCommandEvent click(wxEVT_BUTTON, CBrackwellView::IDC_CONFIG_BUTTON);
+    wxCommandEvent click(wxEVT_BUTTON, ProjectView::IDC_CONFIG_BUTTON);
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(runs, 1);
@@ -291,7 +279,7 @@ TEST_F(EditorViewTest, ConfigurationButtonRunsThePROFINETActionAndRebuilds) {
     EXPECT_EQ(SelectedLabel(), "Ethernet");
 }
 
-TEST_F(EditorViewTest, ProtocolChangeRebuildsOnlyItsOwnBranch) {
+TEST_F(ProjectViewTest, ProtocolChangeRebuildsOnlyItsOwnBranch) {
     ASSERT_NE(StartProgram(0), nullptr);
     for (int slot : {1, 2, 3}) {
         Expand({ItemKind::Subnet, slot, 0});
@@ -310,8 +298,8 @@ TEST_F(EditorViewTest, ProtocolChangeRebuildsOnlyItsOwnBranch) {
     EXPECT_EQ(SelectedLabel(), "Subnet 2");
 }
 
-TEST_F(EditorViewTest, ANewSelectionShowsItsPageFromTheTop) {
-    CMainFrame* frame = StartProgram(0);
+TEST_F(ProjectViewTest, ANewSelectionShowsItsPageFromTheTop) {
+    MainFrame* frame = StartProgram(0);
     ASSERT_NE(frame, nullptr);
     frame->SetSize(1024, 720);
     PumpUntil([] { return false; }, std::chrono::milliseconds(100));
@@ -324,8 +312,8 @@ TEST_F(EditorViewTest, ANewSelectionShowsItsPageFromTheTop) {
     EXPECT_TRUE(View()->ConfigButton()->IsShown());
 }
 
-TEST_F(EditorViewTest, ConfigurationButtonStaysOnItsCellWhenTheGridScrolls) {
-    CMainFrame* frame = StartProgram(0);
+TEST_F(ProjectViewTest, ConfigurationButtonStaysOnItsCellWhenTheGridScrolls) {
+    MainFrame* frame = StartProgram(0);
     ASSERT_NE(frame, nullptr);
     frame->SetSize(1024, 720);
     PumpUntil([] { return false; }, std::chrono::milliseconds(100));
@@ -352,21 +340,6 @@ TEST_F(EditorViewTest, ConfigurationButtonStaysOnItsCellWhenTheGridScrolls) {
     Grid()->Scroll(0, 0);
     PumpUntil(onCell, std::chrono::milliseconds(500));
     EXPECT_TRUE(onCell());
-}
-
-// Writes editor-view.png into the test's working folder for a look by eye.
-TEST_F(EditorViewTest, ScreenshotWithAModbusCommandSelected) {
-    CMainFrame* frame = StartProgram(0);
-    ASSERT_NE(frame, nullptr);
-    frame->Move(0, 0);
-    frame->Raise();
-    Select({ItemKind::Command, 1, 1});
-    Tree()->EnsureVisible(Tree()->Find({ItemKind::Command, 1, 1}));
-    PumpUntil([] { return false; }, std::chrono::milliseconds(700));
-    const std::string file = (std::filesystem::current_path() / "editor-view.png").string();
-    std::filesystem::remove(file);
-    ASSERT_TRUE(SaveScreenPng(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 }  // namespace

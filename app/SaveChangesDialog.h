@@ -4,9 +4,9 @@
 
 // The close prompt. ShowModal returns wxID_YES (save first), wxID_OK for
 // "NO(&N)" (go on without saving) or wxID_CANCEL (stay).
-class CDSave : public wxDialog {
+class SaveChangesDialog : public wxDialog {
 public:
     static constexpr int IDD_SAVE = 173;
 
-    explicit CDSave(wxWindow* parent);
+    explicit SaveChangesDialog(wxWindow* parent);
 };

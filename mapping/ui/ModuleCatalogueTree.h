@@ -15,13 +15,13 @@
 // The module catalogue tree: its entries can be dragged out of the tree and
 // dropped onto another window (the module grid). While dragging, resting over an
 // item expands it and the edges of the tree scroll it.
-class CTreeXCtrl : public wxTreeCtrl {
+class ModuleCatalogueTree : public wxTreeCtrl {
 public:
     static constexpr int kHoverTimerId = 1;
     static constexpr int kScrollTimerId = 2;
 
-    CTreeXCtrl(wxWindow* parent, wxWindowID id, const ModuleDragTimings& timings = {});
-    ~CTreeXCtrl() override;
+    ModuleCatalogueTree(wxWindow* parent, wxWindowID id, const ModuleDragTimings& timings = {});
+    ~ModuleCatalogueTree() override;
 
     // Whether a release at this screen point drops onto the target.
     std::function<bool(const wxPoint& screen)> isOverDropTarget;
