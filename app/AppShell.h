@@ -12,6 +12,8 @@
 #include "model/ProjectDocument.h"
 #include "netservices/DeviceServices.h"
 #include "platform/InternetWatch.h"
+#include "transfer/SerialSettings.h"
+#include "transfer/SerialUpload.h"
 
 class MainFrame;
 class FileChooser;
@@ -33,6 +35,8 @@ struct ShellServices {
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
     std::function<std::optional<std::string>(const std::string& url)> fetchPage;
+    // The computer's serial ports; empty means the system's list.
+    std::function<std::vector<std::string>()> listSerialPorts;
 };
 
 // The application: the live project, its document, the recent files and the main
@@ -65,6 +69,12 @@ public:
     // the caller may go on (close, start a new project, open another).
     bool SaveModified();
 
+    // A completed serial upload becomes a new, untitled project.
+    void ReplaceWithUpload(const SerialUploadResult& result);
+
+    // The serial port and line settings, kept for the run.
+    SerialSettings& Serial() { return m_serial; }
+
     // The live project; the editor view holds it too, for as long as it lives.
     Project& GetProject() { return *m_project; }
     const std::shared_ptr<Project>& SharedProject() const { return m_project; }
@@ -80,6 +90,8 @@ public:
 private:
     void UpdateTitle();
     void ProjectReplaced();
+    // A project initialised without a file lists the serial ports again.
+    void RebuildSerialPorts();
     void LoadHistory();
     void SaveHistory();
 
@@ -89,4 +101,5 @@ private:
     ProjectDocument m_doc;
     wxFileHistory m_history{kRecentFiles};
     MainFrame* m_frame = nullptr;
+    SerialSettings m_serial;
 };
