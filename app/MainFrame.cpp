@@ -35,9 +35,6 @@ constexpr int IDS_NUMBER = 59138;
 constexpr int IDS_ROLL = 59139;
 constexpr int IDS_PRODUCT_LINK_FAILED = 64115;
 
-constexpr std::chrono::seconds kWebTimeout{3};
-constexpr std::size_t kMaxNewsPageBytes = 1u << 20;
-
 const char* const kBottomBarPane = "bottombar";
 
 // A command whose feature comes with a later part of the program: present in the
@@ -45,9 +42,8 @@ const char* const kBottomBarPane = "bottombar";
 void PlaceholderCommand() {}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
-    // The News browser has no secure transport; an https site keeps the local page.
-    if (!site || site->scheme != "http") return std::nullopt;
-    return HttpGet(site->host, site->port, url.substr(site->base.size()), kWebTimeout, kMaxNewsPageBytes);
+    // An https site keeps the local page.
+    return site ? FetchSitePage(*site, url) : std::nullopt;
 }
 
 }  // namespace
@@ -178,6 +174,7 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] { m_shell.OnFileNew(); });
     m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] { m_shell.OnFileOpen(); });
     m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
+    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, [this] { m_shell.OnAppAbout(); });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] { m_shell.OnFileSave(); });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] { m_shell.OnFileSaveAs(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
@@ -213,7 +210,6 @@ void MainFrame::RegisterPlaceholders() {
     for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
-    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
 }

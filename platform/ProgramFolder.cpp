@@ -19,3 +19,8 @@ std::string GetProgramPath() {
 std::string GetProgramFolder() {
     return ProgramFolderOf(GetProgramPath());
 }
+
+std::string FileBesideProgram(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
