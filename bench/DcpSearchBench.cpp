@@ -12,7 +12,7 @@
 #include "platform/AdapterList.h"
 #include "platform/PcapEthernet.h"
 #include "sim/DcpDeviceSim.h"
-#include "sim/NetNamespace.h"
+#include "support/NetNamespace.h"
 
 namespace {
 

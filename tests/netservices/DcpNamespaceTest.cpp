@@ -12,8 +12,8 @@
 #include "platform/AdapterList.h"
 #include "platform/PcapEthernet.h"
 #include "sim/DcpDeviceSim.h"
-#include "sim/NetNamespace.h"
 #include "support/CommandRun.h"
+#include "support/NetNamespace.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {

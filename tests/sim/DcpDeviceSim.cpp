@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <condition_variable>
 
-#include "sim/NetNamespace.h"
+#include "support/NetNamespace.h"
 
 namespace sim {
 
