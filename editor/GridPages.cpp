@@ -25,7 +25,7 @@ PageId FamilySubnetPage(const CONFIG& subnet, int busType) {
     if (subnet.m_strProtocol == ValueText::ModbusSlave) return PageId::FamilySlaveSubnet;
     if (subnet.m_strProtocol == ValueText::CustomProtocol) return PageId::FamilyCustomSubnet;
     if (subnet.m_strProtocol == ValueText::UserConfig)
-        return busType == 3 ? PageId::FamilyUserSubnet : PageId::FamilyUserPlainSubnet;
+        return busType == kBusTypeProfibusAdaptive ? PageId::FamilyUserSubnet : PageId::FamilyUserPlainSubnet;
     return PageId::FamilyUnknownSubnet;
 }
 
@@ -69,7 +69,7 @@ PageId ChoosePage(const Project& project, const ItemRef& item) {
     switch (item.kind) {
         case ItemKind::Root:
             if (busType == kBusTypeProfinet) return PageId::Ethernet;
-            if (busType == 4) return PageId::Empty;
+            if (busType == kBusTypeEthernet) return PageId::Empty;
             return PageId::None;
         case ItemKind::Subnet:
             if (!ValidSlot(item.slot)) return PageId::None;

@@ -81,7 +81,7 @@ bool Always(const PageContext&) {
     return true;
 }
 bool IsBusType3(const PageContext& c) {
-    return c.State().BusType == 3;
+    return c.State().BusType == kBusTypeProfibusAdaptive;
 }
 bool IsProfinet(const PageContext& c) {
     return c.State().BusType == kBusTypeProfinet;
@@ -93,13 +93,13 @@ bool IsExtended(const PageContext& c) {
     return c.State().ExtendedSubnetParams;
 }
 bool ProtocolOpen(const PageContext& c) {
-    return c.State().BusType != 1 && c.State().BusType != 4;
+    return c.State().BusType != kBusTypeProfibus && c.State().BusType != kBusTypeEthernet;
 }
 bool PulseOpen(const PageContext& c) {
     return c.pulseOutput;
 }
 bool NotBusType4(const PageContext& c) {
-    return c.State().BusType != 4;
+    return c.State().BusType != kBusTypeEthernet;
 }
 bool MasterPulseLocked(const PageContext& c) {
     return c.Subnet().m_master.m_strOutputMode != ValueText::PulseOutput;
@@ -191,13 +191,13 @@ List Protocols(const PageContext& c) {
     const int busType = c.State().BusType;
     if (busType == kBusTypeProfinet)
         return {"Modbus Master", "Modbus Slave", "Custom Protocol", "User Config"};
-    if (busType == 3) return {"Modbus Master", "Modbus Slave", "User Config"};
+    if (busType == kBusTypeProfibusAdaptive) return {"Modbus Master", "Modbus Slave", "User Config"};
     return {"Modbus Master", "Modbus Slave"};
 }
 
 List BaudRates(const PageContext& c) {
     List all = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-    if (c.State().BusType == 4) all.erase(all.begin(), all.begin() + 2);
+    if (c.State().BusType == kBusTypeEthernet) all.erase(all.begin(), all.begin() + 2);
     return all;
 }
 
@@ -217,9 +217,9 @@ int NodeHelp(const PageContext& c) {
 }
 int DataCountHelp(const PageContext& c) {
     switch (c.State().BusType) {
-        case 0:
+        case kBusTypeDeviceNet:
             return 390;
-        case 1:
+        case kBusTypeProfibus:
             return 391;
         case kBusTypeProfinet:
             return 392;

@@ -89,22 +89,30 @@ std::int64_t PlcOffset(const std::string& fc, std::int64_t v) {
 std::int64_t CountLimit(int busType, const std::string& fc) {
     const bool bits = Is(fc, {"1", "2", "15"});
     switch (busType) {
-        case 0:
+        case kBusTypeDeviceNet:
             return bits ? 400 : 36;
-        case 1:
-        case 3:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             return bits ? 400 : 56;
-        case 4:
+        case kBusTypeEthernet:
             return INT64_MAX;
         default:
             return bits ? 2000 : 127;
     }
 }
 
-// The mapping ranges of the other gateway families.
+// The mapping ranges of the other gateway families: reads from their small input
+// area, writes to its low part or to the start of the output area.
+constexpr std::int64_t kDeviceNetFirstRead = 0x2;
+constexpr std::int64_t kDeviceNetLastRead = 0x9F;
+constexpr std::int64_t kFamilyLastRead = 0x6F;
+constexpr std::int64_t kFamilyLastLowWrite = 0x9F;
+constexpr std::int64_t kFamilyLastOutputWrite = 0x406F;
+
 bool InOtherFamilyRange(int busType, bool read, std::int64_t a) {
-    if (read) return busType == 0 ? a >= 0x2 && a <= 0x9F : a >= 0 && a <= 0x6F;
-    return (a >= 0 && a <= 0x9F) || (a >= kOutputAreaStart && a <= 0x406F);
+    if (read && busType == kBusTypeDeviceNet) return a >= kDeviceNetFirstRead && a <= kDeviceNetLastRead;
+    if (read) return a >= 0 && a <= kFamilyLastRead;
+    return (a >= 0 && a <= kFamilyLastLowWrite) || (a >= kOutputAreaStart && a <= kFamilyLastOutputWrite);
 }
 
 }  // namespace
