@@ -183,7 +183,7 @@ void NodeCommandUi::OnRightClick(wxTreeEvent& event) {
         {Cmd::ContextPasteNode, enabling.pasteNode},
     };
     for (const auto& [id, enabled] : entries) {
-        menu.Append(ToolkitId(id), ToWx(FindCommand(id)->menuText));
+        menu.Append(ToolkitId(id), ToWx(FindCommand(id)->menuText), ToWx(CommandPrompt(id)));
         menu.Enable(ToolkitId(id), enabled);
     }
     const int chosen = m_popup(*tree, menu, event.GetPoint());
