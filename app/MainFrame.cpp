@@ -14,6 +14,7 @@
 
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
+#include "app/ProgramIcon.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
@@ -72,6 +73,7 @@ MainFrame::MainFrame(AppShell& shell)
       m_shell(shell),
       m_site(ParseSiteAddress(shell.Services().siteAddress)) {
     SetMinSize(wxSize(kMinWidth, kMinHeight));
+    SetIcons(ProgramIcons());
 
     CreateMenus();
     CreateToolbar();

@@ -93,6 +93,24 @@ TEST_F(MainFrameTest, TooltipsAndStatusPromptsComeFromTheStringOfTheSameId) {
     EXPECT_EQ(frame->GetMenuBar()->GetHelpString(ToolkitId(Cmd::Automap)), CommandPrompt(Cmd::Automap));
 }
 
+TEST_F(MainFrameTest, TheWindowHasTheProgramIcon) {
+    MainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    const wxIconBundle& icons = frame->GetIcons();
+    ASSERT_FALSE(icons.IsEmpty());
+    // Drawn for the title bar and for the task switcher; something is drawn in each.
+    for (int size : {16, 32, 48}) {
+        const wxIcon icon = icons.GetIconOfExactSize(size);
+        ASSERT_TRUE(icon.IsOk()) << size;
+        const wxImage image = wxBitmap(icon).ConvertToImage();
+        ASSERT_TRUE(image.HasAlpha()) << size;
+        int opaque = 0;
+        for (int i = 0; i < size * size; ++i) opaque += image.GetAlpha()[i] > 128;
+        EXPECT_GT(opaque, size * size / 3) << size;
+        EXPECT_LT(opaque, size * size) << size;  // transparent around the case
+    }
+}
+
 TEST_F(MainFrameTest, StatusBarHasFourPanesReadyFirst) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
