@@ -2,6 +2,7 @@
 
 #include <wx/config.h>
 
+#include "app/AboutDialog.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
 #include "app/ModelChoiceDialog.h"
@@ -68,6 +69,12 @@ void AppShell::OnFileOpen() {
     if (!SaveModified()) return;
     const std::string path = m_services.files->ChooseOpenPath();
     if (!path.empty()) OpenDocumentFile(path);
+}
+
+void AppShell::OnAppAbout() {
+    AboutDialog about(m_frame,
+                      {m_services.programFolder, m_services.siteAddress, m_services.urls, m_services.prompt});
+    about.ShowModal();
 }
 
 bool AppShell::OpenDocumentFile(const std::string& path) {

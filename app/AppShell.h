@@ -28,6 +28,7 @@ struct ShellServices {
     wxConfigBase* config = nullptr;  // the per-user profile (recent files, site address)
     std::string programFolder;       // where the News page and other files beside the program are
     std::string siteAddress;         // the product web site; empty turns every web feature off
+    std::string pingHost;            // the maker's server for the splash's ping; empty pings nothing
     InternetWatchTiming watchTiming;
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
@@ -59,6 +60,8 @@ public:
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // Help > About.
+    void OnAppAbout();
     // Opens a project without asking first; true when it was loaded.
     bool OpenDocumentFile(const std::string& path);
 

@@ -14,10 +14,12 @@
 
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
+#include "app/FileChooser.h"
 #include "app/ProgramIcon.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
+#include "export/ui/ExportCommand.h"
 #include "mapping/ui/MappingDialogs.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
@@ -35,9 +37,6 @@ constexpr int IDS_NUMBER = 59138;
 constexpr int IDS_ROLL = 59139;
 constexpr int IDS_PRODUCT_LINK_FAILED = 64115;
 
-constexpr std::chrono::seconds kWebTimeout{3};
-constexpr std::size_t kMaxNewsPageBytes = 1u << 20;
-
 const char* const kBottomBarPane = "bottombar";
 
 // A command whose feature comes with a later part of the program: present in the
@@ -45,9 +44,8 @@ const char* const kBottomBarPane = "bottombar";
 void PlaceholderCommand() {}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
-    // The News browser has no secure transport; an https site keeps the local page.
-    if (!site || site->scheme != "http") return std::nullopt;
-    return HttpGet(site->host, site->port, url.substr(site->base.size()), kWebTimeout, kMaxNewsPageBytes);
+    // An https site keeps the local page.
+    return site ? FetchSitePage(*site, url) : std::nullopt;
 }
 
 }  // namespace
@@ -182,6 +180,7 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] { m_shell.OnFileNew(); });
     m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] { m_shell.OnFileOpen(); });
     m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
+    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, [this] { m_shell.OnAppAbout(); });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] { m_shell.OnFileSave(); });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] { m_shell.OnFileSaveAs(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
@@ -195,6 +194,7 @@ void MainFrame::RegisterHandlers() {
     RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
+    m_router.SetHandler(CommandOwner::View, Cmd::ExportExcel, [this] { OnExportExcel(); });
     m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell.Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
@@ -210,10 +210,9 @@ void MainFrame::RegisterPlaceholders() {
     for (int id : {Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     // The editor view's commands, until the view exists.
-    for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
+    for (int id : {Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
-    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
 }
@@ -368,6 +367,13 @@ void MainFrame::OnHelpContent() {
     }
     const std::string url = ProductPageUrl(*m_site, m_shell.GetProject().m_State.GatewayModel);
     if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+}
+
+void MainFrame::OnExportExcel() {
+    const ShellServices& services = m_shell.Services();
+    const std::string path = services.files->ChooseWorkbookPath();
+    if (path.empty()) return;
+    ExportWorkbookAndOpen(m_view->GetProject(), path, services.programFolder, *services.prompt);
 }
 
 void MainFrame::OnNewsClick() {
