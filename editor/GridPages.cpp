@@ -1,5 +1,6 @@
 #include "editor/GridPages.h"
 
+#include "editor/GridRowNames.h"
 #include "editor/SubnetRules.h"
 #include "editor/ViewTexts.h"
 #include "res/StringTable.h"
@@ -181,12 +182,12 @@ std::vector<PageRow> FrameEditedRows(const Project& project, const ItemRef& comm
     std::vector<PageRow> rows;
     if (ChoosePage(project, command) != PageId::UserCommand) return rows;
     const PageContext context{project, command};
-    constexpr int kTimeoutActionRow = 4;
-    for (int r = 2; r <= kTimeoutActionRow; ++r) {
+    for (int r :
+         {UserCommandRow::RequestByteSwap, UserCommandRow::ResponseByteSwap, UserCommandRow::TimeoutAction}) {
         const RowSpec* spec = FindRowSpec(PageId::UserCommand, r);
         if (!spec) continue;
         PageRow row = RenderRow(*spec, context);
-        if (row.grey) row.value = r == kTimeoutActionRow ? ValueText::Clear : ValueText::NoSwap;
+        if (row.grey) row.value = r == UserCommandRow::TimeoutAction ? ValueText::Clear : ValueText::NoSwap;
         rows.push_back(std::move(row));
     }
     return rows;

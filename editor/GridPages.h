@@ -78,7 +78,7 @@ GridPage BuildPage(const Project& project, const ItemRef& item);
 // mark the project modified. False when the command has no owning node.
 bool NormaliseCommand(Project& project, int slot, int commandIndex);
 
-// Rows 2 to 4 of a User Config command's page once its frame was edited: a row whose side of
+// The swap and time-out rows of a User Config command's page once its frame was edited: a row whose side of
 // the frame has a data field is white with the stored value, any other shows "No Swap" or
 // "Clear" on grey. The command keeps its stored values.
 std::vector<PageRow> FrameEditedRows(const Project& project, const ItemRef& command);
