@@ -7,6 +7,7 @@
 #include "app/ModelChoiceDialog.h"
 #include "app/SaveChangesDialog.h"
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
     m_frame->Show();
     m_frame->Update();
-    m_frame->SetTitle(ToWx(LoadString(IDS_MAIN_CAPTION)));
+    m_frame->SetTitle(ToWx(LoadString(AppText::MainCaption)));
     m_frame->StartInternetWatch();
     return true;
 }
@@ -117,7 +118,7 @@ void AppShell::FrameClosing() {
 }
 
 void AppShell::UpdateTitle() {
-    if (m_frame) m_frame->SetTitle(ToWx(m_doc.GetTitle() + " - " + LoadString(IDS_APP_TITLE)));
+    if (m_frame) m_frame->SetTitle(ToWx(m_doc.GetTitle() + " - " + LoadString(AppText::Title)));
 }
 
 void AppShell::ProjectReplaced() {

@@ -8,11 +8,10 @@
 #include <wx/textctrl.h>
 
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr int IDS_NEWS = 64107;
 
 // The News browser shows our page only: links do not navigate, and nothing but
 // local files is fetched by the page itself.
@@ -41,7 +40,7 @@ BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     // The browser keeps its size; the page clips it.
     m_newsPage = new wxPanel(m_tabs, IDC_NEWS_PAGE);
     m_browser = new NewsBrowser(m_newsPage, IDC_NEWS_BROWSER, wxSize(1920, 200));
-    m_tabs->AddPage(m_newsPage, ToWx(LoadString(IDS_NEWS)));
+    m_tabs->AddPage(m_newsPage, ToWx(LoadString(AppText::News)));
 
     m_browser->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
     m_browser->Bind(wxEVT_LEFT_DCLICK, &BottomBar::OnNewsClick, this);

@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::string WxFileChooser::ChooseSavePath() {
         const wxString question =
             wxString::Format("%s already exists.\nDo you want to replace it?",
                              wxFileName(wxString(path.c_str(), wxConvFile)).GetFullName());
-        if (wxMessageBox(question, ToWx(LoadString(IDS_APP_TITLE)), wxYES_NO | wxICON_QUESTION, m_parent) ==
+        if (wxMessageBox(question, ToWx(LoadString(AppText::Title)), wxYES_NO | wxICON_QUESTION, m_parent) ==
             wxYES)
             return path;
     }

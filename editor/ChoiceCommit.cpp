@@ -5,13 +5,9 @@
 #include "editor/GridPages.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
+#include "res/EditText.h"
 
 namespace {
-
-constexpr int kWarningCaption = 485;
-constexpr int kProtocolQuestion = 484;
-constexpr int kCommModeQuestion = 62024;
-constexpr int kSevenBitMessage = 64089;
 
 // The gateway runs 7 data bits neither with no parity and one stop bit nor in RTU
 // (Custom Protocol has no transmission mode, so only the first part applies).
@@ -22,7 +18,7 @@ bool SevenBitConflict(const std::string& dataBits, const std::string& parity, co
 }
 
 bool AskWarning(UserPrompt& prompt, int id) {
-    return prompt.ConfirmCaptioned(kWarningCaption, id);
+    return prompt.ConfirmCaptioned(EditText::Warning, id);
 }
 
 // What row 12 of a subnet page holds.
@@ -56,7 +52,7 @@ void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt&
     c.m_strProtocol = choice;
     const bool oldHadBranch = old == EditValue::ModbusMaster || old == EditValue::UserConfig;
     if (old != choice && oldHadBranch && hadChildren) {
-        if (AskWarning(prompt, kProtocolQuestion)) {
+        if (AskWarning(prompt, EditText::ProtocolChangeQuestion)) {
             c.m_nNodeCount = 0;
             c.m_nCommandCount = 0;
         } else {
@@ -74,7 +70,7 @@ void SelectCommMode(Project& p, int slot, const std::string& choice, UserPrompt&
     c.m_user.m_strCommMode = choice;
     // Every subnet starts in Poll Mode, the only mode whose branch has children.
     if (choice != EditValue::PollMode && hadChildren) {
-        if (AskWarning(prompt, kCommModeQuestion)) {
+        if (AskWarning(prompt, EditText::CommModeChangeQuestion)) {
             c.m_nNodeCount = 0;
             c.m_nCommandCount = 0;
         } else {
@@ -104,20 +100,20 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
             break;  // the close commit applies the seven-bit rule
         case 3:
             if (SevenBitConflict(*serial.dataBits, choice, *serial.stopBits, serial.transMode))
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
             else
                 *serial.parity = choice;
             break;
         case 4:
             if (SevenBitConflict(*serial.dataBits, *serial.parity, choice, serial.transMode))
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
             else
                 *serial.stopBits = choice;
             break;
         case 6: {
             if (!serial.transMode) break;
             if (SevenBitConflict(*serial.dataBits, *serial.parity, *serial.stopBits, &choice)) {
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
                 break;
             }
             *serial.transMode = choice;
@@ -233,7 +229,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
         case 2:
             if (SevenBitConflict(choice, *serial.parity, *serial.stopBits, serial.transMode)) {
                 *serial.dataBits = "8";
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
             }
             r.SetCell(2, *serial.dataBits);
             break;

@@ -9,6 +9,7 @@
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ bool OpensFrameDialog(const Project& project, const ItemRef& item) {
 }
 
 std::string FrameDialogTitle(const INSTRUCTION& command) {
-    return LoadString(kNodePrefixId) + command.m_strSlaveAddress + " " + LoadString(kCommandPrefixId) +
+    return LoadString(ViewText::NodePrefix) + command.m_strSlaveAddress + " " +
+           LoadString(ViewText::CommandPrefix) +
            FormatDecimal(GeneralCommandNumber(command.m_strFunctionCode));
 }

@@ -1,6 +1,5 @@
 #include "mapping/Automap.h"
 
-#include "mapping/MappingTexts.h"
 #include "mapping/StatusWords.h"
 #include "model/CommandSpan.h"
 #include "model/MappingLimits.h"
@@ -8,6 +7,7 @@
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
@@ -44,15 +44,17 @@ MappingResult PreCheck(const Project& project) {
             const INSTRUCTION& cmd = c.m_command[i];
             const std::string& fc = cmd.m_strFunctionCode;
             if (cmd.m_strDataCount.empty())
-                return PreCheckFailure(MappingCode::DataCountEmpty, IDS_AUTOMAP_DATA_COUNT_EMPTY, s, i, fc);
+                return PreCheckFailure(MappingCode::DataCountEmpty, MappingText::AutomapDataCountEmpty, s, i,
+                                       fc);
             if (cmd.m_strStartAddress.empty())
-                return PreCheckFailure(MappingCode::StartAddressEmpty, IDS_AUTOMAP_START_ADDRESS_EMPTY, s, i,
-                                       fc);
+                return PreCheckFailure(MappingCode::StartAddressEmpty, MappingText::AutomapStartAddressEmpty,
+                                       s, i, fc);
             if (!IsUsableCount(cmd.m_strDataCount))
-                return PreCheckFailure(MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY, s, i, fc);
+                return PreCheckFailure(MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty, s,
+                                       i, fc);
             if (IsBitFunction(fc) && !cmd.m_strBitOffset.empty() && !IsUsableCount(cmd.m_strBitOffset))
-                return PreCheckFailure(MappingCode::BitOffsetInvalid, IDS_AUTOMAP_BIT_OFFSET_INVALID, s, i,
-                                       fc);
+                return PreCheckFailure(MappingCode::BitOffsetInvalid, MappingText::AutomapBitOffsetInvalid, s,
+                                       i, fc);
         }
     }
     return {};
@@ -120,8 +122,8 @@ bool MapByNode(CONFIG& c, Cursors& cur, int& failedCommand, MapOne mapOne) {
 MappingResult Failure(MappingCode code, int slot, int command) {
     MappingResult r;
     r.code = code;
-    r.messageId = IDS_MAPPING_OUT_OF_RANGE;
-    r.message = LoadString(IDS_MAPPING_OUT_OF_RANGE);
+    r.messageId = MappingText::MappingOutOfRange;
+    r.message = LoadString(MappingText::MappingOutOfRange);
     r.slot = slot;
     r.command = command;
     return r;
@@ -158,8 +160,8 @@ MappingResult Automap(Project& project, bool silentAutomap) {
     if (!silentAutomap) project.m_State.ConfigModified = true;
     MappingResult done;
     if (!silentAutomap) {
-        done.messageId = IDS_AUTOMAP_DONE;
-        done.message = LoadString(IDS_AUTOMAP_DONE);
+        done.messageId = MappingText::AutomapDone;
+        done.message = LoadString(MappingText::AutomapDone);
     }
     return done;
 }

@@ -1,17 +1,27 @@
 #include "mapping/FunctionCodeNames.h"
 
 #include "res/StringTable.h"
-
-std::array<std::string, kFunctionCodeNameCount> FunctionCodeNames() {
-    std::array<std::string, kFunctionCodeNameCount> names;
-    for (int i = 0; i < kFunctionCodeNameCount; ++i) names[i] = LoadString(IDS_FUNCTION_CODE_NAME_FIRST + i);
-    return names;
-}
+#include "res/ViewText.h"
 
 std::string FunctionCodeName(long long functionCode) {
-    if (functionCode >= 1 && functionCode <= 6)
-        return LoadString(IDS_FUNCTION_CODE_NAME_FIRST + static_cast<int>(functionCode) - 1);
-    if (functionCode == 15) return LoadString(IDS_FUNCTION_CODE_NAME_FIRST + 12);
-    if (functionCode == 16) return LoadString(IDS_FUNCTION_CODE_NAME_FIRST + 13);
-    return {};
+    switch (functionCode) {
+        case 1:
+            return LoadString(ViewText::FunctionName01);
+        case 2:
+            return LoadString(ViewText::FunctionName02);
+        case 3:
+            return LoadString(ViewText::FunctionName03);
+        case 4:
+            return LoadString(ViewText::FunctionName04);
+        case 5:
+            return LoadString(ViewText::FunctionName05);
+        case 6:
+            return LoadString(ViewText::FunctionName06);
+        case 15:
+            return LoadString(ViewText::FunctionName15);
+        case 16:
+            return LoadString(ViewText::FunctionName16);
+        default:
+            return {};
+    }
 }

@@ -1,11 +1,11 @@
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "model/CommandSpan.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -41,8 +41,8 @@ void EndOfUserFrame(const INSTRUCTION& cmd, Ends& ends) {
 MappingResult OutOfRange(int slot, int command) {
     MappingResult r;
     r.code = MappingCode::OutOfRange;
-    r.messageId = IDS_MAPPING_OUT_OF_RANGE;
-    r.message = LoadString(IDS_MAPPING_OUT_OF_RANGE);
+    r.messageId = MappingText::MappingOutOfRange;
+    r.message = LoadString(MappingText::MappingOutOfRange);
     r.slot = slot;
     r.command = command;
     return r;

@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -52,7 +53,7 @@ wxWindow* PromptOwner(wxWindow* fallback) {
 }
 
 PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons buttons) {
-    return Show(PromptOwner(m_parent), LoadString(IDS_APP_TITLE), text, buttons, false);
+    return Show(PromptOwner(m_parent), LoadString(AppText::Title), text, buttons, false);
 }
 
 PromptAnswer WxUserPrompt::AskCaptioned(int captionId, int, const std::string& text, PromptButtons buttons) {

@@ -4,9 +4,9 @@
 #include <wx/utils.h>
 
 #include "ConflictSample.h"
-#include "mapping/MappingStrings.h"
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
     EXPECT_TRUE(prompt.asked.empty());
 
     Toggle(5, false);  // a read without mapping address
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_INVALID_ROW_VALUE}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::InvalidRowValue}));
 }
 
 TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {

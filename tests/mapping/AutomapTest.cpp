@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "mapping/Automap.h"
-#include "mapping/MappingTexts.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
@@ -158,7 +158,7 @@ TEST(Automap, FillsAreasExactlyAndRefusesOneByteMore) {
             continue;
         }
         EXPECT_EQ(r.code, MappingCode::OutOfRange);
-        EXPECT_EQ(r.messageId, IDS_MAPPING_OUT_OF_RANGE);
+        EXPECT_EQ(r.messageId, MappingText::MappingOutOfRange);
         EXPECT_EQ(r.message, kOutOfRange);
         EXPECT_EQ(r.slot, 1);
         EXPECT_TRUE(p == before) << "nothing is committed when the data do not fit";
@@ -174,28 +174,28 @@ TEST(Automap, PreCheckRefusesMissingAndUnusableValues) {
         const char* message;
     } cases[] = {
         {"empty number of data", [](INSTRUCTION& c) { c.m_strDataCount = ""; }, MappingCode::DataCountEmpty,
-         IDS_AUTOMAP_DATA_COUNT_EMPTY,
+         MappingText::AutomapDataCountEmpty,
          "Auto mapping fails. Reason: For Subnet 2 function code 1 , the number of data can not be empty. "
          "Please fill in the correct parameter!"},
         {"empty start address", [](INSTRUCTION& c) { c.m_strStartAddress = ""; },
-         MappingCode::StartAddressEmpty, IDS_AUTOMAP_START_ADDRESS_EMPTY,
+         MappingCode::StartAddressEmpty, MappingText::AutomapStartAddressEmpty,
          "Auto mapping fails. Reason: For Subnet 2  function code 1 , the Modbus register start address can "
          "not be empty. Please fill in the correct parameter!"},
         {"number of data not filled in", [](INSTRUCTION& c) { c.m_strDataCount = "-1"; },
-         MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY,
+         MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty,
          "Auto mapping fails. Reason: For Subnet 2 function code 1 , the number of data can not be empty. "
          "Please fill in the correct parameter!"},
         {"negative number of data", [](INSTRUCTION& c) { c.m_strDataCount = "-7"; },
-         MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY, nullptr},
+         MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty, nullptr},
         {"number of data without digits", [](INSTRUCTION& c) { c.m_strDataCount = "abc"; },
-         MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY, nullptr},
+         MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty, nullptr},
         {"bit offset not filled in", [](INSTRUCTION& c) { c.m_strBitOffset = "-1"; },
-         MappingCode::BitOffsetInvalid, IDS_AUTOMAP_BIT_OFFSET_INVALID,
+         MappingCode::BitOffsetInvalid, MappingText::AutomapBitOffsetInvalid,
          "Auto mapping fails. Reason: For Subnet 2 function code 1 , the bit offset must be a number not "
          "less "
          "than 0. Please fill in the correct parameter!"},
         {"bit offset without digits", [](INSTRUCTION& c) { c.m_strBitOffset = "x"; },
-         MappingCode::BitOffsetInvalid, IDS_AUTOMAP_BIT_OFFSET_INVALID, nullptr},
+         MappingCode::BitOffsetInvalid, MappingText::AutomapBitOffsetInvalid, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,10 +299,10 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
         int messageId;
         bool modified;
     } cases[] = {
-        {false, true, IDS_AUTOMAP_DONE, true},
+        {false, true, MappingText::AutomapDone, true},
         {true, true, 0, false},
-        {false, false, IDS_MAPPING_OUT_OF_RANGE, false},
-        {true, false, IDS_MAPPING_OUT_OF_RANGE, false},
+        {false, false, MappingText::MappingOutOfRange, false},
+        {true, false, MappingText::MappingOutOfRange, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "silent " << c.silent << " fits " << c.fits);

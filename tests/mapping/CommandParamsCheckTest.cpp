@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -37,21 +37,21 @@ TEST(CheckCommandParams, EachFailureWithItsSlotAndIndexValue) {
         int messageId;
         const char* message;
     } cases[] = {
-        {"empty number of data", 2, "", "10", MappingCode::DataCountEmpty, IDS_DOWNLOAD_DATA_COUNT_NULL,
+        {"empty number of data", 2, "", "10", MappingCode::DataCountEmpty, MappingText::DownloadDataCountNull,
          "Download failed! The data number parameter of subnet 2 index value 2 command can not be null!"},
         {"empty mapping address", 1, "2", "", MappingCode::MappingAddressEmpty,
-         IDS_DOWNLOAD_MAPPING_ADDRESS_NULL,
+         MappingText::DownloadMappingAddressNull,
          "Download failed! The mapping address parameter of subnet 1 index value 2 command can not be null"},
         {"number of data not filled in", 2, "-1", "10", MappingCode::DataCountInvalid,
-         IDS_DOWNLOAD_DATA_COUNT_NULL,
+         MappingText::DownloadDataCountNull,
          "Download failed! The data number parameter of subnet 2 index value 2 command can not be null!"},
         {"number of data without digits", 1, "x", "10", MappingCode::DataCountInvalid,
-         IDS_DOWNLOAD_DATA_COUNT_NULL, nullptr},
+         MappingText::DownloadDataCountNull, nullptr},
         {"mapping address not filled in", 1, "2", "-1", MappingCode::MappingAddressInvalid,
-         IDS_DOWNLOAD_MAPPING_ADDRESS_NULL,
+         MappingText::DownloadMappingAddressNull,
          "Download failed! The mapping address parameter of subnet 1 index value 2 command can not be null"},
         {"mapping address without hex digits", 2, "2", "zz", MappingCode::MappingAddressInvalid,
-         IDS_DOWNLOAD_MAPPING_ADDRESS_NULL, nullptr},
+         MappingText::DownloadMappingAddressNull, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "mapping/OccupancyMap.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -31,7 +31,7 @@ void RunCases(const std::vector<Case>& cases) {
         if (c.code == MappingCode::Passed) {
             EXPECT_EQ(r.messageId, 0);
         } else {
-            EXPECT_EQ(r.messageId, IDS_MAPPING_CONFLICT);
+            EXPECT_EQ(r.messageId, MappingText::MappingConflict);
             EXPECT_EQ(r.message, "Mapping address conflict, download failed!");
         }
     }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -62,7 +62,7 @@ TEST(CheckMappingRange, LastByteMustLieInsideItsArea) {
         EXPECT_EQ(r.command, c.command);
         if (!c.passes) {
             EXPECT_EQ(r.code, MappingCode::OutOfRange);
-            EXPECT_EQ(r.messageId, IDS_MAPPING_OUT_OF_RANGE);
+            EXPECT_EQ(r.messageId, MappingText::MappingOutOfRange);
             EXPECT_EQ(r.message, "Mapping address is out of range, please reconfigure!");
         }
     }
