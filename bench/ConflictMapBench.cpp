@@ -6,6 +6,7 @@
 #include "mapping/ConflictDetection.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 #include "platform/UserPrompt.h"
 #include "support/LargestProject.h"
 
@@ -28,13 +29,13 @@ Project LargestFileProject() {
 
 Project LargestProject() {
     Project p;
-    p.m_Config[1].m_strProtocol = "Modbus Master";
-    p.m_Config[2].m_strProtocol = "Modbus Master";
-    p.m_Config[3].m_strProtocol = "User Config";
-    p.m_Config[3].m_user.m_strCommMode = "Poll Mode";
-    p.m_Config[1].m_master.m_strStatusWord = "Enable";  // 48 commands: 6 bytes each
-    p.m_Config[2].m_master.m_strStatusWord = "Enable";
-    p.m_Config[3].m_user.m_strStatusWord = "Enable";
+    p.m_Config[1].m_strProtocol = ValueText::ModbusMaster;
+    p.m_Config[2].m_strProtocol = ValueText::ModbusMaster;
+    p.m_Config[3].m_strProtocol = ValueText::UserConfig;
+    p.m_Config[3].m_user.m_strCommMode = ValueText::PollMode;
+    p.m_Config[1].m_master.m_strStatusWord = ValueText::Enable;  // 48 commands: 6 bytes each
+    p.m_Config[2].m_master.m_strStatusWord = ValueText::Enable;
+    p.m_Config[3].m_user.m_strStatusWord = ValueText::Enable;
     for (int slot = 1; slot <= 3; ++slot) p.m_Config[slot].m_nCommandCount = kMaxCommands;
     for (int c = 0; c < kMaxCommands; ++c) {
         // Subnet 1: register reads and writes of 125 registers (250 bytes), overlapping.

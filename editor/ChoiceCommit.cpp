@@ -14,7 +14,7 @@ namespace {
 bool SevenBitConflict(const std::string& dataBits, const std::string& parity, const std::string& stopBits,
                       const std::string* transMode) {
     if (dataBits != "7") return false;
-    return (parity == "None" && stopBits == "1") || (transMode && *transMode == EditValue::Rtu);
+    return (parity == ValueText::None && stopBits == "1") || (transMode && *transMode == ValueText::Rtu);
 }
 
 bool AskWarning(UserPrompt& prompt, int id) {
@@ -50,7 +50,7 @@ void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt&
     const std::string old = c.m_strProtocol;
     const bool hadChildren = SubnetShowsChildren(p, slot) && c.NodesInUse() > 0;
     c.m_strProtocol = choice;
-    const bool oldHadBranch = old == EditValue::ModbusMaster || old == EditValue::UserConfig;
+    const bool oldHadBranch = old == ValueText::ModbusMaster || old == ValueText::UserConfig;
     if (old != choice && oldHadBranch && hadChildren) {
         if (AskWarning(prompt, EditText::ProtocolChangeQuestion)) {
             c.m_nNodeCount = 0;
@@ -69,12 +69,12 @@ void SelectCommMode(Project& p, int slot, const std::string& choice, UserPrompt&
     const bool hadChildren = SubnetShowsChildren(p, slot) && c.NodesInUse() > 0;
     c.m_user.m_strCommMode = choice;
     // Every subnet starts in Poll Mode, the only mode whose branch has children.
-    if (choice != EditValue::PollMode && hadChildren) {
+    if (choice != ValueText::PollMode && hadChildren) {
         if (AskWarning(prompt, EditText::CommModeChangeQuestion)) {
             c.m_nNodeCount = 0;
             c.m_nCommandCount = 0;
         } else {
-            c.m_user.m_strCommMode = std::string(EditValue::PollMode);
+            c.m_user.m_strCommMode = std::string(ValueText::PollMode);
         }
     }
     r.SetCell(12, c.m_user.m_strCommMode);
@@ -118,20 +118,20 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
             }
             *serial.transMode = choice;
             if (IsModbusMaster(c)) {
-                const std::string check(choice == EditValue::Rtu ? EditValue::Crc : EditValue::Lrc);
-                if (choice == EditValue::Rtu || choice == EditValue::Ascii)
+                const std::string check(choice == ValueText::Rtu ? ValueText::Crc : ValueText::Lrc);
+                if (choice == ValueText::Rtu || choice == ValueText::Ascii)
                     for (int i = 0; i < c.CommandsInUse(); ++i) c.m_command[i].m_strCheckType = check;
             }
             break;
         }
         case 9: {
             *timing.outputMode = choice;
-            const bool pulse = choice == EditValue::PulseOutput;
+            const bool pulse = choice == ValueText::PulseOutput;
             r.pulseOutput = pulse;
             r.SetShade(10, !pulse);
-            if (choice != EditValue::ChangeOfValue)
+            if (choice != ValueText::ChangeOfValue)
                 for (int i = 0; i < c.CommandsInUse(); ++i)
-                    c.m_command[i].m_strFastOutput = std::string(EditValue::Disable);
+                    c.m_command[i].m_strFastOutput = std::string(ValueText::Disable);
             break;
         }
         case 12:
@@ -156,7 +156,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
         case 16:
             if (IsModbusMaster(c)) {
                 c.m_master.m_strAutoDemotion = choice;
-                const bool grey = choice == EditValue::Disable;
+                const bool grey = choice == ValueText::Disable;
                 r.SetShade(17, grey);
                 r.SetShade(18, grey);
             } else if (IsSlave(c)) {
@@ -244,7 +244,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
             break;
         case 9: {
             r.SetCell(9, *timing.outputMode);
-            const bool pulse = *timing.outputMode == EditValue::PulseOutput;
+            const bool pulse = *timing.outputMode == ValueText::PulseOutput;
             r.pulseOutput = pulse;
             r.SetShade(10, !pulse);
             break;
@@ -271,14 +271,14 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
             break;
         case 17:
             if (IsBus3UserConfig(p, c)) {
-                if (choice == EditValue::Enable || choice == EditValue::Disable)
+                if (choice == ValueText::Enable || choice == ValueText::Disable)
                     c.m_user.m_strUseCrc = choice;
                 r.SetCell(17, c.m_user.m_strUseCrc);
             }
             break;
         case 18:
             if (bus == 3) {
-                if (choice == EditValue::Rs485 || choice == EditValue::Rs232)
+                if (choice == ValueText::Rs485 || choice == ValueText::Rs232)
                     c.m_user.m_strCommInterface = choice;
                 r.SetCell(18, c.m_user.m_strCommInterface);
                 r.SetCell(19, OtherInterface(c.m_user.m_strCommInterface));

@@ -8,6 +8,7 @@
 #include "editor/SubnetRules.h"
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 #include "res/ViewText.h"
 
@@ -31,7 +32,7 @@ INSTRUCTION* AppendCommand(EditContext& edit, const ItemRef& target, int limit) 
     command.m_nNodeIndex = target.index;
     command.m_strSlaveAddress = NodeOf(edit.project, target)->m_strAddress;
     command.m_strIndexValue = FormatDecimal(count);
-    command.m_strScanType = "Fast Scan";
+    command.m_strScanType = ValueText::FastScan;
     return &command;
 }
 

@@ -9,6 +9,7 @@
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 
 // The row tables of the grid pages: label, value source, display rule and grey rule
 // of every row.

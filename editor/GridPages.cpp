@@ -2,6 +2,7 @@
 
 #include "editor/SubnetRules.h"
 #include "editor/ViewTexts.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {

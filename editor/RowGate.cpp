@@ -28,7 +28,7 @@ bool MasterGate(const Project& p, int slot, int row, bool pulse) {
         const bool rs232Subnet = s.GatewayModel == kModelTwoSubnets && slot == s.PortLayout;
         if (threeSubnetFirst || rs232Subnet) return false;
     }
-    if ((row == 17 || row == 18) && c.m_master.m_strAutoDemotion == EditValue::Disable) return false;
+    if ((row == 17 || row == 18) && c.m_master.m_strAutoDemotion == ValueText::Disable) return false;
     return true;
 }
 
@@ -37,8 +37,8 @@ bool UserConfigGate(const Project& p, int slot, int row, bool pulse) {
     const CONFIG& c = p.m_Config[slot];
     if (s.BusType == 3) {
         if (!In(row, {0, 1, 2, 3, 4, 12, 13, 14, 15, 16, 17, 18})) return false;
-        if (row == 14 && c.m_user.m_strControlMode == EditValue::FrameByCharInterval) return false;
-        if (row == 16 && c.m_user.m_strAutoSend == EditValue::Disable) return false;
+        if (row == 14 && c.m_user.m_strControlMode == ValueText::FrameByCharInterval) return false;
+        if (row == 16 && c.m_user.m_strAutoSend == ValueText::Disable) return false;
         return true;
     }
     if (s.BusType == 0 || s.BusType == 1 || s.BusType == 4) return true;
@@ -69,7 +69,7 @@ bool UserCommandGate(const CONFIG& c, const INSTRUCTION& cmd, int row) {
         case 0:
             return true;
         case 1:
-            return c.m_user.m_strOutputMode == EditValue::ChangeOfValue;
+            return c.m_user.m_strOutputMode == ValueText::ChangeOfValue;
         case 2:
             return HasDataUnit(cmd, UserFrame::Request);
         case 3:

@@ -50,14 +50,14 @@ HelpId SubnetHelp(const CONFIG& c, int row) {
     const bool master = IsModbusMaster(c);
     switch (row) {
         case 15:
-            return IsUserConfig(c) && c.m_user.m_strCommMode != EditValue::PollMode
+            return IsUserConfig(c) && c.m_user.m_strCommMode != ValueText::PollMode
                        ? EditText::HelpMapAddress
                        : EditText::HelpStatusWord;
         case 16:
             if (master) return EditText::HelpAutoDemotion;
             if (IsSlave(c) || IsCustom(c)) return EditText::HelpByteSwap;
             if (IsUserConfig(c))
-                return c.m_user.m_strCommMode == EditValue::PollMode ? kEmptyText : EditText::HelpMapLength;
+                return c.m_user.m_strCommMode == ValueText::PollMode ? kEmptyText : EditText::HelpMapLength;
             return std::nullopt;
         case 17:
             return master ? EditText::HelpDemotionTimes : kEmptyText;

@@ -11,8 +11,6 @@ inline constexpr int kMaxTwoSubnetNodes = 4;  // slots 1 and 2 together on the t
 inline constexpr int kFirstGeneralFunctionCode = 101;
 inline constexpr int kLastGeneralFunctionCode = 355;  // command number 255
 
-inline constexpr int kNodePrefixId = 487;     // "Node-"
-inline constexpr int kCommandPrefixId = 486;  // "Command-"
 // Both command limits, the general and the Modbus one, report with this text.
 inline constexpr const char* kCommandOverflowText = "The  command number overflowed! ";
 

@@ -2,6 +2,7 @@
 
 #include "editor/ViewTexts.h"
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::int32_t kBusTypeDeviceNet = 0;
-constexpr std::string_view kPulseOutput = "Pulse Output";
 
 MappingResult Silent(MappingCode code) {
     MappingResult r;
@@ -35,7 +34,7 @@ MappingResult CheckMasterSlot(const CONFIG& c) {
     const MASTERPARAM& m = c.m_master;
     if (m.m_strRespTimeout == NotFilled) return Unfinished({{MappingText::RespTimeoutNotFilled, {}}}, -1);
     if (m.m_strPollDelay == NotFilled) return Unfinished({{MappingText::PollDelayNotFilled, {}}}, -1);
-    if (m.m_strOutputMode == kPulseOutput && m.m_strOutputPulse == NotFilled)
+    if (m.m_strOutputMode == ValueText::PulseOutput && m.m_strOutputPulse == NotFilled)
         return Unfinished({{MappingText::OutputPulseNotFilled, {}}}, -1);
     if (m.m_strScanRate == NotFilled) return Unfinished({{MappingText::ScanRateNotFilled, {}}}, -1);
 
@@ -74,7 +73,7 @@ MappingResult CheckConfigComplete(const Project& project) {
     // The other bus types have one serial line: slot 0.
     const CONFIG& line = project.m_Config[0];
     if (!IsModbusMaster(line)) {
-        if (line.m_strProtocol == kModbusSlave && line.m_slave.m_strSlaveAddress.empty())
+        if (line.m_strProtocol == ValueText::ModbusSlave && line.m_slave.m_strSlaveAddress.empty())
             return Silent(MappingCode::SlaveAddressEmpty);
         return {};
     }

@@ -6,6 +6,7 @@
 #include "mapping/FunctionCodeNames.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
 
@@ -42,8 +43,8 @@ std::int64_t StatusBlockStart(const StatusBlockSizes& blocks, int subnet) {
 
 // Register reads take one byte per register when only one byte of each is kept.
 std::int64_t RegisterReadBytesPerValue(const Project& project, const INSTRUCTION& command) {
-    if (command.m_strByteSwap == "Low Byte") return 1;
-    if (command.m_strByteSwap == "High Byte" &&
+    if (command.m_strByteSwap == ValueText::LowByte) return 1;
+    if (command.m_strByteSwap == ValueText::HighByte &&
         (project.m_State.DataFilterMode || project.m_State.BusType == 3))
         return 1;
     return 2;

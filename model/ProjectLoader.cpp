@@ -4,15 +4,14 @@
 #include <limits>
 
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 
 namespace {
 
 // Named texts: assigning std::string objects (not literals) also keeps GCC 12's
 // -O3 -Wrestrict false positive away.
-const std::string kDisable = "Disable";
 const std::string kDefaultDemotionTimes = "3";
 const std::string kDefaultDemotionTime = "10000";
-const std::string kNoSwap = "No Swap";
 const std::string kReceiveOnlyLength = "128";
 const std::string kOneByte = "1";
 const std::string kTwoBytes = "2";
@@ -84,7 +83,7 @@ void CopyAlways(CONFIG& to, const CONFIG& from) {
 void CopyVersion200(CONFIG& to, const CONFIG& from) {
     to.m_master.m_strStatusWord = from.m_master.m_strStatusWord;
     if (from.m_master.m_strAutoDemotion.empty()) {
-        to.m_master.m_strAutoDemotion = kDisable;
+        to.m_master.m_strAutoDemotion = ValueText::Disable;
         to.m_master.m_strDemotionTimes = kDefaultDemotionTimes;
         to.m_master.m_strDemotionTime = kDefaultDemotionTime;
     } else {
@@ -121,7 +120,7 @@ void CopyCommand(INSTRUCTION& to, const INSTRUCTION& from, bool version200) {
     to.m_strMappingAddress = from.m_strMappingAddress;
     to.m_strBitOffset = from.m_strBitOffset;
     to.m_strByteCount = from.m_strByteCount;
-    to.m_strByteSwap = version200 ? from.m_strByteSwap : kNoSwap;
+    to.m_strByteSwap = version200 ? from.m_strByteSwap : ValueText::NoSwap;
     to.m_strCheckType = from.m_strCheckType;
     to.m_strScanType = from.m_strScanType;
     to.m_nNodeIndex = from.m_nNodeIndex;
@@ -218,7 +217,8 @@ void LoadProjectObjects(Project& project, const LoadedProject& loaded) {
 void UpgradeReceiveOnlyMapping(Project& project) {
     std::int64_t address = 0;
     for (CONFIG& config : project.m_Config) {
-        if (config.m_strProtocol != kUserConfigProtocol || config.m_user.m_strCommMode != kReceivingOnlyMode)
+        if (config.m_strProtocol != ValueText::UserConfig ||
+            config.m_user.m_strCommMode != ValueText::ReceivingOnlyMode)
             continue;
         config.m_user.m_strMapAddress = FormatHex(address);
         config.m_user.m_strMapLength = kReceiveOnlyLength;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "model/ValueText.h"
+
 namespace {
 
 template <std::size_t N>
@@ -39,11 +41,11 @@ std::uint8_t DataBits(std::string_view text) {
 
 std::uint8_t Parity(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, std::uint8_t>, 5> kTable{{
-        {"None", 0},
-        {"Odd", 1},
-        {"Even", 2},
-        {"Mark", 3},
-        {"Space", 4},
+        {ValueText::None, 0},
+        {ValueText::Odd, 1},
+        {ValueText::Even, 2},
+        {ValueText::Mark, 3},
+        {ValueText::Space, 4},
     }};
     return Lookup(kTable, text);
 }
@@ -53,41 +55,41 @@ std::uint8_t StopBits(std::string_view text) {
 }
 
 std::uint8_t TransmissionMode(std::string_view text) {
-    return text == "ASCII" ? 1 : 0;
+    return text == ValueText::Ascii ? 1 : 0;
 }
 
 std::uint8_t CheckMode(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, std::uint8_t>, 4> kTable{{
-        {"None", 0},
-        {"CRC Check", 1},
-        {"LRC Check", 2},
-        {"Sum Check", 3},
+        {ValueText::None, 0},
+        {ValueText::CrcCheck, 1},
+        {ValueText::LrcCheck, 2},
+        {ValueText::SumCheck, 3},
     }};
     return Lookup(kTable, text);
 }
 
 std::uint8_t OutputMode(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, std::uint8_t>, 4> kTable{{
-        {"Cycle", 1},
-        {"Forbidden", 2},
-        {"Change of Value", 3},
-        {"Pulse Output", 4},
+        {ValueText::Cycle, 1},
+        {ValueText::Forbidden, 2},
+        {ValueText::ChangeOfValue, 3},
+        {ValueText::PulseOutput, 4},
     }};
     return Lookup(kTable, text);
 }
 
 std::uint8_t ByteSwap(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, std::uint8_t>, 4> kTable{{
-        {"No Swap", 0},
-        {"Double-byte Swap", 1},
-        {"Four-byte Register Swap", 2},
-        {"Four-byte Big-endian and Little-endian Swap", 3},
+        {ValueText::NoSwap, 0},
+        {ValueText::DoubleByteSwap, 1},
+        {ValueText::FourByteRegisterSwap, 2},
+        {ValueText::FourByteEndianSwap, 3},
     }};
     return Lookup(kTable, text);
 }
 
 std::uint8_t Enabled(std::string_view text) {
-    return text == "Enable" ? 1 : 0;
+    return text == ValueText::Enable ? 1 : 0;
 }
 
 }  // namespace FrameCodes

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mapping/Automap.h"
+#include "model/ValueText.h"
 #include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
@@ -36,10 +37,10 @@ constexpr const char* kOutOfRange = "Mapping address is out of range, please rec
 
 TEST(Automap, SeventeenCommandsTakeTwoStatusWordsAndSlaveOneMore) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster, true);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, true);
     AddNode(master, "1");
     for (int i = 0; i < 17; ++i) AddCommand(master, "1", "3", "1");
-    Subnet(p, 2, kModbusSlave, true);
+    Subnet(p, 2, ValueText::ModbusSlave, true);
 
     const MappingResult r = Automap(p, false);
     ASSERT_TRUE(r.Passed()) << r.message;
@@ -49,7 +50,7 @@ TEST(Automap, SeventeenCommandsTakeTwoStatusWordsAndSlaveOneMore) {
 
 TEST(Automap, MixedMasterSlaveAndReceiveOnlySubnets) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster, true);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, true);
     AddNode(master, "5");
     AddNode(master, "7");
     AddCommand(master, "7", "3", "4");
@@ -57,8 +58,8 @@ TEST(Automap, MixedMasterSlaveAndReceiveOnlySubnets) {
     AddCommand(master, "5", "15", "3");
     AddCommand(master, "7", "6", "1");
     AddCommand(master, "9", "4", "2", "", "0").m_strByteCount = "untouched";
-    Subnet(p, 2, kModbusSlave, true);
-    CONFIG& receive = Subnet(p, 3, kUserConfig, false, kReceivingOnlyMode);
+    Subnet(p, 2, ValueText::ModbusSlave, true);
+    CONFIG& receive = Subnet(p, 3, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode);
     receive.m_user.m_strMapLength = "20";
 
     const MappingResult r = Automap(p, false);
@@ -75,12 +76,12 @@ TEST(Automap, MixedMasterSlaveAndReceiveOnlySubnets) {
 
 TEST(Automap, ReceiveOnlyBlockTakesItsTurnBetweenMasters) {
     Project p = EmptyProject();
-    CONFIG& first = Subnet(p, 1, kModbusMaster);
+    CONFIG& first = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(first, "1");
     AddCommand(first, "1", "4", "3");
     AddCommand(first, "1", "16", "2");
-    Subnet(p, 2, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "10";
-    CONFIG& third = Subnet(p, 3, kModbusMaster);
+    Subnet(p, 2, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "10";
+    CONFIG& third = Subnet(p, 3, ValueText::ModbusMaster);
     AddNode(third, "2");
     AddCommand(third, "2", "2", "9");
     AddCommand(third, "2", "5", "1", "7");
@@ -94,19 +95,19 @@ TEST(Automap, ReceiveOnlyBlockTakesItsTurnBetweenMasters) {
 
 TEST(Automap, UserConfigPollFramesGetBigEndianAddresses) {
     Project p = EmptyProject(kModelTwoSubnets);
-    CONFIG& user = Subnet(p, 1, kUserConfig, true, kPollMode);
+    CONFIG& user = Subnet(p, 1, ValueText::UserConfig, true, ValueText::PollMode);
     AddNode(user, "1");
     INSTRUCTION& c0 = AddFrame(user, "1", "101", {UserFrame::Bytes, 4}, {UserFrame::Bytes, 10});
     INSTRUCTION& c1 = AddFrame(user, "1", "102", {UserFrame::Bits, 12, 5}, {UserFrame::Bits, 3, 6});
     INSTRUCTION& notGeneral = AddFrame(user, "1", "100", {UserFrame::Bytes, 1, 0, 0xABCD}, {});
     INSTRUCTION& noData = AddFrame(user, "1", "103", {}, {UserFrame::NoData, 5, 0, 0x1234});
     c0.m_byFrame[UserFrame::Sum] = 0x5A;
-    CONFIG& master = Subnet(p, 2, kModbusMaster);
+    CONFIG& master = Subnet(p, 2, ValueText::ModbusMaster);
     AddNode(master, "2");
     AddCommand(master, "2", "4", "3");
     AddCommand(master, "2", "16", "2");
     // Slot 3 is not part of the two-subnet model.
-    CONFIG& hidden = Subnet(p, 3, kModbusMaster, true);
+    CONFIG& hidden = Subnet(p, 3, ValueText::ModbusMaster, true);
     AddNode(hidden, "1");
     AddCommand(hidden, "1", "3", "1", "", "77");
 
@@ -144,7 +145,7 @@ TEST(Automap, FillsAreasExactlyAndRefusesOneByteMore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();
-        CONFIG& master = Subnet(p, 1, kModbusMaster, c.statusWord);
+        CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, c.statusWord);
         AddNode(master, "1");
         for (int i = 0; i < 4; ++i) AddCommand(master, "1", c.fc, "128");
         if (c.lastFc) AddCommand(master, "1", c.lastFc, "1");
@@ -200,10 +201,10 @@ TEST(Automap, PreCheckRefusesMissingAndUnusableValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();
-        CONFIG& first = Subnet(p, 1, kModbusMaster);
+        CONFIG& first = Subnet(p, 1, ValueText::ModbusMaster);
         AddNode(first, "1");
         AddCommand(first, "1", "3", "1");
-        CONFIG& second = Subnet(p, 2, kModbusMaster);
+        CONFIG& second = Subnet(p, 2, ValueText::ModbusMaster);
         AddNode(second, "1");
         AddCommand(second, "1", "3", "1");
         c.spoil(AddCommand(second, "1", "1", "8", "2"));
@@ -243,7 +244,7 @@ TEST(Automap, PreCheckCoversTheModelsSlotsOnly) {
 
 TEST(Automap, RegisterCommandIgnoresItsBitOffset) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(master, "1");
     AddCommand(master, "1", "3", "2", "-1");
     AddCommand(master, "1", "8", "-1");  // not a mapped function: refused by the count rule all the same
@@ -255,7 +256,7 @@ TEST(Automap, RegisterCommandIgnoresItsBitOffset) {
 
 TEST(Automap, CommandOfSeveralNodesIsPlacedOncePerNode) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(master, "1");
     AddNode(master, "1");
     AddCommand(master, "1", "3", "1");
@@ -268,7 +269,8 @@ TEST(Automap, ReceiveOnlyLengthMustNotBeNegative) {
     for (const char* length : {"-1", "-20", "abc"}) {
         SCOPED_TRACE(length);
         Project p = EmptyProject();
-        Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = length;
+        Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength =
+            length;
         const Project before = p;
         const MappingResult r = Automap(p, false);
         EXPECT_EQ(r.code, MappingCode::MapLengthInvalid);
@@ -276,14 +278,14 @@ TEST(Automap, ReceiveOnlyLengthMustNotBeNegative) {
         EXPECT_TRUE(p == before);
     }
     Project p = EmptyProject();
-    Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "";
+    Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "";
     ASSERT_TRUE(Automap(p, false).Passed()) << "an empty length reads as 0";
     EXPECT_EQ(p.m_Config[1].m_user.m_strMapAddress, "0");
 }
 
 TEST(Automap, HugeCountIsOutOfRangeWithoutOverflow) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(master, "1");
     AddCommand(master, "1", "3", "99999999999999999999999");
     AddCommand(master, "1", "1", "9223372036854775807", "9223372036854775807");
@@ -307,7 +309,7 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "silent " << c.silent << " fits " << c.fits);
         Project p = EmptyProject();
-        CONFIG& master = Subnet(p, 1, kModbusMaster);
+        CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
         AddNode(master, "1");
         AddCommand(master, "1", "3", c.fits ? "1" : "513");
         const MappingResult r = Automap(p, c.silent);
@@ -328,7 +330,7 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
 
 TEST(Automap, EmptyProjectReportsSuccessAndWritesNothing) {
     Project p = EmptyProject();
-    for (int s = 0; s < kSlotCount; ++s) Subnet(p, s, kModbusMaster);
+    for (int s = 0; s < kSlotCount; ++s) Subnet(p, s, ValueText::ModbusMaster);
     Project expected = p;
     expected.m_State.ConfigModified = true;
     const MappingResult r = Automap(p, false);
@@ -338,13 +340,13 @@ TEST(Automap, EmptyProjectReportsSuccessAndWritesNothing) {
 
 TEST(Automap, SecondRunGivesTheSameProject) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster, true);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, true);
     AddNode(master, "1");
     AddNode(master, "2");
     AddCommand(master, "2", "1", "10");
     AddCommand(master, "1", "16", "3");
     AddCommand(master, "1", "4", "5", "", "3ff");
-    CONFIG& user = Subnet(p, 2, kUserConfig, true, kPollMode);
+    CONFIG& user = Subnet(p, 2, ValueText::UserConfig, true, ValueText::PollMode);
     AddNode(user, "4");
     AddFrame(user, "4", "101", {UserFrame::Bits, 9, 3}, {UserFrame::Bytes, 6});
     ASSERT_TRUE(Automap(p, false).Passed());

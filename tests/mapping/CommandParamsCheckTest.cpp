@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mapping/DownloadChecks.h"
+#include "model/ValueText.h"
 #include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
@@ -12,7 +13,7 @@ namespace {
 Project TwoMasters(std::int32_t model = kModelThreeSubnets) {
     Project p = EmptyProject(model);
     for (int s = 1; s <= 2; ++s) {
-        CONFIG& c = Subnet(p, s, kModbusMaster);
+        CONFIG& c = Subnet(p, s, ValueText::ModbusMaster);
         AddNode(c, "1");
         AddCommand(c, "1", "3", "2", "", "10");
     }
@@ -82,9 +83,9 @@ TEST(CheckCommandParams, FirstProblemInWalkOrder) {
 
 TEST(CheckCommandParams, OnlyModbusMasterSlotsOfTheModel) {
     Project p = TwoMasters(kModelTwoSubnets);
-    AddCommand(Subnet(p, 3, kModbusMaster), "1", "3", "", "", "");  // outside the two-subnet model
+    AddCommand(Subnet(p, 3, ValueText::ModbusMaster), "1", "3", "", "", "");  // outside the two-subnet model
     EXPECT_TRUE(CheckCommandParams(p).Passed());
-    Subnet(p, 2, kUserConfig);
+    Subnet(p, 2, ValueText::UserConfig);
     AddCommand(p.m_Config[2], "1", "101", "", "", "");  // general commands have no number of data
     EXPECT_TRUE(CheckCommandParams(p).Passed());
     p.m_State.GatewayModel = kModelThreeSubnets;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "mapping/DownloadChecks.h"
+#include "model/ValueText.h"
 #include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
@@ -20,7 +21,7 @@ Project SerialProject(std::int32_t busType) {
     p.m_FieldBus.m_strDeviceNetAddress = "3";
     p.m_FieldBus.m_strInputBytes = "160";
     p.m_FieldBus.m_strOutputBytes = "64";
-    CONFIG& line = Subnet(p, 0, kModbusMaster);
+    CONFIG& line = Subnet(p, 0, ValueText::ModbusMaster);
     line.m_master.m_strRespTimeout = "300";
     line.m_master.m_strPollDelay = "0";
     line.m_master.m_strOutputMode = "Pulse Output";
@@ -57,19 +58,19 @@ TEST(CheckConfigComplete, EachFailureInOrder) {
          [](Project& p) { p.m_FieldBus.m_strDeviceNetAddress = "-1"; }, MappingCode::Passed, 0, ""},
         {"slave without its address", 1,
          [](Project& p) {
-             p.m_Config[0].m_strProtocol = kModbusSlave;
+             p.m_Config[0].m_strProtocol = ValueText::ModbusSlave;
              p.m_Config[0].m_slave.m_strSlaveAddress = "";
          },
          MappingCode::SlaveAddressEmpty, 0, ""},
         {"slave with its address", 1,
          [](Project& p) {
-             p.m_Config[0].m_strProtocol = kModbusSlave;
+             p.m_Config[0].m_strProtocol = ValueText::ModbusSlave;
              p.m_Config[0].m_slave.m_strSlaveAddress = "1";
          },
          MappingCode::Passed, 0, ""},
         {"custom protocol", 1,
          [](Project& p) {
-             p.m_Config[0].m_strProtocol = kCustomProtocol;
+             p.m_Config[0].m_strProtocol = ValueText::CustomProtocol;
              p.m_Config[0].m_command[0].m_strStartAddress = "-1";
          },
          MappingCode::Passed, 0, ""},
@@ -121,7 +122,7 @@ TEST(CheckConfigComplete, EachFailureInOrder) {
          MappingCode::ConfigUnfinished, MappingText::ScanRateNotFilled, ""},
         {"only slot 0 is the serial line", 1,
          [](Project& p) {
-             CONFIG& other = Subnet(p, 1, kModbusMaster);
+             CONFIG& other = Subnet(p, 1, ValueText::ModbusMaster);
              other.m_master.m_strRespTimeout = "-1";
              AddCommand(other, "-1", "3", "-1", "-1", "-1");
          },
