@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "mapping/ConflictDetection.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
 #include "model/ValueText.h"
@@ -51,7 +52,7 @@ Project LargestProject() {
         b.m_strBitOffset = std::to_string(c % 8);
         // Subnet 3: general commands with byte requests and bit responses.
         INSTRUCTION& g = p.m_Config[3].m_command[c];
-        g.m_strFunctionCode = std::to_string(101 + c);
+        g.m_strFunctionCode = std::to_string(kGeneralCommandOffset + 1 + c);
         UserFrameRecord frame(g.m_byFrame);
         frame.SetMapAddress(UserFrame::Request, static_cast<std::uint16_t>(0x4000 + 20 * c));
         g.m_byFrame[UserFrame::Request + UserFrame::DataUnit] = UserFrame::Bytes;

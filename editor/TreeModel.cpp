@@ -1,13 +1,12 @@
 #include "editor/TreeModel.h"
 
 #include "editor/ViewTexts.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr std::int64_t kGeneralCommandBase = 100;
 
 TreeItem Root(std::string label, ItemKind kind, int slot) {
     TreeItem item;
@@ -58,12 +57,12 @@ void AddModbusCommands(const CONFIG& subnet, TreeItem& subnetItem) {
 void AddGeneralCommands(const CONFIG& subnet, TreeItem& subnetItem) {
     for (int j = 1; j <= subnet.CommandsInUse(); ++j) {
         const INSTRUCTION& command = subnet.m_command[j - 1];
-        const std::int64_t code = ParseDecimal(command.m_strFunctionCode);
-        if (code <= kGeneralCommandBase) continue;
+        if (!IsGeneralCommand(command)) continue;
         TreeItem* node = FindNodeItem(subnetItem, command.m_nNodeIndex);
         if (!node) continue;
         AddCommand(subnetItem, command.m_nNodeIndex, j,
-                   LoadString(ViewText::CommandPrefix) + FormatDecimal(code - kGeneralCommandBase));
+                   LoadString(ViewText::CommandPrefix) +
+                       FormatDecimal(GeneralCommandNumber(command.m_strFunctionCode)));
         node->expanded = true;
     }
 }
@@ -145,7 +144,7 @@ void RenumberCommands(Project& project) {
             for (int j = 0; j < subnet.CommandsInUse(); ++j) {
                 INSTRUCTION& command = subnet.m_command[j];
                 if (command.m_strSlaveAddress != subnet.m_node[i].m_strAddress) continue;
-                if (userPoll && ParseDecimal(command.m_strFunctionCode) <= kGeneralCommandBase) continue;
+                if (userPoll && !IsGeneralCommand(command)) continue;
                 command.m_strIndexValue = FormatDecimal(counter++);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "mapping/StatusWords.h"
 #include "model/CommandSpan.h"
+#include "model/GeneralCommand.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
@@ -93,7 +94,7 @@ void MapFrameSide(UserFrameRecord& frame, int side, std::int64_t& cursor) {
 }
 
 void MapUserFrame(INSTRUCTION& cmd, Cursors& cur) {
-    if (ParseDecimal(cmd.m_strFunctionCode) <= 100) return;
+    if (!IsGeneralCommand(cmd)) return;
     UserFrameRecord frame(cmd.m_byFrame);
     // The sum byte is left as it is: the download rebuilds it.
     MapFrameSide(frame, UserFrame::Request, cur.out);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "mapping/FunctionCodeNames.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
 #include "model/ValueText.h"
@@ -11,8 +12,6 @@
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr int kFirstGeneralCommand = 101;
 
 constexpr int kStatusWordItems[] = {MappingText::Subnet1StatusWord, MappingText::Subnet2StatusWord,
                                     MappingText::Subnet3StatusWord};
@@ -119,7 +118,7 @@ std::vector<ConflictItem> BuildConflictItemList(const Project& project, const St
             const std::int64_t code = ParseDecimal(config.m_command[c].m_strFunctionCode);
             if (IsModbusCode(code))
                 items.push_back({ConflictItemType::ModbusCommand, slot, c, code, true});
-            else if (code >= kFirstGeneralCommand)
+            else if (code > kGeneralCommandOffset)
                 items.push_back({ConflictItemType::GeneralCommand, slot, c, code, true});
         }
     }
@@ -137,7 +136,8 @@ std::string ConflictItemText(const ConflictItem& item) {
         case ConflictItemType::GeneralCommand: {
             std::string text = LoadString(MappingText::GeneralCommandItem);
             const auto at = text.find("%d");
-            if (at != std::string::npos) text.replace(at, 2, FormatDecimal(item.functionCode - 100));
+            if (at != std::string::npos)
+                text.replace(at, 2, FormatDecimal(item.functionCode - kGeneralCommandOffset));
             return text;
         }
     }
