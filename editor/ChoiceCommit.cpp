@@ -42,7 +42,7 @@ std::string& Row12Field(const Project& p, CONFIG& c) {
 }
 
 bool IsBus3UserConfig(const Project& p, const CONFIG& c) {
-    return p.m_State.BusType == 3 && IsUserConfig(c);
+    return p.m_State.BusType == kBusTypeProfibusAdaptive && IsUserConfig(c);
 }
 
 void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt& prompt, CommitResult& r) {
@@ -169,7 +169,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
             if (IsBus3UserConfig(p, c)) c.m_user.m_strUseCrc = choice;
             break;
         case 18:
-            if (bus == 3) c.m_user.m_strCommInterface = choice;
+            if (bus == kBusTypeProfibusAdaptive) c.m_user.m_strCommInterface = choice;
             break;
         default:
             break;
@@ -277,7 +277,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
             }
             break;
         case 18:
-            if (bus == 3) {
+            if (bus == kBusTypeProfibusAdaptive) {
                 if (choice == ValueText::Rs485 || choice == ValueText::Rs232)
                     c.m_user.m_strCommInterface = choice;
                 r.SetCell(18, c.m_user.m_strCommInterface);

@@ -77,7 +77,7 @@ std::string OtherInterface(const PageContext& c) {
 }
 
 bool IsBusType3(const PageContext& c) {
-    return c.State().BusType == 3;
+    return c.State().BusType == kBusTypeProfibusAdaptive;
 }
 
 std::string ExtendedInterface(const PageContext& c) {

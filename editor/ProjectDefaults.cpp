@@ -14,8 +14,6 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr std::int32_t kBusTypeDataFilter = 3;
-
 void ResetFieldBus(FIELDBUS& bus, std::int32_t busType) {
     bus.m_strBusName = ValueText::DeviceNet;
     bus.m_strDeviceNetAddress = "0"s;
@@ -26,8 +24,8 @@ void ResetFieldBus(FIELDBUS& bus, std::int32_t busType) {
     bus.m_strDns1 = "0.0.0.0"s;
     bus.m_strDns2 = "0.0.0.0"s;
     std::string bytes = "0";
-    if (busType == 0) bytes = "64"s;
-    if (busType == 1 || busType == 3) bytes = "112"s;
+    if (busType == kBusTypeDeviceNet) bytes = "64"s;
+    if (busType == kBusTypeProfibus || busType == kBusTypeProfibusAdaptive) bytes = "112"s;
     bus.m_strInputBytes = bytes;
     bus.m_strOutputBytes = bytes;
 }
@@ -148,8 +146,8 @@ void ExampleModules(ModuleTable& t) {
 }  // namespace
 
 std::string DefaultCommandByteSwap(const ProjectState& state) {
-    return std::string(state.DataFilterMode || state.BusType == kBusTypeDataFilter ? ValueText::FullWord
-                                                                                   : ValueText::NoSwap);
+    return std::string(state.DataFilterMode || state.BusType == kBusTypeProfibusAdaptive ? ValueText::FullWord
+                                                                                         : ValueText::NoSwap);
 }
 
 void ResetProject(Project& project) {

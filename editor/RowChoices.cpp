@@ -27,13 +27,14 @@ List ProtocolChoices(int busType) {
     if (busType == kBusTypeProfinet)
         return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::CustomProtocol,
                       ValueText::UserConfig});
-    if (busType == 3) return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::UserConfig});
+    if (busType == kBusTypeProfibusAdaptive)
+        return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::UserConfig});
     return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave});
 }
 
 List BaudRates(int busType) {
     List all = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-    if (busType == 4) all.erase(all.begin(), all.begin() + 2);
+    if (busType == kBusTypeEthernet) all.erase(all.begin(), all.begin() + 2);
     return all;
 }
 
@@ -100,7 +101,7 @@ List CommandChoices(const ProjectState& s, const CONFIG& c, int row) {
     }
     switch (row) {
         case 7:
-            return s.BusType == 3 || s.DataFilterMode ? kDataFilters : kByteSwaps;
+            return s.BusType == kBusTypeProfibusAdaptive || s.DataFilterMode ? kDataFilters : kByteSwaps;
         case 9:
             return Texts({ValueText::FastScan, ValueText::SlowScan});
         case 10:

@@ -90,8 +90,8 @@ HelpId ModbusCommandHelp(const ProjectState& s, int row) {
         case 2:
             return EditText::HelpStartAddress;
         case 3:
-            if (s.BusType == 0) return EditText::HelpDataCountDeviceNet;
-            if (s.BusType == 1) return EditText::HelpDataCountProfibus;
+            if (s.BusType == kBusTypeDeviceNet) return EditText::HelpDataCountDeviceNet;
+            if (s.BusType == kBusTypeProfibus) return EditText::HelpDataCountProfibus;
             if (s.BusType == kBusTypeProfinet) return EditText::HelpDataCountProfinet;
             return std::nullopt;
         case 4:
@@ -101,7 +101,7 @@ HelpId ModbusCommandHelp(const ProjectState& s, int row) {
         case 6:
             return kEmptyText;
         case 7:
-            if (s.BusType == 3) return EditText::HelpDataFilter;
+            if (s.BusType == kBusTypeProfibusAdaptive) return EditText::HelpDataFilter;
             if (s.DataFilterMode) return EditText::HelpRegisterBytes;
             return EditText::HelpByteSwap;
         case 8:

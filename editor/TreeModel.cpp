@@ -84,13 +84,13 @@ std::vector<TreeItem> BuildTreeRoots(const ProjectState& state) {
                 roots.push_back(Root(LoadString(ViewText::Subnet3), ItemKind::Subnet, 3));
             }
             break;
-        case 0:
-        case 1:
-        case 3:
+        case kBusTypeDeviceNet:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             roots.push_back(Root(LoadString(ViewText::FieldBusRoot), ItemKind::Root, 0));
             roots.push_back(Root(LoadString(ViewText::Subnet), ItemKind::Subnet, 0));
             break;
-        case 4:
+        case kBusTypeEthernet:
             roots.push_back(Root(LoadString(ViewText::Ethernet), ItemKind::Root, 0));
             roots.push_back(Root("__1", ItemKind::Subnet, 0));
             roots.push_back(Root("__2", ItemKind::Subnet, 1));
@@ -108,11 +108,11 @@ bool SubnetShowsChildren(const Project& project, int slot) {
         case kBusTypeProfinet:
             if (slot < 1 || slot > project.m_State.LastSlot()) return false;
             return subnet.m_strProtocol == ValueText::ModbusMaster || IsUserConfigPolling(subnet);
-        case 0:
-        case 1:
-        case 3:
+        case kBusTypeDeviceNet:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             return slot == 0 && subnet.m_strProtocol == ValueText::ModbusMaster;
-        case 4:
+        case kBusTypeEthernet:
             return slot <= 1 && project.m_Config[0].m_strProtocol == ValueText::ModbusMaster;
         default:
             return false;

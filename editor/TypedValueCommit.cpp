@@ -214,12 +214,12 @@ void CommitStartAddress(INSTRUCTION& cmd, const std::string& text, UserPrompt& p
 std::int64_t CountLimit(int busType, const std::string& fc) {
     const bool bits = Is(fc, {"1", "2", "15"});
     switch (busType) {
-        case 0:
+        case kBusTypeDeviceNet:
             return bits ? 400 : 36;
-        case 1:
-        case 3:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             return bits ? 400 : 56;
-        case 4:
+        case kBusTypeEthernet:
             return INT64_MAX;
         default:
             return bits ? 2000 : 127;
@@ -250,7 +250,7 @@ void CommitDataCount(const Project& p, INSTRUCTION& cmd, const std::string& text
 
 // The mapping ranges of the other gateway families.
 bool InOtherFamilyRange(int busType, bool read, std::int64_t a) {
-    if (read) return busType == 0 ? a >= 0x2 && a <= 0x9F : a >= 0 && a <= 0x6F;
+    if (read) return busType == kBusTypeDeviceNet ? a >= 0x2 && a <= 0x9F : a >= 0 && a <= 0x6F;
     return (a >= 0 && a <= 0x9F) || (a >= kOutputAreaStart && a <= 0x406F);
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kBusTypeDeviceNet = 0;
-
 MappingResult Silent(MappingCode code) {
     MappingResult r;
     r.code = code;

@@ -44,7 +44,7 @@ std::int64_t StatusBlockStart(const StatusBlockSizes& blocks, int subnet) {
 std::int64_t RegisterReadBytesPerValue(const Project& project, const INSTRUCTION& command) {
     if (command.m_strByteSwap == ValueText::LowByte) return 1;
     if (command.m_strByteSwap == ValueText::HighByte &&
-        (project.m_State.DataFilterMode || project.m_State.BusType == 3))
+        (project.m_State.DataFilterMode || project.m_State.BusType == kBusTypeProfibusAdaptive))
         return 1;
     return 2;
 }

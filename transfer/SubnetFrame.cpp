@@ -44,8 +44,8 @@ void PutPolling(std::uint8_t* f, const Block& block) {
 }  // namespace
 
 SubnetFrameForm SubnetFormFor(const ProjectState& state) {
-    return state.BusType == 3 || state.ExtendedSubnetParams ? SubnetFrameForm::Extended
-                                                            : SubnetFrameForm::Normal;
+    return state.BusType == kBusTypeProfibusAdaptive || state.ExtendedSubnetParams ? SubnetFrameForm::Extended
+                                                                                   : SubnetFrameForm::Normal;
 }
 
 ByteVector BuildSubnetFrame(const CONFIG& config, int slot, std::int32_t busType, SubnetFrameForm form) {
