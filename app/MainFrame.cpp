@@ -14,6 +14,7 @@
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
 #include "app/ToolbarArt.h"
+#include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
 #include "mapping/ui/MappingDialogs.h"
@@ -247,7 +248,7 @@ bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
 void MainFrame::CommitPendingEdit() {
     if (m_view) m_view->CommitOpenEdit();
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus->GetId() == IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
+    if (focus && focus->GetId() == InPlaceEditors::IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
         m_bottomBar->Info()->SetFocus();
 }
 
