@@ -3,25 +3,23 @@
 #include "res/StringTable.h"
 #include "res/ViewText.h"
 
+namespace {
+
+struct FunctionCodeNameId {
+    long long functionCode;
+    int nameId;
+};
+
+constexpr FunctionCodeNameId kNames[] = {
+    {1, ViewText::FunctionName01},  {2, ViewText::FunctionName02},  {3, ViewText::FunctionName03},
+    {4, ViewText::FunctionName04},  {5, ViewText::FunctionName05},  {6, ViewText::FunctionName06},
+    {15, ViewText::FunctionName15}, {16, ViewText::FunctionName16},
+};
+
+}  // namespace
+
 std::string FunctionCodeName(long long functionCode) {
-    switch (functionCode) {
-        case 1:
-            return LoadString(ViewText::FunctionName01);
-        case 2:
-            return LoadString(ViewText::FunctionName02);
-        case 3:
-            return LoadString(ViewText::FunctionName03);
-        case 4:
-            return LoadString(ViewText::FunctionName04);
-        case 5:
-            return LoadString(ViewText::FunctionName05);
-        case 6:
-            return LoadString(ViewText::FunctionName06);
-        case 15:
-            return LoadString(ViewText::FunctionName15);
-        case 16:
-            return LoadString(ViewText::FunctionName16);
-        default:
-            return {};
-    }
+    for (const auto& name : kNames)
+        if (name.functionCode == functionCode) return LoadString(name.nameId);
+    return {};
 }
