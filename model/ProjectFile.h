@@ -59,7 +59,6 @@ public:
 inline constexpr ArchiveClass kFieldBusClass{"FIELDBUS", 1};
 inline constexpr ArchiveClass kConfigClass{"CONFIG", 1};
 inline constexpr std::int32_t kLayoutMarker = 200;
-inline constexpr std::int32_t kConfigFileVersion = 300;
 
 // Refuses (ok == false) a file that does not fit the layout or whose counts
 // are out of range; trailing bytes after the last record are ignored.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/NumberText.h"
+#include "model/RecordFields.h"
 #include "model/ValueText.h"
 
 namespace {
@@ -16,137 +17,92 @@ const std::string kReceiveOnlyLength = "128";
 const std::string kOneByte = "1";
 const std::string kTwoBytes = "2";
 
-// Version 0xFFFFFFFF is read by the file reader as the full layout, so it is
-// compared unsigned here as well; a signed test would treat it as an old file.
-bool HasVersion200Members(std::int32_t version) {
-    return static_cast<std::uint32_t>(version) >= 200;
+// The load takes a file older than the extended layout as the reader left it,
+// members that it lacks included (empty texts, zero frames). The members added
+// with the extended layout keep their live values unless the file stores them.
+bool LoadTakes(std::uint32_t since, std::int32_t version) {
+    return since < LayoutVersion::Extended || Field::Stores(since, version);
 }
 
-void CopyAlways(CONFIG& to, const CONFIG& from) {
-    to.m_strProtocol = from.m_strProtocol;
+// Copies the members a field table describes from a loaded record into a live one.
+class RecordCopier {
+public:
+    explicit RecordCopier(std::int32_t version = Field::kUnversioned) : m_version(version) {}
 
-    MASTERPARAM& m = to.m_master;
-    const MASTERPARAM& fm = from.m_master;
-    m.m_strBaudRate = fm.m_strBaudRate;
-    m.m_strDataBits = fm.m_strDataBits;
-    m.m_strParity = fm.m_strParity;
-    m.m_strStopBits = fm.m_strStopBits;
-    m.m_strTransMode = fm.m_strTransMode;
-    m.m_strRespTimeout = fm.m_strRespTimeout;
-    m.m_strPollDelay = fm.m_strPollDelay;
-    m.m_strOutputMode = fm.m_strOutputMode;
-    m.m_strOutputPulse = fm.m_strOutputPulse;
-    m.m_strScanRate = fm.m_strScanRate;
+    template <class Fields, class R>
+    void Walk(const Fields& fields, R& to, const R& from) const {
+        Field::ForEach(fields, [&](const auto& entry) { Copy(entry, to, from); });
+    }
 
-    SLAVEPARAM& s = to.m_slave;
-    const SLAVEPARAM& fs = from.m_slave;
-    s.m_strBaudRate = fs.m_strBaudRate;
-    s.m_strDataBits = fs.m_strDataBits;
-    s.m_strParity = fs.m_strParity;
-    s.m_strStopBits = fs.m_strStopBits;
-    s.m_strSlaveAddress = fs.m_strSlaveAddress;
-    s.m_strTransMode = fs.m_strTransMode;
+private:
+    template <class R>
+    void Copy(const Field::TextEntry<R>& entry, R& to, const R& from) const {
+        if (LoadTakes(entry.since, m_version)) to.*entry.member = from.*entry.member;
+    }
+    template <class R>
+    void Copy(const Field::IntEntry<R>& entry, R& to, const R& from) const {
+        to.*entry.member = from.*entry.member;
+    }
+    template <class R, std::size_t N>
+    void Copy(const Field::BytesEntry<R, N>& entry, R& to, const R& from) const {
+        if (LoadTakes(entry.since, m_version)) to.*entry.member = from.*entry.member;
+    }
+    template <class R, class Sub, class Fields>
+    void Copy(const Field::RecordEntry<R, Sub, Fields>& entry, R& to, const R& from) const {
+        Walk(*entry.table, to.*entry.member, from.*entry.member);
+    }
+    // Entries beyond the loaded count are not part of the file and stay as they are.
+    template <class R, class Element, std::size_t N, class Fields>
+    void Copy(const Field::ArrayEntry<R, Element, N, Fields>& entry, R& to, const R& from) const {
+        for (int i = 0; i < Field::InUse(entry, from); ++i)
+            Walk(*entry.table, (to.*entry.member)[i], (from.*entry.member)[i]);
+    }
+    // The live record keeps its own version; the state goes to the project state.
+    template <class R>
+    void Copy(const Field::VersionEntry<R>&, R&, const R&) const {}
+    template <class R>
+    void Copy(const Field::StateEntry&, R&, const R&) const {}
 
-    USERPARAM& u = to.m_user;
-    const USERPARAM& fu = from.m_user;
-    u.m_strBaudRate = fu.m_strBaudRate;
-    u.m_strDataBits = fu.m_strDataBits;
-    u.m_strParity = fu.m_strParity;
-    u.m_strStopBits = fu.m_strStopBits;
-    u.m_strTransMode = fu.m_strTransMode;
-    u.m_strRespTimeout = fu.m_strRespTimeout;
-    u.m_strPollDelay = fu.m_strPollDelay;
-    u.m_strOutputMode = fu.m_strOutputMode;
-    u.m_strOutputPulse = fu.m_strOutputPulse;
-    u.m_strScanRate = fu.m_strScanRate;
-    u.m_strControlMode = fu.m_strControlMode;
-    u.m_strCharTimeout = fu.m_strCharTimeout;
-    u.m_strFrameLength = fu.m_strFrameLength;
-    u.m_strAutoSend = fu.m_strAutoSend;
-    u.m_strAutoSendCycle = fu.m_strAutoSendCycle;
-    u.m_strUseCrc = fu.m_strUseCrc;
-    u.m_strCommInterface = fu.m_strCommInterface;
-    u.m_strDebugInterface = fu.m_strDebugInterface;
-    u.m_strValidDataLength = fu.m_strValidDataLength;
-    u.m_strCommMode = fu.m_strCommMode;
-    u.m_strCharInterval = fu.m_strCharInterval;
-    u.m_strCheckMode = fu.m_strCheckMode;
+    std::int32_t m_version;
+};
 
-    CUSTOMPARAM& c = to.m_custom;
-    const CUSTOMPARAM& fc = from.m_custom;
-    c.m_strBaudRate = fc.m_strBaudRate;
-    c.m_strDataBits = fc.m_strDataBits;
-    c.m_strParity = fc.m_strParity;
-    c.m_strStopBits = fc.m_strStopBits;
-}
-
-void CopyVersion200(CONFIG& to, const CONFIG& from) {
-    to.m_master.m_strStatusWord = from.m_master.m_strStatusWord;
-    if (from.m_master.m_strAutoDemotion.empty()) {
+// Values for what an older file holds empty or stores differently.
+void FillLoadDefaults(CONFIG& to, const CONFIG& from, std::int32_t version) {
+    if (Field::Stores(LayoutVersion::Extended, version)) {
+        if (!from.m_master.m_strAutoDemotion.empty()) return;
         to.m_master.m_strAutoDemotion = ValueText::Disable;
         to.m_master.m_strDemotionTimes = kDefaultDemotionTimes;
         to.m_master.m_strDemotionTime = kDefaultDemotionTime;
     } else {
-        to.m_master.m_strAutoDemotion = from.m_master.m_strAutoDemotion;
-        to.m_master.m_strDemotionTimes = from.m_master.m_strDemotionTimes;
-        to.m_master.m_strDemotionTime = from.m_master.m_strDemotionTime;
+        for (int i = 0; i < from.CommandsInUse(); ++i) to.m_command[i].m_strByteSwap = ValueText::NoSwap;
     }
-
-    to.m_slave.m_strStatusWord = from.m_slave.m_strStatusWord;
-    to.m_slave.m_strByteSwap = from.m_slave.m_strByteSwap;
-    to.m_slave.m_strReserved1 = from.m_slave.m_strReserved1;
-    to.m_slave.m_strReserved2 = from.m_slave.m_strReserved2;
-    to.m_slave.m_strReserved3 = from.m_slave.m_strReserved3;
-
-    to.m_user.m_strStatusWord = from.m_user.m_strStatusWord;
-    to.m_user.m_strMapAddress = from.m_user.m_strMapAddress;
-    to.m_user.m_strMapLength = from.m_user.m_strMapLength;
-    to.m_user.m_strReserved1 = from.m_user.m_strReserved1;
-    to.m_user.m_strReserved2 = from.m_user.m_strReserved2;
-    to.m_user.m_strReserved3 = from.m_user.m_strReserved3;
-
-    to.m_custom.m_strStatusWord = from.m_custom.m_strStatusWord;
-    to.m_custom.m_strByteSwap = from.m_custom.m_strByteSwap;
-    to.m_custom.m_strReserved1 = from.m_custom.m_strReserved1;
-    to.m_custom.m_strReserved2 = from.m_custom.m_strReserved2;
-    to.m_custom.m_strReserved3 = from.m_custom.m_strReserved3;
 }
 
-void CopyCommand(INSTRUCTION& to, const INSTRUCTION& from, bool version200) {
-    to.m_strSlaveAddress = from.m_strSlaveAddress;
-    to.m_strFunctionCode = from.m_strFunctionCode;
-    to.m_strStartAddress = from.m_strStartAddress;
-    to.m_strDataCount = from.m_strDataCount;
-    to.m_strMappingAddress = from.m_strMappingAddress;
-    to.m_strBitOffset = from.m_strBitOffset;
-    to.m_strByteCount = from.m_strByteCount;
-    to.m_strByteSwap = version200 ? from.m_strByteSwap : ValueText::NoSwap;
-    to.m_strCheckType = from.m_strCheckType;
-    to.m_strScanType = from.m_strScanType;
-    to.m_nNodeIndex = from.m_nNodeIndex;
-    to.m_byFrame = from.m_byFrame;
-    if (!version200) return;
-    to.m_strCommandIndex = from.m_strCommandIndex;
-    to.m_strIndexValue = from.m_strIndexValue;
-    to.m_strFastOutput = from.m_strFastOutput;
-    to.m_strTimeoutAction = from.m_strTimeoutAction;
-    to.m_strRespByteSwap = from.m_strRespByteSwap;
-    to.m_strReserved1 = from.m_strReserved1;
-    to.m_strReserved2 = from.m_strReserved2;
-    to.m_strReserved3 = from.m_strReserved3;
+// Where the live module table travels in a file's FIELDBUS record.
+template <class T>
+struct ModuleMember {
+    T FIELDBUS::*record;
+    T ModuleTable::*live;
+};
+constexpr ModuleMember<ModuleArray> kModuleArrays[] = {
+    {&FIELDBUS::m_nInSize, &ModuleTable::InSize},   {&FIELDBUS::m_nInStart, &ModuleTable::InStart},
+    {&FIELDBUS::m_nOutSize, &ModuleTable::OutSize}, {&FIELDBUS::m_nOutStart, &ModuleTable::OutStart},
+    {&FIELDBUS::m_nRowKind, &ModuleTable::RowKind},
+};
+constexpr ModuleMember<std::int32_t> kModuleCounts[] = {
+    {&FIELDBUS::m_nInCount, &ModuleTable::InCount},
+    {&FIELDBUS::m_nOutCount, &ModuleTable::OutCount},
+    {&FIELDBUS::m_nModuleRowCount, &ModuleTable::RowCount},
+};
+
+void TakeModules(ModuleTable& to, const FIELDBUS& from) {
+    for (const auto& m : kModuleArrays) to.*m.live = from.*m.record;
+    for (const auto& m : kModuleCounts) to.*m.live = from.*m.record;
 }
 
-void CopyFieldBusTexts(FIELDBUS& to, const FIELDBUS& from) {
-    to.m_strBusName = from.m_strBusName;
-    to.m_strDeviceNetAddress = from.m_strDeviceNetAddress;
-    to.m_strInputBytes = from.m_strInputBytes;
-    to.m_strOutputBytes = from.m_strOutputBytes;
-    to.m_strIpMode = from.m_strIpMode;
-    to.m_strIpAddress = from.m_strIpAddress;
-    to.m_strSubnetMask = from.m_strSubnetMask;
-    to.m_strGateway = from.m_strGateway;
-    to.m_strDns1 = from.m_strDns1;
-    to.m_strDns2 = from.m_strDns2;
+void PutModules(FIELDBUS& to, const ModuleTable& from) {
+    for (const auto& m : kModuleArrays) to.*m.record = from.*m.live;
+    for (const auto& m : kModuleCounts) to.*m.record = from.*m.live;
 }
 
 std::int64_t SaturatingDouble(std::int64_t n) {
@@ -176,41 +132,22 @@ void ApplyLoadedState(ProjectState& state, const LoadedProject& loaded) {
 
 void LoadProjectObjects(Project& project, const LoadedProject& loaded) {
     const FIELDBUS& bus = loaded.fieldBus;
-    CopyFieldBusTexts(project.m_FieldBus, bus);
+    RecordCopier().Walk(Field::kFieldBusTexts, project.m_FieldBus, bus);
     project.m_State.PlcAddressMode = bus.m_nModuleRowCount > 1;
+    TakeModules(project.m_Modules, bus);
 
-    ModuleTable& modules = project.m_Modules;
-    modules.InSize = bus.m_nInSize;
-    modules.InStart = bus.m_nInStart;
-    modules.OutSize = bus.m_nOutSize;
-    modules.OutStart = bus.m_nOutStart;
-    modules.RowKind = bus.m_nRowKind;
-    modules.InCount = bus.m_nInCount;
-    modules.OutCount = bus.m_nOutCount;
-    modules.RowCount = bus.m_nModuleRowCount;
-
-    const bool version200 = HasVersion200Members(loaded.LoadedConfigVersion);
+    const std::int32_t version = loaded.LoadedConfigVersion;
+    const RecordCopier copier(version);
     // On the PROFINET gateway slot 0 of the file is not part of the project and the live
     // slot 0 stays as it is. The other gateway families keep their one serial line in
     // slot 0, so it is loaded there; skipping it would lose that subnet on the next save.
     const int firstSlot = loaded.BusType == kBusTypeProfinet ? 1 : 0;
     for (int k = firstSlot; k < kSlotCount; ++k) {
-        CONFIG& to = project.m_Config[k];
-        const CONFIG& from = loaded.config[k];
-        CopyAlways(to, from);
-        if (version200) CopyVersion200(to, from);
-
-        to.m_nNodeCount = from.m_nNodeCount;
-        to.m_nCommandCount = from.m_nCommandCount;
-        for (int i = 0; i < from.NodesInUse(); ++i) {
-            to.m_node[i].m_strAddress = from.m_node[i].m_strAddress;
-            to.m_node[i].m_strName = from.m_node[i].m_strName;
-        }
-        for (int i = 0; i < from.CommandsInUse(); ++i)
-            CopyCommand(to.m_command[i], from.m_command[i], version200);
+        copier.Walk(Field::kConfig, project.m_Config[k], loaded.config[k]);
+        FillLoadDefaults(project.m_Config[k], loaded.config[k], version);
     }
 
-    if (!version200) UpgradeReceiveOnlyMapping(project);
+    if (!Field::Stores(LayoutVersion::Extended, version)) UpgradeReceiveOnlyMapping(project);
     RecalcByteCounts(project);
 }
 
@@ -272,16 +209,8 @@ ProjectFileImage BuildSaveObjects(const Project& project) {
 
     // The module members come from the live module table, not from the copies
     // inside the live FIELDBUS, which nothing keeps up to date.
-    CopyFieldBusTexts(image.fieldBus, project.m_FieldBus);
-    const ModuleTable& modules = project.m_Modules;
-    image.fieldBus.m_nInSize = modules.InSize;
-    image.fieldBus.m_nInStart = modules.InStart;
-    image.fieldBus.m_nOutSize = modules.OutSize;
-    image.fieldBus.m_nOutStart = modules.OutStart;
-    image.fieldBus.m_nRowKind = modules.RowKind;
-    image.fieldBus.m_nInCount = modules.InCount;
-    image.fieldBus.m_nOutCount = modules.OutCount;
-    image.fieldBus.m_nModuleRowCount = modules.RowCount;
+    RecordCopier().Walk(Field::kFieldBusTexts, image.fieldBus, project.m_FieldBus);
+    PutModules(image.fieldBus, project.m_Modules);
 
     for (int k = 0; k < kSlotCount; ++k) {
         const CONFIG& c = project.m_Config[k];

@@ -12,9 +12,10 @@ inline constexpr std::string_view ModbusSlave = "Modbus Slave";
 inline constexpr std::string_view CustomProtocol = "Custom Protocol";
 inline constexpr std::string_view UserConfig = "User Config";
 
-// m_strCommMode of a User Config subnet.
+// m_strCommMode of a User Config subnet; an upload also brings the transmission mode.
 inline constexpr std::string_view PollMode = "Poll Mode";
 inline constexpr std::string_view ReceivingOnlyMode = "Receiving Only Mode ";  // the trailing blank is stored
+inline constexpr std::string_view TransmissionType = "Transmission Type";
 
 // Switches: status word, Auto Demotion, Fast Output, automatic send, CRC use, valid data length.
 inline constexpr std::string_view Enable = "Enable";

@@ -19,8 +19,8 @@ inline constexpr std::uint8_t kProtocolMaster = 0;
 inline constexpr std::uint8_t kProtocolSlave = 1;
 inline constexpr std::uint8_t kProtocolCustom = 2;
 inline constexpr std::uint8_t kProtocolUserPoll = 3;
+inline constexpr std::uint8_t kProtocolUserTransmission = 4;  // only ever read back
 inline constexpr std::uint8_t kProtocolUserReceiveOnly = 5;
-
 
 // The serial path picks the form from the project; the UDP transfer always sends the normal form.
 SubnetFrameForm SubnetFormFor(const ProjectState& state);

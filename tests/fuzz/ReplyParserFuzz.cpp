@@ -1,4 +1,5 @@
-// The parsers of the gateway's replies, which read what any host on the LAN may send.
+// The parsers of the gateway's replies, which read what any host on the LAN (or anything on
+// the serial line) may send.
 #include <cstdint>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "transfer/DeviceFrame.h"
 #include "transfer/ParameterBlock.h"
 #include "transfer/ReplyParser.h"
+#include "transfer/SerialReplyParser.h"
 #include "transfer/UploadBatch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,6 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ParseReplyFrame(packet, asked, *tables);
         }
     }
+
+    // The serial line carries the frames bare.
+    DownloadReplyData download;
+    ParseDownloadReply(packet, download);
+    ParseUploadReply(packet, asked, *tables);
 
     ParseUploadBatchReply(packet, asked.slot, asked.index, (data[0] >> 3) & 0x0F, *tables);
     ParseDemotionAnswer(packet, asked.slot);

@@ -172,6 +172,10 @@ protected:
         s.config = config.get();
         s.programFolder = kBesideFolder;
         s.watchTiming = {std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
+        // Tests never leave the machine: no Internet check or page fetch reaches a real host,
+        // even when a test sets a site address.
+        s.internetCheck = [] { return false; };
+        s.fetchPage = [](const std::string&) { return std::optional<std::string>(); };
         return s;
     }
 
