@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "mapping/Automap.h"
+#include "model/NumberText.h"
 #include "model/ValueText.h"
 #include "res/MappingText.h"
+#include "res/StringTable.h"
+#include "res/TextFormat.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
@@ -265,8 +268,15 @@ TEST(Automap, CommandOfSeveralNodesIsPlacedOncePerNode) {
     ExpectMapped(p, {{1, 0, "2", "2", ""}, {1, 1, "9", "", ""}});
 }
 
-TEST(Automap, ReceiveOnlyLengthMustNotBeNegative) {
-    for (const char* length : {"-1", "-20", "abc"}) {
+// A receive-only block's length is a count like the number of data: "-1" (not
+// filled in), a negative length or one without digits is refused by name before
+// anything moves, not reported as a mapping out of range.
+TEST(Automap, ReceiveOnlyLengthMustBeANumberNotBelowZero) {
+    constexpr const char* kSubnet1 =
+        "Auto mapping fails. Reason: For Subnet 1 , the mapping data length must be a number not less than "
+        "0. "
+        "Please fill in the correct parameter!";
+    for (const char* length : {"-1", "-20", "abc", "", " ", "-"}) {
         SCOPED_TRACE(length);
         Project p = EmptyProject();
         Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength =
@@ -274,13 +284,54 @@ TEST(Automap, ReceiveOnlyLengthMustNotBeNegative) {
         const Project before = p;
         const MappingResult r = Automap(p, false);
         EXPECT_EQ(r.code, MappingCode::MapLengthInvalid);
-        EXPECT_EQ(r.message, kOutOfRange);
+        EXPECT_EQ(r.messageId, MappingText::AutomapMapLengthInvalid);
+        EXPECT_EQ(r.message, kSubnet1);
+        EXPECT_EQ(r.slot, 1);
+        EXPECT_EQ(r.command, -1);
         EXPECT_TRUE(p == before);
     }
-    Project p = EmptyProject();
-    Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "";
-    ASSERT_TRUE(Automap(p, false).Passed()) << "an empty length reads as 0";
-    EXPECT_EQ(p.m_Config[1].m_user.m_strMapAddress, "0");
+    for (const char* length : {"0", " 12", "+3"}) {
+        SCOPED_TRACE(length);
+        Project p = EmptyProject();
+        Subnet(p, 2, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength =
+            length;
+        Subnet(p, 3, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "1";
+        ASSERT_TRUE(Automap(p, false).Passed());
+        EXPECT_EQ(p.m_Config[2].m_user.m_strMapAddress, "0");
+        EXPECT_EQ(p.m_Config[3].m_user.m_strMapAddress, FormatHex(ParseDecimal(length)));
+    }
+}
+
+TEST(Automap, ReceiveOnlyLengthIsCheckedInSlotOrderWithTheCommands) {
+    struct Case {
+        const char* name;
+        int masterSlot;  // holds a command without a number of data
+        int receiveSlot;
+        std::int32_t model;
+        MappingCode code;
+        int slot;
+    } cases[] = {
+        {"length of slot 1 before the command of slot 2", 2, 1, kModelThreeSubnets,
+         MappingCode::MapLengthInvalid, 1},
+        {"command of slot 1 before the length of slot 3", 1, 3, kModelThreeSubnets,
+         MappingCode::DataCountEmpty, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = EmptyProject(c.model);
+        AddCommand(Subnet(p, c.masterSlot, ValueText::ModbusMaster), "1", "3", "");
+        Subnet(p, c.receiveSlot, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode)
+            .m_user.m_strMapLength = "-1";
+        const MappingResult r = Automap(p, false);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.slot, c.slot);
+        if (c.code == MappingCode::MapLengthInvalid) {
+            EXPECT_EQ(r.message, FormatText(LoadString(MappingText::AutomapMapLengthInvalid), {"1"}));
+        }
+    }
+    Project p = EmptyProject(kModelTwoSubnets);
+    Subnet(p, 3, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "-1";
+    EXPECT_TRUE(Automap(p, false).Passed()) << "slot 3 is not part of the two-subnet model";
 }
 
 TEST(Automap, HugeCountIsOutOfRangeWithoutOverflow) {
