@@ -4,6 +4,7 @@
 
 #include "export/SheetParts.h"
 #include "model/SubnetProtocol.h"
+#include "model/ValueText.h"
 #include "res/ExportText.h"
 #include "res/StringTable.h"
 #include "res/ViewText.h"
@@ -12,7 +13,6 @@ namespace {
 
 using C = CellForm;
 
-constexpr std::string_view kDeviceNet = "DeviceNet";
 constexpr std::string_view kProfibus = "Profibus";
 constexpr std::string_view kFirstSubnet = "1";
 
@@ -31,7 +31,7 @@ void FillKqCommandList(const Project& project, SheetWriter sheet) {
 void FillKqFieldBus(const Project& project, SheetWriter sheet) {
     const FIELDBUS& bus = project.m_FieldBus;
     if (project.m_State.BusType == kBusTypeDeviceNet) {
-        sheet.Put(2, 1, kDeviceNet);
+        sheet.Put(2, 1, ValueText::DeviceNet);
         sheet.PutStored(2, 2, bus.m_strDeviceNetAddress, C::OrEmpty);
     } else if (project.m_State.BusType == kBusTypeProfibus) {
         sheet.Put(2, 1, kProfibus);
