@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "res/CommandTable.h"
+
 namespace {
 
 struct Line {
@@ -14,8 +16,10 @@ struct Line {
 
 // Every line of every list; the size keeps a text's bytes exactly, an embedded NUL included.
 #define STRING(id, name, text) {id, std::string_view(text, sizeof(text) - 1)},
+#define COMMAND(name, text) STRING(Cmd::name, name, text)
 constexpr Line kLines[] = {
 #include "res/strings/app.inc"
+#include "res/strings/commands.inc"
 #include "res/strings/edit.inc"
 #include "res/strings/export.inc"
 #include "res/strings/mapping.inc"
@@ -23,6 +27,7 @@ constexpr Line kLines[] = {
 #include "res/strings/transfer.inc"
 #include "res/strings/view.inc"
 };
+#undef COMMAND
 #undef STRING
 
 // 0, or an id that has more than one line: each id is named once.

@@ -10,7 +10,8 @@
 // from them: app.inc gives AppText::Name (res/AppText.h), view.inc ViewText, edit.inc EditText,
 // mapping.inc MappingText, netservices.inc NetText, transfer.inc TransferText and export.inc
 // ExportText. Code names an id by its constant (LoadString(ViewText::ModbusMaster)), never by
-// its number.
+// its number. The commands' texts (commands.inc) are COMMAND(Name, "text") lines: their ids are
+// the command ids Cmd::Name of res/CommandTable.h.
 //
 // An id without an entry gives an empty text, so a missing entry shows as a blank
 // instead of stopping the program.

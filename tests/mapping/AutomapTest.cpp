@@ -351,11 +351,12 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
         bool fits;
         int messageId;
         bool modified;
+        PromptIcon icon;  // success is information, a refusal an exclamation mark
     } cases[] = {
-        {false, true, MappingText::AutomapDone, true},
-        {true, true, 0, false},
-        {false, false, MappingText::MappingOutOfRange, false},
-        {true, false, MappingText::MappingOutOfRange, false},
+        {false, true, MappingText::AutomapDone, true, PromptIcon::Information},
+        {true, true, 0, false, PromptIcon::Information},
+        {false, false, MappingText::MappingOutOfRange, false, PromptIcon::Exclamation},
+        {true, false, MappingText::MappingOutOfRange, false, PromptIcon::Exclamation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "silent " << c.silent << " fits " << c.fits);
@@ -375,6 +376,7 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
             ASSERT_EQ(prompt.asked.size(), 1u);
             EXPECT_EQ(prompt.asked[0].id, c.messageId);
             EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
+            EXPECT_EQ(prompt.asked[0].icon, c.icon);
         }
     }
 }
