@@ -5,26 +5,23 @@
 #include "editor/EditValues.h"
 #include "editor/GridRowNames.h"
 #include "editor/TreeModel.h"
+#include "model/ValueText.h"
+#include "res/EditText.h"
 
 // The commit rules of the subnet rows that offer choices.
 
 namespace {
-
-constexpr int kWarningCaption = 485;
-constexpr int kProtocolQuestion = 484;
-constexpr int kCommModeQuestion = 62024;
-constexpr int kSevenBitMessage = 64089;
 
 // The gateway runs 7 data bits neither with no parity and one stop bit nor in RTU
 // (Custom Protocol has no transmission mode, so only the first part applies).
 bool SevenBitConflict(const std::string& dataBits, const std::string& parity, const std::string& stopBits,
                       const std::string* transMode) {
     if (dataBits != "7") return false;
-    return (parity == "None" && stopBits == "1") || (transMode && *transMode == EditValue::Rtu);
+    return (parity == ValueText::None && stopBits == "1") || (transMode && *transMode == ValueText::Rtu);
 }
 
 bool AskWarning(UserPrompt& prompt, int id) {
-    return prompt.ConfirmCaptioned(kWarningCaption, id);
+    return prompt.ConfirmCaptioned(EditText::Warning, id);
 }
 
 SerialFields Serial(CommitContext& c) {
@@ -54,9 +51,9 @@ void SelectProtocol(CommitContext& c, const std::string& choice) {
     const std::string old = subnet.m_strProtocol;
     const bool hadChildren = SubnetShowsChildren(c.project, c.target.slot) && subnet.NodesInUse() > 0;
     subnet.m_strProtocol = choice;
-    const bool oldHadBranch = old == EditValue::ModbusMaster || old == EditValue::UserConfig;
+    const bool oldHadBranch = old == ValueText::ModbusMaster || old == ValueText::UserConfig;
     if (old != choice && oldHadBranch && hadChildren) {
-        if (AskWarning(c.prompt, kProtocolQuestion))
+        if (AskWarning(c.prompt, EditText::ProtocolChangeQuestion))
             EmptySubnet(subnet);
         else
             subnet.m_strProtocol = old;
@@ -81,14 +78,14 @@ void CloseDataBits(CommitContext& c, const std::string& choice) {
     const SerialFields serial = Serial(c);
     if (SevenBitConflict(choice, *serial.parity, *serial.stopBits, serial.transMode)) {
         *serial.dataBits = "8";
-        c.prompt.Message(kSevenBitMessage);
+        c.prompt.Message(EditText::SevenDataBits);
     }
 }
 
 void SelectParity(CommitContext& c, const std::string& choice) {
     const SerialFields serial = Serial(c);
     if (SevenBitConflict(*serial.dataBits, choice, *serial.stopBits, serial.transMode))
-        c.prompt.Message(kSevenBitMessage);
+        c.prompt.Message(EditText::SevenDataBits);
     else
         *serial.parity = choice;
 }
@@ -96,7 +93,7 @@ void SelectParity(CommitContext& c, const std::string& choice) {
 void SelectStopBits(CommitContext& c, const std::string& choice) {
     const SerialFields serial = Serial(c);
     if (SevenBitConflict(*serial.dataBits, *serial.parity, choice, serial.transMode))
-        c.prompt.Message(kSevenBitMessage);
+        c.prompt.Message(EditText::SevenDataBits);
     else
         *serial.stopBits = choice;
 }
@@ -106,28 +103,28 @@ void SelectTransMode(CommitContext& c, const std::string& choice) {
     const SerialFields serial = Serial(c);
     if (!serial.transMode) return;
     if (SevenBitConflict(*serial.dataBits, *serial.parity, *serial.stopBits, &choice)) {
-        c.prompt.Message(kSevenBitMessage);
+        c.prompt.Message(EditText::SevenDataBits);
         return;
     }
     *serial.transMode = choice;
     CONFIG& subnet = c.Subnet();
-    if (!IsModbusMaster(subnet) || (choice != EditValue::Rtu && choice != EditValue::Ascii)) return;
-    const std::string check(choice == EditValue::Rtu ? EditValue::Crc : EditValue::Lrc);
+    if (!IsModbusMaster(subnet) || (choice != ValueText::Rtu && choice != ValueText::Ascii)) return;
+    const std::string check(choice == ValueText::Rtu ? ValueText::Crc : ValueText::Lrc);
     for (int i = 0; i < subnet.CommandsInUse(); ++i) subnet.m_command[i].m_strCheckType = check;
 }
 
 // Fast output exists only in Change of Value.
 void SelectOutputMode(CommitContext& c, const std::string& choice) {
     *Timing(c).outputMode = choice;
-    if (choice == EditValue::ChangeOfValue) return;
+    if (choice == ValueText::ChangeOfValue) return;
     CONFIG& subnet = c.Subnet();
     for (int i = 0; i < subnet.CommandsInUse(); ++i)
-        subnet.m_command[i].m_strFastOutput = std::string(EditValue::Disable);
+        subnet.m_command[i].m_strFastOutput = std::string(ValueText::Disable);
 }
 
 // The Output Pulse row is editable only under Pulse Output.
 void CloseOutputMode(CommitContext& c, const std::string&) {
-    c.result.pulseOutput = *Timing(c).outputMode == EditValue::PulseOutput;
+    c.result.pulseOutput = *Timing(c).outputMode == ValueText::PulseOutput;
     c.result.Redraw(SubnetRow::OutputPulse);
 }
 
@@ -137,11 +134,11 @@ void SelectCommMode(CommitContext& c, const std::string& choice) {
     CONFIG& subnet = c.Subnet();
     const bool hadChildren = SubnetShowsChildren(c.project, c.target.slot) && subnet.NodesInUse() > 0;
     subnet.m_user.m_strCommMode = choice;
-    if (choice != EditValue::PollMode && hadChildren) {
-        if (AskWarning(c.prompt, kCommModeQuestion))
+    if (choice != ValueText::PollMode && hadChildren) {
+        if (AskWarning(c.prompt, EditText::CommModeChangeQuestion))
             EmptySubnet(subnet);
         else
-            subnet.m_user.m_strCommMode = std::string(EditValue::PollMode);
+            subnet.m_user.m_strCommMode = std::string(ValueText::PollMode);
     }
     BranchAndPageChanged(c);
 }
@@ -183,12 +180,12 @@ void SelectAutoSend(CommitContext& c, const std::string& choice) {
 
 // The combo box opens on the stored choice, so closing it keeps what it shows.
 void CloseUseCrc(CommitContext& c, const std::string& choice) {
-    if (choice == EditValue::Enable || choice == EditValue::Disable) c.Subnet().m_user.m_strUseCrc = choice;
+    if (choice == ValueText::Enable || choice == ValueText::Disable) c.Subnet().m_user.m_strUseCrc = choice;
 }
 
 // The row below shows the interface the subnet does not use.
 void CloseInterface(CommitContext& c, const std::string& choice) {
-    if (choice == EditValue::Rs485 || choice == EditValue::Rs232)
+    if (choice == ValueText::Rs485 || choice == ValueText::Rs232)
         c.Subnet().m_user.m_strCommInterface = choice;
     c.result.Redraw(FamilyUserRow::OtherInterface);
 }

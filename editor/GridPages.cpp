@@ -3,6 +3,7 @@
 #include "editor/GridRowNames.h"
 #include "editor/SubnetRules.h"
 #include "editor/ViewTexts.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "editor/PageTables.h"
 #include "editor/RowParts.h"
 #include "editor/ViewTexts.h"
+#include "res/EditText.h"
 
 // The row tables of the Modbus Master, Modbus Slave and Custom Protocol subnet pages
 // and of a protocol the program does not know. The PROFINET gateway and the other
@@ -64,7 +65,7 @@ const std::vector<RowSpec> kMaster = Join({
          .labelId = ViewText::StatusWord,
          .value = Master<&MASTERPARAM::m_strStatusWord>,
          .grey = IsBusType3,
-         .helpId = 64013,
+         .helpId = EditText::HelpStatusWord,
          .opens = StatusWordOpen,
          .choices = Fixed<kEnableFirst>,
          .select = SelectStatusWord},
@@ -72,7 +73,7 @@ const std::vector<RowSpec> kMaster = Join({
          .labelId = ViewText::AutoDemotion,
          .value = Master<&MASTERPARAM::m_strAutoDemotion>,
          .grey = DemotionLocked,
-         .helpId = 64093,
+         .helpId = EditText::HelpAutoDemotion,
          .opens = DemotionOpen,
          .choices = Fixed<kDisableFirst>,
          .select = SelectSwapRow},
@@ -80,14 +81,14 @@ const std::vector<RowSpec> kMaster = Join({
          .labelId = ViewText::AutoDemotionTimes,
          .value = Master<&MASTERPARAM::m_strDemotionTimes>,
          .grey = DemotionOff,
-         .helpId = 64096,
+         .helpId = EditText::HelpDemotionTimes,
          .opens = DemotionTimingOpen,
          .typed = TypedDemotionTimes},
         {.row = MasterRow::DemotionTime,
          .labelId = ViewText::AutoDemotionTime,
          .value = Master<&MASTERPARAM::m_strDemotionTime>,
          .grey = DemotionOff,
-         .helpId = 64097,
+         .helpId = EditText::HelpDemotionTime,
          .opens = DemotionTimingOpen,
          .typed = TypedDemotionTime},
     },
@@ -121,7 +122,7 @@ const std::vector<RowSpec> kSlave = Join({
          .labelId = ViewText::StatusWord,
          .value = Slave<&SLAVEPARAM::m_strStatusWord>,
          .grey = IsBusType3,
-         .helpId = 64013,
+         .helpId = EditText::HelpStatusWord,
          .opens = Not<IsBusType3>,
          .choices = Fixed<kEnableFirst>,
          .select = SelectStatusWord},
@@ -129,7 +130,7 @@ const std::vector<RowSpec> kSlave = Join({
          .labelId = ViewText::ByteSwap,
          .value = Slave<&SLAVEPARAM::m_strByteSwap>,
          .grey = IsBusType3,
-         .helpId = 396,
+         .helpId = EditText::HelpByteSwap,
          .opens = Not<IsBusType3>,
          .choices = Fixed<kByteSwaps>,
          .select = SelectSwapRow},
@@ -158,14 +159,14 @@ const std::vector<RowSpec> kCustom = Join({
         {.row = CustomRow::StatusWord,
          .labelId = ViewText::StatusWord,
          .value = Custom<&CUSTOMPARAM::m_strStatusWord>,
-         .helpId = 64013,
+         .helpId = EditText::HelpStatusWord,
          .opens = Always,
          .choices = Fixed<kEnableFirst>,
          .select = SelectStatusWord},
         {.row = CustomRow::ByteSwap,
          .labelId = ViewText::ByteSwap,
          .value = Custom<&CUSTOMPARAM::m_strByteSwap>,
-         .helpId = 396,
+         .helpId = EditText::HelpByteSwap,
          .opens = Always,
          .choices = Fixed<kByteSwaps>,
          .select = SelectSwapRow},
@@ -175,7 +176,7 @@ const std::vector<RowSpec> kCustom = Join({
 
 // Only the protocol can be chosen again.
 const std::vector<RowSpec> kUnknown = Join({
-    {ProtocolRow(), {.row = MasterRow::StatusWord, .helpId = 64013}},
+    {ProtocolRow(), {.row = MasterRow::StatusWord, .helpId = EditText::HelpStatusWord}},
     BlankHelpRows(),
 });
 

@@ -14,6 +14,8 @@
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
+#include "res/EditText.h"
 
 namespace RowParts {
 
@@ -37,8 +39,13 @@ constexpr std::array<int, SubnetRow::LabelledRows> kSubnetLabels = {
     ViewText::OutputMode,        ViewText::OutputPulse,     ViewText::ScanRate,
     ViewText::CommunicationMode, ViewText::CharInterval,    ViewText::CheckMode,
 };
-constexpr std::array<int, SubnetRow::LabelledRows> kSubnetHelp = {247, 248, 249, 250, 251, 252, 253, 254,
-                                                                  255, 504, 257, 258, 259, 260, 261};
+// Row 3's help is its label: the parity check has no text of its own.
+constexpr std::array<int, SubnetRow::LabelledRows> kSubnetHelp = {
+    EditText::HelpProtocol,         EditText::HelpBaudRate,        EditText::HelpDataBits,
+    ViewText::ParityCheck,          EditText::HelpStopBits,        EditText::HelpSlaveAddress,
+    EditText::HelpTransmissionMode, EditText::HelpResponseTimeout, EditText::HelpPollDelay,
+    EditText::HelpOutputMode,       EditText::HelpOutputPulse,     EditText::HelpScanRate,
+    EditText::HelpCommMode,         EditText::HelpCharInterval,    EditText::HelpCheckMode};
 
 }  // namespace
 
@@ -46,7 +53,7 @@ std::string Protocol(const PageContext& c) {
     return c.Subnet().m_strProtocol;
 }
 std::string Profinet(const PageContext&) {
-    return "PROFINET";
+    return "PROFINET";  // the fixed protocol of the Ethernet side
 }
 std::string NodeAddress(const PageContext& c) {
     return c.Node().m_strAddress;
@@ -171,28 +178,38 @@ bool FastOutputLocked(const PageContext& c) {
     return IsReadCode(c) || c.Subnet().m_master.m_strOutputMode != ValueText::ChangeOfValue;
 }
 
+namespace {
+List Texts(std::initializer_list<std::string_view> texts) {
+    return List(texts.begin(), texts.end());
+}
+}  // namespace
+
 const List kDataBits = {"7", "8"};
-const List kParities = {"None", "Odd", "Even", "Mark", "Space"};
+const List kParities =
+    Texts({ValueText::None, ValueText::Odd, ValueText::Even, ValueText::Mark, ValueText::Space});
 const List kStopBits = {"1", "2"};
-const List kTransModes = {"RTU", "ASCII"};
-const List kOutputModes = {"Cycle", "Forbidden", "Change of Value"};
-const List kCommModes = {"Poll Mode", "Receiving Only Mode "};
-const List kControlModes = {"Frame that got the Time Interval between Characters", "Number of bytes"};
-const List kCheckModes = {"None", "CRC Check", "Sum Check"};
-const List kEnableFirst = {"Enable", "Disable"};
-const List kDisableFirst = {"Disable", "Enable"};
-const List kByteSwaps = {"No Swap", "Double-byte Swap", "Four-byte Register Swap",
-                         "Four-byte Big-endian and Little-endian Swap"};
-const List kInterfaces = {"RS485", "RS232"};
-const List kTimeoutActions = {"Clear", "Hold"};
-const List kScanTypes = {"Fast Scan", "Slow Scan"};
+const List kTransModes = Texts({ValueText::Rtu, ValueText::Ascii});
+const List kOutputModes = Texts({ValueText::Cycle, ValueText::Forbidden, ValueText::ChangeOfValue});
+const List kCommModes = Texts({ValueText::PollMode, ValueText::ReceivingOnlyMode});
+const List kControlModes = Texts({ValueText::FrameByCharInterval, ValueText::NumberOfBytes});
+const List kCheckModes = Texts({ValueText::None, ValueText::CrcCheck, ValueText::SumCheck});
+const List kEnableFirst = Texts({ValueText::Enable, ValueText::Disable});
+const List kDisableFirst = Texts({ValueText::Disable, ValueText::Enable});
+const List kByteSwaps = Texts({ValueText::NoSwap, ValueText::DoubleByteSwap, ValueText::FourByteRegisterSwap,
+                               ValueText::FourByteEndianSwap});
+const List kDataFilters = Texts({ValueText::FullWord, ValueText::HighByte, ValueText::LowByte});
+const List kInterfaces = Texts({ValueText::Rs485, ValueText::Rs232});
+const List kTimeoutActions = Texts({ValueText::Clear, ValueText::Hold});
+const List kScanTypes = Texts({ValueText::FastScan, ValueText::SlowScan});
 
 List Protocols(const PageContext& c) {
     const int busType = c.State().BusType;
     if (busType == kBusTypeProfinet)
-        return {"Modbus Master", "Modbus Slave", "Custom Protocol", "User Config"};
-    if (busType == kBusTypeProfibusAdaptive) return {"Modbus Master", "Modbus Slave", "User Config"};
-    return {"Modbus Master", "Modbus Slave"};
+        return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::CustomProtocol,
+                      ValueText::UserConfig});
+    if (busType == kBusTypeProfibusAdaptive)
+        return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::UserConfig});
+    return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave});
 }
 
 List BaudRates(const PageContext& c) {
@@ -202,35 +219,36 @@ List BaudRates(const PageContext& c) {
 }
 
 List SwapsOrFilters(const PageContext& c) {
-    if (IsBusType3(c) || c.State().DataFilterMode) return {"Full Word", "High Byte", "Low Byte"};
+    if (IsBusType3(c) || c.State().DataFilterMode) return kDataFilters;
     return kByteSwaps;
 }
 
 int UserStatusHelp(const PageContext& c) {
-    return c.Subnet().m_user.m_strCommMode != ValueText::PollMode ? 64011 : 64013;
+    return c.Subnet().m_user.m_strCommMode != ValueText::PollMode ? EditText::HelpMapAddress
+                                                                  : EditText::HelpStatusWord;
 }
 int UserMapLengthHelp(const PageContext& c) {
-    return c.Subnet().m_user.m_strCommMode == ValueText::PollMode ? kBlankHelp : 64012;
+    return c.Subnet().m_user.m_strCommMode == ValueText::PollMode ? kBlankHelp : EditText::HelpMapLength;
 }
 int NodeHelp(const PageContext& c) {
-    return IsUserConfig(c.Subnet()) ? 262 : 263;
+    return IsUserConfig(c.Subnet()) ? EditText::HelpNodeAddress : EditText::HelpNodeSlaveAddress;
 }
 int DataCountHelp(const PageContext& c) {
     switch (c.State().BusType) {
         case kBusTypeDeviceNet:
-            return 390;
+            return EditText::HelpDataCountDeviceNet;
         case kBusTypeProfibus:
-            return 391;
+            return EditText::HelpDataCountProfibus;
         case kBusTypeProfinet:
-            return 392;
+            return EditText::HelpDataCountProfinet;
         default:
             return kNoHelp;
     }
 }
 int ByteSwapHelp(const PageContext& c) {
-    if (IsBusType3(c)) return 397;
-    if (c.State().DataFilterMode) return 395;
-    return 396;
+    if (IsBusType3(c)) return EditText::HelpDataFilter;
+    if (c.State().DataFilterMode) return EditText::HelpRegisterBytes;
+    return EditText::HelpByteSwap;
 }
 
 RowSpec ProtocolRow() {

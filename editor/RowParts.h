@@ -111,6 +111,7 @@ extern const List kCheckModes;
 extern const List kEnableFirst;
 extern const List kDisableFirst;
 extern const List kByteSwaps;
+extern const List kDataFilters;
 extern const List kInterfaces;
 extern const List kTimeoutActions;
 extern const List kScanTypes;

@@ -1,12 +1,12 @@
 #include "editor/TreeModel.h"
 
 #include "editor/ViewTexts.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr std::int64_t kGeneralCommandBase = 100;
 
 TreeItem Root(std::string label, ItemKind kind, int slot) {
     TreeItem item;
@@ -63,7 +63,7 @@ void AddGeneralCommands(const Project& project, TreeItem& subnetItem) {
     const CONFIG& subnet = project.m_Config[subnetItem.ref.slot];
     for (int j = 1; j <= subnet.CommandsInUse(); ++j) {
         const INSTRUCTION& command = subnet.m_command[j - 1];
-        if (ParseDecimal(command.m_strFunctionCode) <= kGeneralCommandBase) continue;
+        if (!IsGeneralCommand(command)) continue;
         TreeItem* node = FindNodeItem(subnetItem, command.m_nNodeIndex);
         if (!node) continue;
         AddCommand(subnetItem, command.m_nNodeIndex, j,
@@ -89,13 +89,13 @@ std::vector<TreeItem> BuildTreeRoots(const ProjectState& state) {
                 roots.push_back(Root(LoadString(ViewText::Subnet3), ItemKind::Subnet, 3));
             }
             break;
-        case 0:
-        case 1:
-        case 3:
+        case kBusTypeDeviceNet:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             roots.push_back(Root(LoadString(ViewText::FieldBusRoot), ItemKind::Root, 0));
             roots.push_back(Root(LoadString(ViewText::Subnet), ItemKind::Subnet, 0));
             break;
-        case 4:
+        case kBusTypeEthernet:
             roots.push_back(Root(LoadString(ViewText::Ethernet), ItemKind::Root, 0));
             roots.push_back(Root("__1", ItemKind::Subnet, 0));
             roots.push_back(Root("__2", ItemKind::Subnet, 1));
@@ -119,7 +119,7 @@ std::string ItemLabel(const Project& project, const ItemRef& item) {
     if (item.index > subnet.CommandsInUse()) return {};
     const std::string& code = subnet.m_command[item.index - 1].m_strFunctionCode;
     if (!IsGeneralCommandSubnet(project, subnet)) return FunctionName(code);
-    const std::int64_t number = ParseDecimal(code) - kGeneralCommandBase;
+    const std::int64_t number = GeneralCommandNumber(code);
     return number > 0 ? LoadString(ViewText::CommandPrefix) + FormatDecimal(number) : std::string();
 }
 
@@ -130,11 +130,11 @@ bool SubnetShowsChildren(const Project& project, int slot) {
         case kBusTypeProfinet:
             if (slot < 1 || slot > project.m_State.LastSlot()) return false;
             return subnet.m_strProtocol == ValueText::ModbusMaster || IsUserConfigPolling(subnet);
-        case 0:
-        case 1:
-        case 3:
+        case kBusTypeDeviceNet:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             return slot == 0 && subnet.m_strProtocol == ValueText::ModbusMaster;
-        case 4:
+        case kBusTypeEthernet:
             return slot <= 1 && project.m_Config[0].m_strProtocol == ValueText::ModbusMaster;
         default:
             return false;
@@ -165,7 +165,7 @@ void RenumberCommands(Project& project) {
             for (int j = 0; j < subnet.CommandsInUse(); ++j) {
                 INSTRUCTION& command = subnet.m_command[j];
                 if (command.m_strSlaveAddress != subnet.m_node[i].m_strAddress) continue;
-                if (userPoll && ParseDecimal(command.m_strFunctionCode) <= kGeneralCommandBase) continue;
+                if (userPoll && !IsGeneralCommand(command)) continue;
                 command.m_strIndexValue = FormatDecimal(counter++);
             }
         }

@@ -12,19 +12,14 @@
 #include "model/GeneralCommand.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
+#include "res/EditText.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 // The commit rules of the rows typed into the edit box.
 
 namespace {
-
-constexpr int kNodeRepeated = 412;
-constexpr int kPlcAddressQuestion = 415;
-constexpr int kOutputStartMessage = 498;
-constexpr int kDataOutOfRange = 64000;
-constexpr int kMappingOutOfRange = 64025;
-constexpr int kCommandRepeated = 64028;
-constexpr int kNodePrefix = 487;
 
 // Ends (one past the last byte) of the two data areas.
 constexpr std::int64_t kInputAreaEnd = kLastInputAddress + 1;
@@ -181,13 +176,13 @@ void TypedNodeAddress(CommitContext& c, const std::string& text) {
     if (text != node.m_strAddress) {
         for (int i = 0; i < subnet.NodesInUse(); ++i)
             if (i != c.target.index - 1 && subnet.m_node[i].m_strAddress == text) {
-                c.prompt.Message(kNodeRepeated);
+                c.prompt.Message(EditText::NodeNameRepeated);
                 return;
             }
     }
     if (!DecimalIn(text, 0, kMaxNodeAddress)) return;
     node.m_strAddress = text;
-    node.m_strName = LoadString(kNodePrefix) + text;
+    node.m_strName = LoadString(ViewText::NodePrefix) + text;
     c.result.itemRenamed = true;
     for (int i = 0; i < subnet.CommandsInUse(); ++i)
         if (subnet.m_command[i].m_nNodeIndex == c.target.index) subnet.m_command[i].m_strSlaveAddress = text;
@@ -201,7 +196,7 @@ void TypedCommandNumber(CommitContext& c, const std::string& text) {
     const std::int64_t code = DecimalValue(text) + kGeneralCommandOffset;
     for (int i = 0; i < subnet.CommandsInUse(); ++i)
         if (i != c.target.index - 1 && DecimalValue(subnet.m_command[i].m_strFunctionCode) == code) {
-            c.prompt.Message(kCommandRepeated);
+            c.prompt.Message(EditText::CommandNumberRepeated);
             return;
         }
     c.Command().m_strFunctionCode = FormatDecimal(code);
@@ -214,7 +209,7 @@ void TypedStartAddress(CommitContext& c, const std::string& text) {
     cmd.m_strStartAddress = text;
     const std::int64_t v = DecimalValue(text);
     const std::int64_t plcOffset = PlcOffset(cmd.m_strFunctionCode, v);
-    if (plcOffset == 0 || !c.prompt.Confirm(kPlcAddressQuestion)) return;
+    if (plcOffset == 0 || !c.prompt.Confirm(EditText::PlcAddressQuestion)) return;
     const std::int64_t converted = v - plcOffset;
     if (converted >= 0 && converted <= kMaxStartAddress) cmd.m_strStartAddress = FormatDecimal(converted);
 }
@@ -225,7 +220,7 @@ void TypedDataCount(CommitContext& c, const std::string& text) {
     const std::string& fc = cmd.m_strFunctionCode;
     const std::int64_t n = DecimalValue(text);
     if (RunsPastArea(fc, HexValue(cmd.m_strMappingAddress), BitBytes(n, cmd), 2 * n)) {
-        c.prompt.Message(kDataOutOfRange);
+        c.prompt.Message(EditText::DataOutOfRange);
         return;
     }
     if (!IsCanonicalDecimal(text) || n <= 0) return;
@@ -250,7 +245,7 @@ void TypedMappingAddress(CommitContext& c, const std::string& text) {
     bool accepted = true;
     if (RunsPastArea(fc, a, BitBytes(DecimalValue(cmd.m_strDataCount), cmd),
                      DecimalValue(cmd.m_strByteCount))) {
-        c.prompt.Message(kDataOutOfRange);
+        c.prompt.Message(EditText::DataOutOfRange);
         accepted = false;
     } else if (!IsCanonicalHex(text)) {
         accepted = false;
@@ -258,10 +253,10 @@ void TypedMappingAddress(CommitContext& c, const std::string& text) {
         accepted = InOtherFamilyRange(c.State().BusType, read, a);
     } else if (read) {
         accepted = a >= GetStatusWordBytes(c.project) && a < kInputAreaEnd;
-        if (!accepted) c.prompt.Message(kMappingOutOfRange);
+        if (!accepted) c.prompt.Message(MappingText::MappingOutOfRange);
     } else {
         accepted = a >= kOutputAreaStart && a < kOutputAreaEnd;
-        if (a < kInputAreaEnd) c.prompt.Message(kOutputStartMessage);
+        if (a < kInputAreaEnd) c.prompt.Message(EditText::OutputCommandStart);
     }
     if (accepted) cmd.m_strMappingAddress = FormatHex(a);
 }

@@ -5,6 +5,7 @@
 #include "editor/PageTables.h"
 #include "editor/RowParts.h"
 #include "editor/ViewTexts.h"
+#include "res/EditText.h"
 
 // The row tables of the User Config subnet pages: on the PROFINET gateway in Poll Mode
 // and in Receiving Only Mode, on bus type 3, and on bus types 0, 1 and 4.
@@ -106,13 +107,13 @@ const std::vector<RowSpec> kReceive = Join({
          .labelId = ViewText::MappingAddressHex,
          .value = User<&USERPARAM::m_strMapAddress>,
          .shown = Shown::HexAddress,
-         .helpId = 64011,
+         .helpId = EditText::HelpMapAddress,
          .opens = Always,
          .typed = TypedMapAddress},
         {.row = UserRow::MapLength,
          .labelId = ViewText::MappingDataLength,
          .value = User<&USERPARAM::m_strMapLength>,
-         .helpId = 64012,
+         .helpId = EditText::HelpMapLength,
          .opens = Always,
          .typed = TypedMapLength},
     },
