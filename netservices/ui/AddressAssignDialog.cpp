@@ -136,31 +136,25 @@ bool AddressAssignDialog::TakeDevice(const DcpDevice& device) {
     return true;
 }
 
-void AddressAssignDialog::ShowResult(const AddressAssignment::Result& result,
-                                     const AssignmentFields& fields) {
+void AddressAssignDialog::RunAssignment(Step step) {
+    AssignmentFields fields = ReadFields();
+    AddressAssignment::Result result;
+    {
+        wxBusyCursor busy;
+        result = (m_assignment.*step)(fields, m_project);
+    }
+    // The address actually used, and the tree once the project took it.
     m_ip->ChangeValue(ToWx(fields.ip));
     if (result.ipSent && m_refreshTree) m_refreshTree();
 }
 
 void AddressAssignDialog::OnOK(wxCommandEvent&) {
     // The dialog stays open: only Cancel closes it.
-    AssignmentFields fields = ReadFields();
-    AddressAssignment::Result result;
-    {
-        wxBusyCursor busy;
-        result = m_assignment.OnOK(fields, m_project);
-    }
-    ShowResult(result, fields);
+    RunAssignment(&AddressAssignment::OnOK);
 }
 
 void AddressAssignDialog::OnAssignParameters(wxCommandEvent&) {
-    AssignmentFields fields = ReadFields();
-    AddressAssignment::Result result;
-    {
-        wxBusyCursor busy;
-        result = m_assignment.AssignIpParameters(fields, m_project);
-    }
-    ShowResult(result, fields);
+    RunAssignment(&AddressAssignment::AssignIpParameters);
 }
 
 void AddressAssignDialog::OnAssignName(wxCommandEvent&) {

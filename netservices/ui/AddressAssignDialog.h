@@ -46,8 +46,9 @@ private:
     AssignmentFields ReadFields() const;
     void ShowFields(const AssignmentFields& fields);
     void EnableValues(bool enable);
-    // After a run: the address it used, and the tree when the project changed.
-    void ShowResult(const AddressAssignment::Result& result, const AssignmentFields& fields);
+    using Step = AddressAssignment::Result (AddressAssignment::*)(AssignmentFields&, Project&);
+    // Runs OK or the IP half of the assignment on the fields as shown.
+    void RunAssignment(Step step);
 
     DeviceServices& m_services;
     Project& m_project;

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "netservices/NetTexts.h"
@@ -22,6 +23,10 @@
 namespace {
 
 constexpr int kAddressChars = 4;
+constexpr int kAddressColumn = 55;
+constexpr int kDataColumn = 370;
+constexpr int kColumnMargin = 24;
+constexpr int kRowPadding = 7;
 constexpr const char* kHexAndDot = "0123456789ABCDEFabcdef.";
 
 std::tm LocalTimeNow() {
@@ -82,9 +87,17 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     m_monitor = std::make_unique<IoMonitor>(device, *ticker, prompt, std::move(window), services.timing);
 
     m_list = new DataList(this, *m_monitor);
-    m_list->InsertColumn(0, ToWx(LoadString(IDS_SLAVE_ADDRESS)), wxLIST_FORMAT_CENTRE, FromDIP(55));
-    m_list->InsertColumn(1, kIoDataHeading, wxLIST_FORMAT_CENTRE, FromDIP(370));
-    m_list->SetMinSize(FromDIP(wxSize(440, 330)));
+    // The widths hold the texts in this system's font; the rows of one read fit below the heading.
+    const wxString title = ToWx(LoadString(IDS_SLAVE_ADDRESS));
+    const int addressWidth =
+        std::max(FromDIP(kAddressColumn), m_list->GetTextExtent(title).x + kColumnMargin);
+    const int dataWidth =
+        std::max(FromDIP(kDataColumn), m_list->GetTextExtent(kIoDataHeading).x + kColumnMargin);
+    m_list->InsertColumn(0, title, wxLIST_FORMAT_CENTRE, addressWidth);
+    m_list->InsertColumn(1, kIoDataHeading, wxLIST_FORMAT_CENTRE, dataWidth);
+    const int rowHeight = m_list->GetCharHeight() + kRowPadding;
+    m_list->SetMinSize(
+        wxSize(addressWidth + dataWidth + kColumnMargin, (IoMonitor::kVisibleRows + 2) * rowHeight));
 
     auto* selection = new wxStaticBoxSizer(wxHORIZONTAL, this, "Monitor Object Selection");
     m_input = new wxRadioButton(selection->GetStaticBox(), IDC_INPUT_BUFFER, "Input Buffer",
