@@ -34,8 +34,9 @@ struct DcpEvent {
     enum class Kind { Identify, Get, SetIp, SetName, Arp };
     int device;  // index into the identities
     Kind kind;
-    std::string name;  // SetName
-    Ipv4Bytes ip{};    // SetIp; Arp: the address asked for
+    std::string name;   // SetName
+    Ipv4Bytes ip{};     // SetIp; Arp: the address asked for
+    MacAddress from{};  // the request's source address
 };
 
 class DcpDeviceSim {
