@@ -45,7 +45,6 @@ protected:
         ASSERT_TRUE(gateway.Start());
         services.timing.devicePort = gateway.Port();
         services.timing.monitorRequestPause = 1ms;
-        services.timing.monitorSocketTimeout = 50ms;
         device.DeviceIpAddress = "127.0.0.1";
         hooks.ticker = &ticker;
         hooks.chooseSaveFile = [this] { return dir.File("data.txt"); };
@@ -182,7 +181,6 @@ TEST_F(IoMonitorDialogTest, EnterAndEscapeDoNotCloseIt) {
 
 TEST_F(IoMonitorDialogTest, ExitDuringAPollEndsTheWorker) {
     gateway.AddFault(1, sim::Fault::Delay, 400ms);
-    services.timing.monitorSocketTimeout = 1000ms;
     dialogs.Then([this](wxDialog& d) {
         auto& monitor = dynamic_cast<M&>(d);
         DialogScript::Click(M::IDC_START_MONITOR)(d);

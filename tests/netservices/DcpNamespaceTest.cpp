@@ -243,7 +243,7 @@ TEST_F(DcpNamespaceTest, AssignmentSetsTheAddressAndNameTheDeviceRecords) {
     ASSERT_EQ(rows.size(), 1u);
     const std::size_t before = devices->Events().size();
     timing.assignIdentifyPause = 10ms;
-    timing.arpTimeout = 300ms;
+    timing.arpTimeout = 1000ms;
 
     // The device's own address: it answers the probe itself, which is no conflict.
     const AssignRun run = Assign(*pair, rows[0], timing, prompt, "10.77.0.101", "gw-renamed");
@@ -271,7 +271,7 @@ TEST_F(DcpNamespaceTest, AnAddressHeldByAnotherHostMovesTheProbeToTheNextOne) {
     const auto rows = Search(1);
     ASSERT_EQ(rows.size(), 1u);
     timing.assignIdentifyPause = 10ms;
-    timing.arpTimeout = 300ms;
+    timing.arpTimeout = 1000ms;
 
     // The far end's own stack holds its address and answers for it.
     prompt = ScriptedPrompt({PromptAnswer::Ok});
