@@ -213,8 +213,8 @@ bool IoMonitor::AppendToFile(const std::string& text) {
 void IoMonitor::OnSaveData() {
     if (m_device.MonitorSaveAnswer < 0) {
         const PromptAnswer answer =
-            m_prompt.AskCaptioned(IDS_SAVE_CAPTION, IDS_SAVE_WHICH_DATA, LoadString(IDS_SAVE_WHICH_DATA),
-                                  PromptButtons::YesNoCancel);
+            m_prompt.AskWithLook(IDS_SAVE_WHICH_DATA, LoadString(IDS_SAVE_WHICH_DATA),
+                                 PromptButtons::YesNoCancel, {PromptIcon::Question, IDS_SAVE_CAPTION});
         if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
         m_device.MonitorSaveAnswer = answer == PromptAnswer::Yes ? kSaveShownRows : kSaveWholeArea;
     }

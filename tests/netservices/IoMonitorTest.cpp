@@ -353,6 +353,7 @@ TEST_F(IoMonitorTest, SavingTheShownRowsTwiceAppendsTwoBlocks) {
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].id, IDS_SAVE_WHICH_DATA);
     EXPECT_EQ(prompt.asked[0].caption, IDS_SAVE_CAPTION);
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Question);
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNoCancel);
     EXPECT_EQ(device.MonitorSaveAnswer, 1);
     EXPECT_EQ(monitor->SaveFile(), savePath);
