@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "netservices/DcpFrames.h"
-#include "netservices/NetTexts.h"
 #include "netservices/SendRawFrame.h"
 #include "netservices/StationName.h"
+#include "res/NetText.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool AddressAssignment::Send(ByteView frame) {
 bool AddressAssignment::TakeDevice(const DcpDevice& device, Project& project, AssignmentFields& fields) {
     m_target = device;
     if (!Send(BuildDcpGetRequest(device.mac, device.adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
+        m_prompt.Message(NetText::SendFailure);
         return false;
     }
     fields = {device.ip, device.mask, device.gateway, device.stationName};
@@ -58,14 +58,14 @@ std::optional<AddressAssignment::Addresses> AddressAssignment::ParseAddresses(
     const AssignmentFields& fields) {
     const auto ip = ParseDottedIpv4(fields.ip);
     if (!ip) {
-        m_prompt.Message(IDS_IP_ADDRESS_WRONG);
+        m_prompt.Message(NetText::IpAddressWrong);
         return std::nullopt;
     }
     // Checked before anything goes out, so a wrong mask cannot end the run half done.
     const auto mask = ParseDottedIpv4(fields.mask);
     const auto gateway = ParseDottedIpv4(fields.gateway);
     if (!mask || !gateway) {
-        m_prompt.Message(IDS_MASK_OR_GATEWAY_WRONG);
+        m_prompt.Message(NetText::MaskOrGatewayWrong);
         return std::nullopt;
     }
     return Addresses{*ip, *mask, *gateway};
@@ -73,7 +73,7 @@ std::optional<AddressAssignment::Addresses> AddressAssignment::ParseAddresses(
 
 bool AddressAssignment::SendIdentify(std::chrono::milliseconds pause) {
     if (!m_target || !Send(BuildDcpIdentifyAllRequest(m_target->mac, m_target->adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
+        m_prompt.Message(NetText::SendFailure);
         return false;
     }
     std::this_thread::sleep_for(pause);
@@ -87,7 +87,7 @@ AddressAssignment::Walk AddressAssignment::FindFreeAddress(Ipv4Bytes& ip) {
             m_probe.FindHolder(m_target->adapter, m_target->adapterMac, ip, m_target->mac);
         if (!answer.sent) return Walk::Failed;
         if (!answer.holder) return Walk::Free;
-        if (!agreed && !m_prompt.Confirm(IDS_ADDRESS_IN_USE)) return Walk::Cancelled;
+        if (!agreed && !m_prompt.Confirm(NetText::AddressInUse)) return Walk::Cancelled;
         agreed = true;
         if (probes == kMaxProbes) return Walk::Exhausted;
         ++ip[3];  // 255 wraps to 0; the other octets stay
@@ -120,19 +120,19 @@ AddressAssignment::Result AddressAssignment::ApplySettings(AssignmentFields& fie
         case Walk::Cancelled:
             return result;
         case Walk::Failed:
-            m_prompt.Message(IDS_SEND_FAILURE);
+            m_prompt.Message(NetText::SendFailure);
             return result;
         case Walk::Exhausted:
-            m_prompt.Message(IDS_NO_FREE_ADDRESS);
+            m_prompt.Message(NetText::NoFreeAddress);
             return result;
     }
     result.ipSent = SetIpParameters(use, fields, project);
     if (!SendIdentify(m_timing.assignIdentifyPause)) return result;
     result.nameSent = SetStationName(fields.name);
     if (result.ipSent)
-        m_prompt.Message(result.nameSent ? IDS_SET_BOTH : IDS_SET_PARAMETERS_ONLY);
+        m_prompt.Message(result.nameSent ? NetText::SetBoth : NetText::SetParametersOnly);
     else
-        m_prompt.Message(result.nameSent ? IDS_SET_NAME_ONLY : IDS_SET_NEITHER);
+        m_prompt.Message(result.nameSent ? NetText::SetNameOnly : NetText::SetNeither);
     return result;
 }
 
@@ -144,11 +144,11 @@ AddressAssignment::Result AddressAssignment::AssignIpParameters(AssignmentFields
     const Walk walk = FindFreeAddress(use.ip);
     if (walk == Walk::Cancelled) return result;
     if (walk == Walk::Exhausted) {
-        m_prompt.Message(IDS_NO_FREE_ADDRESS);
+        m_prompt.Message(NetText::NoFreeAddress);
         return result;
     }
     result.ipSent = walk == Walk::Free && SetIpParameters(use, fields, project);
-    m_prompt.Message(result.ipSent ? IDS_ASSIGNED_IP : IDS_ASSIGN_IP_FAILED);
+    m_prompt.Message(result.ipSent ? NetText::AssignedIp : NetText::AssignIpFailed);
     return result;
 }
 
@@ -160,6 +160,6 @@ AddressAssignment::Result AddressAssignment::AssignStationName(const AssignmentF
     }
     if (!SendIdentify(m_timing.dcpSetPause)) return result;
     result.nameSent = SetStationName(fields.name);
-    m_prompt.Message(result.nameSent ? IDS_NAME_SET : IDS_NAME_SET_FAILED);
+    m_prompt.Message(result.nameSent ? NetText::NameSet : NetText::NameSetFailed);
     return result;
 }

@@ -5,7 +5,7 @@
 
 #include "model/NumberText.h"
 #include "netservices/IoWriteInput.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
@@ -35,7 +35,7 @@ IoMonitor::~IoMonitor() {
 
 bool IoMonitor::Connect() {
     if (m_client.Connect(m_device.DeviceIpAddress)) return true;
-    m_prompt.Message(IDS_CONNECT_FAILED);
+    m_prompt.Message(NetText::ConnectFailed);
     return false;
 }
 
@@ -98,12 +98,12 @@ void IoMonitor::FinishPoll(const Poll& poll) {
     if (m_window.rowsChanged) m_window.rowsChanged();
     if (poll.result.outcome == IoBufferClient::Outcome::Failed) {
         StopMonitorTimers();
-        m_prompt.Message(IDS_READ_FAILED);
+        m_prompt.Message(NetText::ReadFailed);
     }
 }
 
 void IoMonitor::OnStartMonitor() {
-    const std::string& start = LoadString(IDS_START_MONITORING);
+    const std::string& start = LoadString(NetText::StartMonitoring);
     // The caption decides; the dialog opens with another one, so the first click only sets it.
     if (m_startCaption != start) {
         StopMonitorTimers();
@@ -112,7 +112,7 @@ void IoMonitor::OnStartMonitor() {
     }
     (m_selected == IoArea::Input ? m_bMonitorInput : m_bMonitorOutput) = true;
     StartTimer(m_selected);
-    m_startCaption = LoadString(IDS_STOP_MONITORING);
+    m_startCaption = LoadString(NetText::StopMonitoring);
 }
 
 void IoMonitor::OnInputBuffer() {
@@ -130,7 +130,7 @@ void IoMonitor::SwitchTo(IoArea area) {
     m_selected = area;
     if (theirs) {
         StopMonitorTimers();
-        const int question = area == IoArea::Input ? IDS_SWITCH_TO_INPUT : IDS_SWITCH_TO_OUTPUT;
+        const int question = area == IoArea::Input ? NetText::SwitchToInput : NetText::SwitchToOutput;
         if (m_prompt.Ask(question, LoadString(question), PromptButtons::YesNoCancel) != PromptAnswer::Yes) {
             // The other area's monitoring goes on.
             m_selected = other;
@@ -141,7 +141,7 @@ void IoMonitor::SwitchTo(IoArea area) {
     }
     mine = true;
     StartTimer(area);
-    m_startCaption = LoadString(IDS_STOP_MONITORING);
+    m_startCaption = LoadString(NetText::StopMonitoring);
     if (m_window.rowsChanged) m_window.rowsChanged();
 }
 
@@ -164,7 +164,7 @@ void IoMonitor::Restart(std::optional<IoArea> area) {
 void IoMonitor::OnWrite(const std::string& address, const std::string& data) {
     const auto checked = CheckWriteInput(address, data);
     if (const int* fault = std::get_if<int>(&checked)) {
-        if (*fault == IDS_WRITE_ADDRESS_WRONG)
+        if (*fault == NetText::WriteAddressWrong)
             m_prompt.MessageText(WriteAddressMessage());
         else if (*fault != 0)
             m_prompt.Message(*fault);
@@ -174,7 +174,7 @@ void IoMonitor::OnWrite(const std::string& address, const std::string& data) {
     const auto restart = RestartArea();
     StopMonitorTimers();
     if (m_client.WriteBuffer(write.at, write.data) != IoBufferClient::Outcome::Done)
-        m_prompt.Message(IDS_WRITE_FAILED);
+        m_prompt.Message(NetText::WriteFailed);
     Restart(restart);
 }
 
@@ -191,7 +191,7 @@ bool IoMonitor::DumpRows(bool shownRows, std::vector<std::string>& rows) {
         const int count = std::min(kIoMaxTransfer, kIoAreaSize - offset);
         const auto read = m_client.ReadBuffer({area, offset}, count);
         if (read.outcome != IoBufferClient::Outcome::Done) {
-            m_prompt.Message(IDS_READ_FAILED);
+            m_prompt.Message(NetText::ReadFailed);
             return false;
         }
         std::copy(read.data.begin(), read.data.end(), Area(area) + offset);
@@ -206,15 +206,15 @@ bool IoMonitor::AppendToFile(const std::string& text) {
     std::FILE* file = std::fopen(m_strSaveFile.c_str(), "ab");
     bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
     if (file && std::fclose(file) != 0) written = false;
-    if (!written) m_prompt.MessageText(FormatText(LoadString(IDS_DATA_FILE_FAILED), {m_strSaveFile}));
+    if (!written) m_prompt.MessageText(FormatText(LoadString(NetText::DataFileFailed), {m_strSaveFile}));
     return written;
 }
 
 void IoMonitor::OnSaveData() {
     if (m_device.MonitorSaveAnswer < 0) {
         const PromptAnswer answer =
-            m_prompt.AskWithLook(IDS_SAVE_WHICH_DATA, LoadString(IDS_SAVE_WHICH_DATA),
-                                 PromptButtons::YesNoCancel, {PromptIcon::Question, IDS_SAVE_CAPTION});
+            m_prompt.AskWithLook(NetText::SaveWhichData, LoadString(NetText::SaveWhichData),
+                                 PromptButtons::YesNoCancel, {PromptIcon::Question, NetText::SaveCaption});
         if (answer != PromptAnswer::Yes && answer != PromptAnswer::No) return;
         m_device.MonitorSaveAnswer = answer == PromptAnswer::Yes ? kSaveShownRows : kSaveWholeArea;
     }
@@ -224,7 +224,7 @@ void IoMonitor::OnSaveData() {
         m_strSaveFile = path;
         std::FILE* file = std::fopen(path.c_str(), "wb");
         if (!file || std::fclose(file) != 0) {
-            m_prompt.MessageText(FormatText(LoadString(IDS_DATA_FILE_FAILED), {path}));
+            m_prompt.MessageText(FormatText(LoadString(NetText::DataFileFailed), {path}));
             m_strSaveFile.clear();
             return;
         }

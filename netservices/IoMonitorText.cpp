@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 std::string FormatRowAddress(IoArea area, int row) {
@@ -28,7 +28,7 @@ std::string DumpBlock(const std::tm& localTime, const std::vector<std::string>& 
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S\t", &localTime);
     // The title says input data in both modes, as the file has always said.
-    std::string block = stamp + LoadString(IDS_DATA_TITLE) + "Address " + kIoDataHeading + "\n";
+    std::string block = stamp + LoadString(NetText::DataTitle) + "Address " + kIoDataHeading + "\n";
     for (const std::string& row : rows) block += row + "\n";
     return block + "\r\n";
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "model/NumberText.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -19,7 +19,7 @@ int HexDigit(char c) {
 
 std::variant<IoWrite, int> CheckWriteInput(std::string_view addressText, std::string_view dataText) {
     const auto at = MapMonitorAddress(ParseHex(addressText));
-    if (!at) return IDS_WRITE_ADDRESS_WRONG;
+    if (!at) return NetText::WriteAddressWrong;
 
     std::string digits;
     for (const char c : dataText)
@@ -29,20 +29,20 @@ std::variant<IoWrite, int> CheckWriteInput(std::string_view addressText, std::st
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
         const int high = HexDigit(digits[i]);
         const int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) return IDS_WRITE_DATA_WRONG;
+        if (high < 0 || low < 0) return NetText::WriteDataWrong;
         data.push_back(static_cast<std::uint8_t>(high << 4 | low));
     }
-    if (digits.size() % 2 != 0) return IDS_WRITE_DATA_WRONG;
+    if (digits.size() % 2 != 0) return NetText::WriteDataWrong;
     if (data.empty()) return 0;
-    if (data.size() > static_cast<std::size_t>(kIoMaxTransfer)) return IDS_WRITE_DATA_TOO_LONG;
-    if (at->offset + static_cast<int>(data.size()) - 1 > IoAreaLimit) return IDS_WRITE_PAST_AREA;
+    if (data.size() > static_cast<std::size_t>(kIoMaxTransfer)) return NetText::WriteDataTooLong;
+    if (at->offset + static_cast<int>(data.size()) - 1 > IoAreaLimit) return NetText::WritePastArea;
     return IoWrite{*at, std::move(data)};
 }
 
 std::string WriteAddressMessage() {
     char text[256];
     // The pattern is our own string-table text with two "%.4X" places.
-    std::snprintf(text, sizeof text, LoadString(IDS_WRITE_ADDRESS_WRONG).c_str(),
+    std::snprintf(text, sizeof text, LoadString(NetText::WriteAddressWrong).c_str(),
                   static_cast<unsigned>(kLastInputAddress), static_cast<unsigned>(kLastOutputAddress));
     return text;
 }

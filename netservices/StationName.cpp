@@ -1,6 +1,6 @@
 #include "netservices/StationName.h"
 
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ bool IsLegal(char c, bool upperCase) {
 }
 
 int Check(std::string_view name, bool upperCase) {
-    if (name.empty()) return IDS_NAME_EMPTY;
-    if (name.size() > kMaxStationName) return IDS_NAME_TOO_LONG;
+    if (name.empty()) return NetText::NameEmpty;
+    if (name.size() > kMaxStationName) return NetText::NameTooLong;
     for (const char c : name) {
-        if (!IsLegal(c, upperCase)) return IDS_NAME_ILLEGAL_CHARACTERS;
-        if (!IsLower(name.front())) return IDS_NAME_FIRST_LOWERCASE;
-        if (name.back() == '-') return IDS_NAME_DASH_AT_END;
+        if (!IsLegal(c, upperCase)) return NetText::NameIllegalCharacters;
+        if (!IsLower(name.front())) return NetText::NameFirstLowercase;
+        if (name.back() == '-') return NetText::NameDashAtEnd;
     }
     return 0;
 }

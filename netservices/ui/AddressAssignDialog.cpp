@@ -7,9 +7,9 @@
 #include <wx/utils.h>
 #include <wx/valtext.h>
 
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/ui/WxText.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -35,7 +35,7 @@ AddressAssignDialog::AddressAssignDialog(wxWindow* parent, DeviceServices& servi
     const wxSize fieldSize = FromDIP(wxSize(160, -1));
     m_mac = new wxTextCtrl(this, IDC_TARGET_MAC, wxEmptyString, wxDefaultPosition, fieldSize, wxTE_READONLY);
     auto* browse = new wxButton(this, IDC_BROWSE, "Browse");
-    browse->SetToolTip(ToWx(LoadString(IDS_TIP_BROWSE)));
+    browse->SetToolTip(ToWx(LoadString(NetText::TipBrowse)));
 
     // Addresses take digits and dots only; the assignment reads them strictly.
     wxTextValidator address(wxFILTER_INCLUDE_CHAR_LIST);
@@ -50,9 +50,9 @@ AddressAssignDialog::AddressAssignDialog(wxWindow* parent, DeviceServices& servi
     m_gateway = addressField(IDC_DEFAULT_GATEWAY);
     m_name = new wxTextCtrl(this, IDC_DEVICE_NAME, wxEmptyString, wxDefaultPosition, fieldSize);
     m_assignParameters = new wxButton(this, IDC_ASSIGN_PARAMETERS, "Assign ethernet parameters");
-    m_assignParameters->SetToolTip(ToWx(LoadString(IDS_TIP_ASSIGN_PARAMETERS)));
+    m_assignParameters->SetToolTip(ToWx(LoadString(NetText::TipAssignParameters)));
     m_assignName = new wxButton(this, IDC_ASSIGN_NAME, "Assigned name");
-    m_assignName->SetToolTip(ToWx(LoadString(IDS_TIP_ASSIGN_NAME)));
+    m_assignName->SetToolTip(ToWx(LoadString(NetText::TipAssignName)));
     // Nothing shows the two halves of the assignment; OK runs both.
     m_assignParameters->Hide();
     m_assignName->Hide();

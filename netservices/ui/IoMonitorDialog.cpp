@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <ctime>
 
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/ui/SavePathDialog.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxTicker.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::tm LocalTimeNow() {
 
 // The string table holds the filter in its "a|b||" form; the file dialog wants "a|b".
 std::string SaveFilter() {
-    std::string filter = LoadString(IDS_SAVE_FILTER);
+    std::string filter = LoadString(NetText::SaveFilter);
     while (!filter.empty() && filter.back() == '|') filter.pop_back();
     return filter;
 }
@@ -88,7 +88,7 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
 
     m_list = new DataList(this, *m_monitor);
     // The widths hold the texts in this system's font; the rows of one read fit below the heading.
-    const wxString title = ToWx(LoadString(IDS_SLAVE_ADDRESS));
+    const wxString title = ToWx(LoadString(NetText::SlaveAddress));
     const int addressWidth =
         std::max(FromDIP(kAddressColumn), m_list->GetTextExtent(title).x + kColumnMargin);
     const int dataWidth =

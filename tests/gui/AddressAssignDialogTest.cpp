@@ -3,10 +3,10 @@
 #include <wx/textctrl.h>
 
 #include "GuiDriver.h"
-#include "netservices/NetTexts.h"
 #include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "res/CommandTable.h"
+#include "res/NetText.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(AddressAssignDialogTest, TheValuesWaitForADevice) {
     // OK before a device was chosen: the empty name is refused, nothing goes out.
     dialog.Show();
     Click(dialog, wxID_OK);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_NAME_EMPTY});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameEmpty});
     EXPECT_TRUE(raw.SentFrames().empty());
     EXPECT_TRUE(dialog.IsShown());
 }
@@ -109,7 +109,7 @@ TEST_F(AddressAssignDialogTest, BrowseWhoseGetFailsKeepsDeviceSelectOpen) {
         ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 1; }));
         select.List()->Select(0);
         DialogScript::Click(wxID_OK)(d);
-        EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEND_FAILURE});
+        EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SendFailure});
         EXPECT_TRUE(d.IsModal());
         DialogScript::Click(wxID_CANCEL)(d);
     });
@@ -121,7 +121,7 @@ TEST_F(AddressAssignDialogTest, BrowseWhoseGetFailsKeepsDeviceSelectOpen) {
 }
 
 TEST_F(AddressAssignDialogTest, AFailedAdapterListIsAMessage) {
-    search.next = {0, IDS_ADAPTER_LIST_FAILED};
+    search.next = {0, NetText::AdapterListFailed};
     D dialog(nullptr, services, project, prompt, refresh);
     dialog.Show();
     dialogs.Then([](wxDialog& d) { DialogScript::Click(wxID_CANCEL)(d); });
@@ -140,7 +140,7 @@ TEST_F(AddressAssignDialogTest, OkWalksPastAnAddressInUseAndStaysOpen) {
     dialog.Field(D::IDC_DEVICE_NAME)->ChangeValue("gw-new");
     prompt = ScriptedPrompt({PromptAnswer::Ok});
     Click(dialog, wxID_OK);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ADDRESS_IN_USE, IDS_SET_BOTH}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::SetBoth}));
     EXPECT_EQ(Text(dialog.Field(D::IDC_IP_ADDRESS)), "192.168.0.6");
     EXPECT_EQ(project.m_FieldBus.m_strIpAddress, "192.168.0.6");
     EXPECT_EQ(treeRebuilds, 2);
@@ -154,7 +154,7 @@ TEST_F(AddressAssignDialogTest, OkWalksPastAnAddressInUseAndStaysOpen) {
     dialog.Field(D::IDC_IP_ADDRESS)->ChangeValue("192.168.0");
     prompt = ScriptedPrompt();
     Click(dialog, wxID_OK);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_IP_ADDRESS_WRONG});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::IpAddressWrong});
     EXPECT_EQ(raw.SentFrames().size(), sent.size());
 }
 
@@ -168,7 +168,7 @@ TEST_F(AddressAssignDialogTest, LeavingTheNameFieldChecksTheStricterRule) {
     wxFocusEvent leave(wxEVT_KILL_FOCUS, name->GetId());
     leave.SetEventObject(name);
     name->GetEventHandler()->ProcessEvent(leave);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_NAME_ILLEGAL_CHARACTERS});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameIllegalCharacters});
 }
 
 TEST_F(AddressAssignDialogTest, EveryTextTakesOnlyAddressCharacters) {

@@ -4,10 +4,10 @@
 #include <wx/textctrl.h>
 
 #include "GuiDriver.h"
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "netservices/ui/IoMonitorDialog.h"
 #include "res/CommandTable.h"
+#include "res/NetText.h"
 #include "sim/GatewaySim.h"
 #include "support/FakeTicker.h"
 
@@ -145,7 +145,7 @@ TEST_F(IoMonitorDialogTest, SwitchingAnsweredNoKeepsTheRadiosOnTheMonitoredArea)
     EXPECT_EQ(Cell(dialog.List(), 1, 0), "0x0010");
     prompt = ScriptedPrompt({PromptAnswer::No});
     Click(dialog, M::IDC_OUTPUT_BUFFER);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SWITCH_TO_OUTPUT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SwitchToOutput});
     EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_INPUT_BUFFER))->GetValue());
     EXPECT_FALSE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_OUTPUT_BUFFER))->GetValue());
     EXPECT_EQ(dialog.Monitor().TimerArea(), IoArea::Input);

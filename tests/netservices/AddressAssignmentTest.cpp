@@ -7,7 +7,7 @@
 
 #include "netservices/AddressAssignment.h"
 #include "netservices/ArpProbe.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "support/FakeDeviceSearch.h"
 #include "support/FakeNetwork.h"
 #include "support/HexBytes.h"
@@ -99,14 +99,14 @@ TEST_F(AddressAssignmentTest, BrowseWhoseGetCannotGoOutChangesNothing) {
     const Project before = project;
     AssignmentFields shown{"1.1.1.1", "", "", "keep"};
     EXPECT_FALSE(assignment.TakeDevice(device, project, shown));
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEND_FAILURE});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SendFailure});
     EXPECT_EQ(project, before);
     EXPECT_EQ(shown.name, "keep");
 }
 
 TEST_F(AddressAssignmentTest, OkBeforeBrowseSendsNothing) {
     EXPECT_FALSE(Ok().ipSent);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_NAME_EMPTY});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameEmpty});
     EXPECT_TRUE(raw.SentFrames().empty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(AddressAssignmentTest, FreeAddressIsSetWithTheName) {
     const auto result = Ok();
     EXPECT_TRUE(result.ipSent);
     EXPECT_TRUE(result.nameSent);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SET_BOTH});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SetBoth});
     EXPECT_EQ(Sent(), (std::vector<std::string>{"identify", "arp 192.168.0.20",
                                                 "setip 192.168.0.20 255.255.0.0 192.168.0.254", "identify",
                                                 "setname gw-new"}));
@@ -143,7 +143,7 @@ TEST_F(AddressAssignmentTest, AddressInUseMovesToTheNextFreeOneWhenTheUserAgrees
     fields.ip = "192.168.0.10";
     prompt = ScriptedPrompt({PromptAnswer::Ok});
     EXPECT_TRUE(Ok().ipSent);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ADDRESS_IN_USE, IDS_SET_BOTH}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::SetBoth}));
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
     EXPECT_EQ(fields.ip, "192.168.0.11");
     EXPECT_EQ(Sent(), (std::vector<std::string>{"identify", "arp 192.168.0.10", "arp 192.168.0.11",
@@ -157,7 +157,7 @@ TEST_F(AddressAssignmentTest, TheQuestionComesOnceForAWalkPastSeveralAddresses) 
     for (const char* ip : {"192.168.0.10", "192.168.0.11", "192.168.0.12"}) HolderOf(ip, kOtherHost);
     prompt = ScriptedPrompt({PromptAnswer::Ok});
     Ok();
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ADDRESS_IN_USE, IDS_SET_BOTH}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::SetBoth}));
     EXPECT_EQ(fields.ip, "192.168.0.13");
 }
 
@@ -165,7 +165,7 @@ TEST_F(AddressAssignmentTest, TheDevicesOwnAnswerIsNoConflict) {
     Browse();
     HolderOf("192.168.0.10", device.mac);
     Ok();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SET_BOTH});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SetBoth});
     EXPECT_EQ(fields.ip, "192.168.0.10");
     EXPECT_EQ(Sent().at(2), "setip 192.168.0.10 255.255.255.0 192.168.0.1");
 }
@@ -176,7 +176,7 @@ TEST_F(AddressAssignmentTest, AnotherHostBesideTheDeviceIsAConflict) {
     HolderOf("192.168.0.10", kOtherHost);
     prompt = ScriptedPrompt({PromptAnswer::Cancel});
     Ok();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_ADDRESS_IN_USE});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::AddressInUse});
 }
 
 TEST_F(AddressAssignmentTest, CancelOnTheQuestionSendsNoSet) {
@@ -187,7 +187,7 @@ TEST_F(AddressAssignmentTest, CancelOnTheQuestionSendsNoSet) {
     const auto result = Ok();
     EXPECT_FALSE(result.ipSent);
     EXPECT_FALSE(result.nameSent);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_ADDRESS_IN_USE});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::AddressInUse});
     EXPECT_EQ(Sent(), (std::vector<std::string>{"identify", "arp 192.168.0.10"}));
     EXPECT_EQ(fields.ip, "192.168.0.10");
     EXPECT_EQ(project, before);
@@ -213,7 +213,7 @@ TEST_F(AddressAssignmentTest, AFullTurnOfAddressesInUseAssignsNothing) {
     prompt = ScriptedPrompt({PromptAnswer::Ok});
     const auto result = Ok();
     EXPECT_FALSE(result.ipSent);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ADDRESS_IN_USE, IDS_NO_FREE_ADDRESS}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::NoFreeAddress}));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 257u);  // the Identify and one probe per address
     EXPECT_EQ(sent[1], "arp 10.0.0.7");
@@ -227,13 +227,13 @@ TEST_F(AddressAssignmentTest, WrongAddressTextsStopBeforeAnythingIsSent) {
         AssignmentFields fields;
         int message;
     } cases[] = {
-        {{"192.168.0.256", "255.255.255.0", "192.168.0.1", "gw-7"}, IDS_IP_ADDRESS_WRONG},
-        {{"255.255.255.255", "255.255.255.0", "192.168.0.1", "gw-7"}, IDS_IP_ADDRESS_WRONG},
-        {{"", "255.255.255.0", "192.168.0.1", "gw-7"}, IDS_IP_ADDRESS_WRONG},
-        {{"192.168.0.10", "255.255.255", "192.168.0.1", "gw-7"}, IDS_MASK_OR_GATEWAY_WRONG},
-        {{"192.168.0.10", "255.255.255.0", "", "gw-7"}, IDS_MASK_OR_GATEWAY_WRONG},
+        {{"192.168.0.256", "255.255.255.0", "192.168.0.1", "gw-7"}, NetText::IpAddressWrong},
+        {{"255.255.255.255", "255.255.255.0", "192.168.0.1", "gw-7"}, NetText::IpAddressWrong},
+        {{"", "255.255.255.0", "192.168.0.1", "gw-7"}, NetText::IpAddressWrong},
+        {{"192.168.0.10", "255.255.255", "192.168.0.1", "gw-7"}, NetText::MaskOrGatewayWrong},
+        {{"192.168.0.10", "255.255.255.0", "", "gw-7"}, NetText::MaskOrGatewayWrong},
         // The name rule comes first.
-        {{"192.168.0.256", "", "", "Gw01"}, IDS_NAME_FIRST_LOWERCASE},
+        {{"192.168.0.256", "", "", "Gw01"}, NetText::NameFirstLowercase},
     };
     Browse();
     for (const auto& c : cases) {
@@ -252,14 +252,14 @@ TEST_F(AddressAssignmentTest, ResultMessageSaysWhatWasSent) {
         std::vector<int> messages;
         bool projectTakesTheAddress;
     } cases[] = {
-        {{}, {IDS_SET_BOTH}, true},
-        {{4}, {IDS_SET_NAME_ONLY}, false},
-        {{6}, {IDS_SET_PARAMETERS_ONLY}, true},
-        {{4, 6}, {IDS_SET_NEITHER}, false},
+        {{}, {NetText::SetBoth}, true},
+        {{4}, {NetText::SetNameOnly}, false},
+        {{6}, {NetText::SetParametersOnly}, true},
+        {{4, 6}, {NetText::SetNeither}, false},
         // An Identify that cannot go out ends the run with its own message.
-        {{2}, {IDS_SEND_FAILURE}, false},
-        {{5}, {IDS_SEND_FAILURE}, true},
-        {{3}, {IDS_SEND_FAILURE}, false},
+        {{2}, {NetText::SendFailure}, false},
+        {{5}, {NetText::SendFailure}, true},
+        {{3}, {NetText::SendFailure}, false},
     };
     for (const auto& c : cases) {
         RecordingEthernet link;
@@ -282,13 +282,13 @@ TEST_F(AddressAssignmentTest, UpperCaseAfterTheFirstLetterPassesOkButNotTheField
     Browse();
     fields.name = "gW01";
     assignment.OnLeaveName(fields.name);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_NAME_ILLEGAL_CHARACTERS});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameIllegalCharacters});
     Ok();
     EXPECT_EQ(Sent().back(), "setname gW01");
     prompt = ScriptedPrompt();
     assignment.OnLeaveName("gw-01");
     assignment.OnLeaveName("");
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_NAME_EMPTY});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameEmpty});
 }
 
 TEST_F(AddressAssignmentTest, TheTwoHalvesReportEachTheirOwnResult) {
@@ -296,14 +296,14 @@ TEST_F(AddressAssignmentTest, TheTwoHalvesReportEachTheirOwnResult) {
     HolderOf("192.168.0.10", kOtherHost);
     prompt = ScriptedPrompt({PromptAnswer::Ok});
     EXPECT_TRUE(assignment.AssignIpParameters(fields, project).ipSent);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ADDRESS_IN_USE, IDS_ASSIGNED_IP}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::AssignedIp}));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"identify", "arp 192.168.0.10", "arp 192.168.0.11",
                                                 "setip 192.168.0.11 255.255.255.0 192.168.0.1"}));
 
     sentBefore = raw.SentFrames().size();
     prompt = ScriptedPrompt();
     EXPECT_TRUE(assignment.AssignStationName(fields).nameSent);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_NAME_SET});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameSet});
     EXPECT_EQ(Sent(), (std::vector<std::string>{"identify", "setname gw-7"}));
 
     // Failed Sets, and a name the rule refuses.
@@ -317,7 +317,7 @@ TEST_F(AddressAssignmentTest, TheTwoHalvesReportEachTheirOwnResult) {
     fields.name = "gw-";
     assignment.AssignStationName(fields);
     EXPECT_EQ(prompt.Ids(),
-              (std::vector<int>{IDS_ASSIGN_IP_FAILED, IDS_NAME_SET_FAILED, IDS_NAME_DASH_AT_END}));
+              (std::vector<int>{NetText::AssignIpFailed, NetText::NameSetFailed, NetText::NameDashAtEnd}));
 }
 
 TEST(ArpProbe, AdapterThatCannotBeOpenedProbesNothing) {

@@ -9,10 +9,10 @@
 #include "netservices/AddressAssignment.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/DeviceSelection.h"
-#include "netservices/NetTexts.h"
 #include "netservices/StationRename.h"
 #include "platform/AdapterList.h"
 #include "platform/PcapEthernet.h"
+#include "res/NetText.h"
 #include "sim/DcpDeviceSim.h"
 #include "support/CommandRun.h"
 #include "support/NetNamespace.h"
@@ -247,7 +247,7 @@ TEST_F(DcpNamespaceTest, AssignmentSetsTheAddressAndNameTheDeviceRecords) {
 
     // The device's own address: it answers the probe itself, which is no conflict.
     const AssignRun run = Assign(*pair, rows[0], timing, prompt, "10.77.0.101", "gw-renamed");
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SET_BOTH});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SetBoth});
     EXPECT_TRUE(run.result.ipSent);
     EXPECT_TRUE(run.result.nameSent);
     ASSERT_TRUE(devices->WaitForEvents(before + 6, 2s));
@@ -276,7 +276,7 @@ TEST_F(DcpNamespaceTest, AnAddressHeldByAnotherHostMovesTheProbeToTheNextOne) {
     // The far end's own stack holds its address and answers for it.
     prompt = ScriptedPrompt({PromptAnswer::Ok});
     const AssignRun run = Assign(*pair, rows[0], timing, prompt, pair->FarAddress(), "gw-1");
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ADDRESS_IN_USE, IDS_SET_BOTH}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::SetBoth}));
     EXPECT_EQ(run.fields.ip, "10.77.0.3");
     const auto deadline = Clock::now() + 2s;
     while (devices->Ip(0) != Ipv4Bytes{10, 77, 0, 3} && Clock::now() < deadline)

@@ -8,7 +8,7 @@
 
 #include "netservices/IoMonitor.h"
 #include "netservices/IoWriteInput.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "sim/GatewaySim.h"
 #include "support/FakeTicker.h"
 #include "support/HexBytes.h"
@@ -194,7 +194,7 @@ TEST_F(IoMonitorTest, TenDroppedRepliesStopTheTimersWithTheReadMessage) {
     StartMonitoring();
     Tick();
     EXPECT_EQ(gateway.Received().size(), static_cast<std::size_t>(kMonitorTries));
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_READ_FAILED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ReadFailed});
     EXPECT_FALSE(ticker.running);
     EXPECT_FALSE(monitor->TimerArea());
     EXPECT_EQ(monitor->RowDataText(0), kZeroRow);
@@ -255,7 +255,7 @@ TEST_F(IoMonitorTest, SwitchingTheMonitoredAreaAsksFirst) {
 
     prompt = ScriptedPrompt({PromptAnswer::No});
     monitor->OnOutputBuffer();
-    ASSERT_EQ(prompt.Ids(), std::vector<int>{IDS_SWITCH_TO_OUTPUT});
+    ASSERT_EQ(prompt.Ids(), std::vector<int>{NetText::SwitchToOutput});
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNoCancel);
     // Input monitoring goes on.
     EXPECT_EQ(monitor->SelectedArea(), IoArea::Input);
@@ -274,7 +274,7 @@ TEST_F(IoMonitorTest, SwitchingTheMonitoredAreaAsksFirst) {
 
     prompt = ScriptedPrompt({PromptAnswer::Cancel});
     monitor->OnInputBuffer();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SWITCH_TO_INPUT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SwitchToInput});
     EXPECT_EQ(monitor->SelectedArea(), IoArea::Output);
     EXPECT_EQ(monitor->TimerArea(), IoArea::Output);
 }
@@ -314,8 +314,8 @@ TEST_F(IoMonitorTest, WriteInputErrorsSendNothing) {
     ASSERT_EQ(prompt.asked.size(), 3u);
     EXPECT_EQ(prompt.asked[0].text,
               "Error filling the write buffer address!\r\nCorrect ranged : [0,0x03FF],[0x4000,0x43FF]");
-    EXPECT_EQ(prompt.asked[1].id, IDS_WRITE_DATA_WRONG);
-    EXPECT_EQ(prompt.asked[2].id, IDS_WRITE_PAST_AREA);
+    EXPECT_EQ(prompt.asked[1].id, NetText::WriteDataWrong);
+    EXPECT_EQ(prompt.asked[2].id, NetText::WritePastArea);
     EXPECT_TRUE(gateway.Received().empty());
 }
 
@@ -324,7 +324,7 @@ TEST_F(IoMonitorTest, AWriteWithoutAnswerSaysSoAndMonitoringGoesOn) {
     gateway.Stop();
     monitor->OnInputBuffer();
     monitor->OnWrite("10", "01");
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_WRITE_FAILED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::WriteFailed});
     EXPECT_TRUE(ticker.running);
     EXPECT_EQ(monitor->TimerArea(), IoArea::Input);
 }
@@ -333,11 +333,12 @@ TEST_F(IoMonitorTest, WithoutASocketEveryExchangeFailsAtOnce) {
     device.DeviceIpAddress = "";
     monitor = MakeMonitor();
     EXPECT_FALSE(monitor->Connect());
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_CONNECT_FAILED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ConnectFailed});
     monitor->OnWrite("10", "01");
     StartMonitoring();
     Tick();
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_CONNECT_FAILED, IDS_WRITE_FAILED, IDS_READ_FAILED}));
+    EXPECT_EQ(prompt.Ids(),
+              (std::vector<int>{NetText::ConnectFailed, NetText::WriteFailed, NetText::ReadFailed}));
     EXPECT_TRUE(gateway.Received().empty());
 }
 
@@ -351,8 +352,8 @@ TEST_F(IoMonitorTest, SavingTheShownRowsTwiceAppendsTwoBlocks) {
     prompt = ScriptedPrompt({PromptAnswer::Yes});
     monitor->OnSaveData();
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].id, IDS_SAVE_WHICH_DATA);
-    EXPECT_EQ(prompt.asked[0].caption, IDS_SAVE_CAPTION);
+    EXPECT_EQ(prompt.asked[0].id, NetText::SaveWhichData);
+    EXPECT_EQ(prompt.asked[0].caption, NetText::SaveCaption);
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Question);
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::YesNoCancel);
     EXPECT_EQ(device.MonitorSaveAnswer, 1);
@@ -435,7 +436,7 @@ TEST_F(IoMonitorTest, CancelledSaveAsksAgainAndAFailedReadWritesNothing) {
     savePath.clear();
     prompt = ScriptedPrompt({PromptAnswer::No});
     monitor->OnSaveData();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SAVE_WHICH_DATA});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SaveWhichData});
     EXPECT_EQ(filesAsked, 1);
     EXPECT_TRUE(monitor->SaveFile().empty());
     EXPECT_TRUE(gateway.Received().empty());
@@ -445,7 +446,7 @@ TEST_F(IoMonitorTest, CancelledSaveAsksAgainAndAFailedReadWritesNothing) {
     gateway.Stop();
     prompt = ScriptedPrompt();
     monitor->OnSaveData();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_READ_FAILED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ReadFailed});
     EXPECT_EQ(TempDir::Read(savePath), "");
     EXPECT_EQ(dir.Names().size(), 1u);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "netservices/IoWriteInput.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 
 namespace {
 
@@ -22,24 +22,24 @@ TEST(IoWriteInput, ChecksOfAddressAndData) {
         std::size_t bytes;
     } cases[] = {
         {"3FF", "AA", -1, {IoArea::Input, 1023}, 1},
-        {"3FF", "AA BB", IDS_WRITE_PAST_AREA, {}, 0},
+        {"3FF", "AA BB", NetText::WritePastArea, {}, 0},
         {"4000", Bytes(240, "5A"), -1, {IoArea::Output, 0}, 240},
-        {"4000", Bytes(241, "5A"), IDS_WRITE_DATA_TOO_LONG, {}, 0},
-        {"4000", "ABC", IDS_WRITE_DATA_WRONG, {}, 0},
+        {"4000", Bytes(241, "5A"), NetText::WriteDataTooLong, {}, 0},
+        {"4000", "ABC", NetText::WriteDataWrong, {}, 0},
         {"4000", "   ", 0, {}, 0},
         {"4000", "", 0, {}, 0},
-        {"400", "AA", IDS_WRITE_ADDRESS_WRONG, {}, 0},
-        {"400", "ABC", IDS_WRITE_ADDRESS_WRONG, {}, 0},
-        {"3FFF", "AA", IDS_WRITE_ADDRESS_WRONG, {}, 0},
-        {"4400", "AA", IDS_WRITE_ADDRESS_WRONG, {}, 0},
+        {"400", "AA", NetText::WriteAddressWrong, {}, 0},
+        {"400", "ABC", NetText::WriteAddressWrong, {}, 0},
+        {"3FFF", "AA", NetText::WriteAddressWrong, {}, 0},
+        {"4400", "AA", NetText::WriteAddressWrong, {}, 0},
         {"43FF", "aa", -1, {IoArea::Output, 1023}, 1},
-        {"4320", Bytes(240, "01"), IDS_WRITE_PAST_AREA, {}, 0},
+        {"4320", Bytes(240, "01"), NetText::WritePastArea, {}, 0},
         {"4310", Bytes(240, "01"), -1, {IoArea::Output, 0x310}, 240},
-        {"10", "0a1F 2", IDS_WRITE_DATA_WRONG, {}, 0},
+        {"10", "0a1F 2", NetText::WriteDataWrong, {}, 0},
         {"10", "0a 1F  20", -1, {IoArea::Input, 0x10}, 3},
         // Only hex digits become bytes: a dot or a pasted letter is refused.
-        {"10", "1.", IDS_WRITE_DATA_WRONG, {}, 0},
-        {"10", "0G", IDS_WRITE_DATA_WRONG, {}, 0},
+        {"10", "1.", NetText::WriteDataWrong, {}, 0},
+        {"10", "0G", NetText::WriteDataWrong, {}, 0},
         {"", "01", -1, {IoArea::Input, 0}, 1},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "netservices/NetTexts.h"
 #include "netservices/StationName.h"
+#include "res/NetText.h"
 
 namespace {
 
@@ -16,26 +16,26 @@ struct NameCase {
 TEST(StationName, RulesOfOkAndOfLeavingTheField) {
     const NameCase cases[] = {
         {"gw-01", 0, 0},
-        {"Gw01", IDS_NAME_FIRST_LOWERCASE, IDS_NAME_ILLEGAL_CHARACTERS},
+        {"Gw01", NetText::NameFirstLowercase, NetText::NameIllegalCharacters},
         // Upper case after the first character passes OK, but not the field's own rule.
-        {"gW01", 0, IDS_NAME_ILLEGAL_CHARACTERS},
-        {"gw-", IDS_NAME_DASH_AT_END, IDS_NAME_DASH_AT_END},
-        {"gw_1", IDS_NAME_ILLEGAL_CHARACTERS, IDS_NAME_ILLEGAL_CHARACTERS},
-        {std::string(21, 'a'), IDS_NAME_TOO_LONG, IDS_NAME_TOO_LONG},
+        {"gW01", 0, NetText::NameIllegalCharacters},
+        {"gw-", NetText::NameDashAtEnd, NetText::NameDashAtEnd},
+        {"gw_1", NetText::NameIllegalCharacters, NetText::NameIllegalCharacters},
+        {std::string(21, 'a'), NetText::NameTooLong, NetText::NameTooLong},
         {std::string(20, 'a'), 0, 0},
-        {"", IDS_NAME_EMPTY, IDS_NAME_EMPTY},
+        {"", NetText::NameEmpty, NetText::NameEmpty},
         // The positions are tested in order: an illegal first character is reported as such...
-        {"_gw", IDS_NAME_ILLEGAL_CHARACTERS, IDS_NAME_ILLEGAL_CHARACTERS},
+        {"_gw", NetText::NameIllegalCharacters, NetText::NameIllegalCharacters},
         // ...and a legal first character that is no lower-case letter before the dash at the end.
-        {"A-", IDS_NAME_FIRST_LOWERCASE, IDS_NAME_ILLEGAL_CHARACTERS},
-        {"1gw", IDS_NAME_FIRST_LOWERCASE, IDS_NAME_FIRST_LOWERCASE},
-        {"-gw", IDS_NAME_FIRST_LOWERCASE, IDS_NAME_FIRST_LOWERCASE},
+        {"A-", NetText::NameFirstLowercase, NetText::NameIllegalCharacters},
+        {"1gw", NetText::NameFirstLowercase, NetText::NameFirstLowercase},
+        {"-gw", NetText::NameFirstLowercase, NetText::NameFirstLowercase},
         // A later illegal character is reported only after the earlier positions passed.
-        {"gw-a.b", IDS_NAME_ILLEGAL_CHARACTERS, IDS_NAME_ILLEGAL_CHARACTERS},
-        {"Gw.", IDS_NAME_FIRST_LOWERCASE, IDS_NAME_ILLEGAL_CHARACTERS},
+        {"gw-a.b", NetText::NameIllegalCharacters, NetText::NameIllegalCharacters},
+        {"Gw.", NetText::NameFirstLowercase, NetText::NameIllegalCharacters},
         {"a", 0, 0},
-        {"gw 1", IDS_NAME_ILLEGAL_CHARACTERS, IDS_NAME_ILLEGAL_CHARACTERS},
-        {"gw\xE9", IDS_NAME_ILLEGAL_CHARACTERS, IDS_NAME_ILLEGAL_CHARACTERS},
+        {"gw 1", NetText::NameIllegalCharacters, NetText::NameIllegalCharacters},
+        {"gw\xE9", NetText::NameIllegalCharacters, NetText::NameIllegalCharacters},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(CheckStationName(c.name), c.onOk) << c.name;
