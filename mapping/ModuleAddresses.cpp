@@ -28,10 +28,6 @@ int HexDigit(char c) {
     return 0;
 }
 
-bool UsesInputBlocks(const std::string& functionCode) {
-    return functionCode == "1" || functionCode == "2" || functionCode == "3" || functionCode == "4";
-}
-
 // The blocks of one direction, in buffer order.
 struct Blocks {
     const ModuleArray& start;
@@ -76,7 +72,7 @@ AddressConversion ConvertAll(Project& project, Convert convert) {
         for (int i = 0; i < c.CommandsInUse(); ++i) {
             std::string& address = c.m_command[i].m_strMappingAddress;
             if (address.empty()) continue;
-            const bool input = UsesInputBlocks(c.m_command[i].m_strFunctionCode);
+            const bool input = IsReadFunction(c.m_command[i].m_strFunctionCode);
             std::optional<std::string> text = convert(BlocksFor(project.m_Modules, input), input, address);
             if (!text && !shown) continue;
             if (!text) {
@@ -109,7 +105,7 @@ CommandRef FirstInputCommandBeyond(const Project& project, std::int64_t inputTot
         const CONFIG& c = project.m_Config[s];
         for (int i = 0; i < c.CommandsInUse(); ++i) {
             const INSTRUCTION& cmd = c.m_command[i];
-            if (cmd.m_strMappingAddress.empty() || !UsesInputBlocks(cmd.m_strFunctionCode)) continue;
+            if (cmd.m_strMappingAddress.empty() || !IsReadFunction(cmd.m_strFunctionCode)) continue;
             const std::string& fc = cmd.m_strFunctionCode;
             const std::int64_t offset = ClampSpanValue(ParseHex(cmd.m_strMappingAddress));
             const std::int64_t bitOffset = IsBitFunction(fc) ? ParseDecimal(cmd.m_strBitOffset) : 0;
