@@ -21,6 +21,7 @@
 #include "export/ui/ExportCommand.h"
 #include "mapping/ModuleAddresses.h"
 #include "mapping/ui/MappingDialogs.h"
+#include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -184,6 +185,10 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
         RunConflictDetection(this, m_shell.GetProject(), *m_shell.Services().prompt);
     });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::ViewDeviceInfo, [this] {
+        RunViewDeviceInformation(this, m_shell.Devices(), m_shell.GetProject().m_Device,
+                                 *m_shell.Services().prompt);
+    });
     RegisterPlaceholders();
     RegisterModuleCommands();
     RegisterTransferHandlers();
@@ -202,8 +207,7 @@ void MainFrame::RegisterHandlers() {
 void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo})
-        m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
+    m_router.SetHandler(CommandOwner::Frame, Cmd::AssignEthernetParams, PlaceholderCommand);
     // The editor view's commands, until the view exists.
     m_router.SetHandler(CommandOwner::View, Cmd::Debug, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (build/fuzz): the project file reader and
-# the parsers of the gateway's replies. Runs each for a bounded time over a scratch
-# copy of its committed seeds.
+# Builds the libFuzzer targets with clang (build/fuzz): the project file reader, the
+# parsers of the gateway's replies and the DCP Identify-response parser. Runs each for
+# a bounded time over a scratch copy of its committed seeds.
 # Usage: scripts/fuzz.sh [seconds per target]   (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(ChgReaderFuzz ReplyParserFuzz)
+targets=(ChgReaderFuzz ReplyParserFuzz DcpResponseFuzz)
 
 bash scripts/deps.sh clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
