@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleAddresses.h"
 #include "mapping/ModuleDialogModel.h"
 #include "model/NumberText.h"
+#include "res/MappingText.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ bool HasSide(std::int32_t kind, BlockSide side) {
 }
 
 int IllegalBlockNumber(BlockSide side) {
-    return side == BlockSide::Input ? IDS_ILLEGAL_BLOCK_NUMBER_INPUT : IDS_ILLEGAL_BLOCK_NUMBER_OUTPUT;
+    return side == BlockSide::Input ? MappingText::IllegalBlockNumberInput
+                                    : MappingText::IllegalBlockNumberOutput;
 }
 
 bool CountInRange(std::int64_t n) {
@@ -111,7 +112,7 @@ EditOutcome BaseAddressEditModel::LeaveBase(BlockSide side, int block, std::stri
     if (m_countText[Index(side)].empty()) return Refuse(0, EditField::Count, side);
     const std::int64_t start = ParseDecimal(text);
     if (start < 0 || start > kMaxModuleAddress)
-        return Refuse(IDS_ILLEGAL_BASE_ADDRESS, EditField::Base, side);
+        return Refuse(MappingText::IllegalBaseAddress, EditField::Base, side);
     if (block >= 0 && block < Count(side)) Blocks(side).start[block] = static_cast<std::int32_t>(start);
     return {};
 }
@@ -119,7 +120,8 @@ EditOutcome BaseAddressEditModel::LeaveBase(BlockSide side, int block, std::stri
 EditOutcome BaseAddressEditModel::LeaveBytes(BlockSide side, int block, std::string_view text) {
     if (m_countText[Index(side)].empty()) return Refuse(0, EditField::Count, side);
     const std::int64_t size = ParseDecimal(text);
-    if (size < 0 || size > kMaxEditBlockBytes) return Refuse(IDS_ILLEGAL_BYTE_NUMBER, EditField::Bytes, side);
+    if (size < 0 || size > kMaxEditBlockBytes)
+        return Refuse(MappingText::IllegalByteNumber, EditField::Bytes, side);
     if (block >= 0 && block < Count(side)) Blocks(side).size[block] = static_cast<std::int32_t>(size);
     return {};
 }
@@ -139,9 +141,9 @@ EditOutcome BaseAddressEditModel::CheckBlocks(BlockSide side) {
         const std::int64_t size = blocks.size[b];
         const std::int64_t start = blocks.start[b];
         if (size < 0 || size > kMaxEditBlockBytes)
-            return Refuse(IDS_ILLEGAL_BYTE_NUMBER, EditField::Bytes, side, b);
+            return Refuse(MappingText::IllegalByteNumber, EditField::Bytes, side, b);
         if (start < 0 || start + std::max<std::int64_t>(size, 1) - 1 > kMaxModuleAddress)
-            return Refuse(IDS_ILLEGAL_BASE_ADDRESS, EditField::Base, side, b);
+            return Refuse(MappingText::IllegalBaseAddress, EditField::Base, side, b);
     }
     return {};
 }
@@ -153,7 +155,8 @@ EditOutcome BaseAddressEditModel::CheckOverlap(BlockSide side) {
             const bool apart = blocks.start[a] + blocks.size[a] <= blocks.start[b] ||
                                blocks.start[b] + blocks.size[b] <= blocks.start[a];
             if (!apart && blocks.size[a] > 0 && blocks.size[b] > 0)
-                return Refuse(side == BlockSide::Input ? IDS_BLOCKS_OVERLAP_INPUT : IDS_BLOCKS_OVERLAP_OUTPUT,
+                return Refuse(side == BlockSide::Input ? MappingText::BlocksOverlapInput
+                                                       : MappingText::BlocksOverlapOutput,
                               EditField::Base, side, b);
         }
     }
@@ -173,16 +176,16 @@ EditOutcome BaseAddressEditModel::Ok() {
         if (m_edited.RowKind[r] != ModuleInputOutput) continue;
         const int in = m_edited.InputBlockOfRow(r);
         if (m_edited.InSize[in] != m_edited.OutSize[m_edited.OutputBlockOfRow(r)])
-            return Refuse(IDS_MODULE_SIZES_DIFFER, EditField::Bytes, BlockSide::Input, in);
+            return Refuse(MappingText::ModuleSizesDiffer, EditField::Bytes, BlockSide::Input, in);
     }
     if (m_edited.InputTotal() > kMaxDirectionBytes)
-        return Refuse(IDS_INPUT_BYTES_EXCEEDED, EditField::Bytes, BlockSide::Input);
+        return Refuse(MappingText::InputBytesExceeded, EditField::Bytes, BlockSide::Input);
     if (m_edited.OutputTotal() > kMaxDirectionBytes)
-        return Refuse(IDS_OUTPUT_BYTES_EXCEEDED, EditField::Bytes, BlockSide::Output);
+        return Refuse(MappingText::OutputBytesExceeded, EditField::Bytes, BlockSide::Output);
     for (BlockSide side : kSides)
         if (EditOutcome o = CheckOverlap(side); !o.Taken()) return o;
     if (FirstInputCommandBeyond(m_project, m_edited.InputTotal()).Found())
-        return Refuse(IDS_BYTES_INADEQUATE_INPUT, EditField::Bytes, BlockSide::Input);
+        return Refuse(MappingText::BytesInadequateInput, EditField::Bytes, BlockSide::Input);
 
     Project staged = m_project;
     staged.m_Modules = m_edited;

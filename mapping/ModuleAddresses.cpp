@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleDialogModel.h"
 #include "model/CommandSpan.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "platform/UserPrompt.h"
+#include "res/MappingText.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ AddressConversion ConvertAll(Project& project, Convert convert) {
             std::optional<std::string> text = convert(BlocksFor(project.m_Modules, input), input, address);
             if (!text && !shown) continue;
             if (!text) {
-                result.messageId = input ? IDS_BYTES_INADEQUATE_INPUT : IDS_BYTES_INADEQUATE_OUTPUT;
+                result.messageId =
+                    input ? MappingText::BytesInadequateInput : MappingText::BytesInadequateOutput;
                 result.input = input;
                 result.refused = {s, i};
                 return result;

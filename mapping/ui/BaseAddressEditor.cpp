@@ -5,9 +5,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "mapping/MappingStrings.h"
 #include "model/NumberText.h"
 #include "platform/ui/WxText.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -125,7 +125,7 @@ void BaseAddressEditor::FillBlockList(BlockSide side) {
     const int n = m_model.CountTextChanged(side, FromWx(Side(side).count->GetValue()));
     wxChoice* list = Side(side).blocks;
     list->Clear();
-    const wxString block = ToWx(LoadString(IDS_BLOCK));
+    const wxString block = ToWx(LoadString(MappingText::Block));
     wxArrayString entries;
     for (int i = 1; i <= n; ++i) entries.Add(block + ToWx(FormatDecimal(i)));
     list->Append(entries);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "GuiDriver.h"
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleDialogModel.h"
 #include "mapping/ui/BaseAddressEditor.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "res/CommandTable.h"
+#include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -130,7 +130,8 @@ TEST_F(BaseAddressEditorGui, FieldsRefuseOutOfRangeValuesAndAnInvalidOkChangesNo
     leave.SetWindow(editor->BaseEdit(Out));
     editor->BytesEdit(Out)->ProcessWindowEvent(leave);
     Pump();
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_ILLEGAL_BLOCK_NUMBER_INPUT, IDS_ILLEGAL_BYTE_NUMBER}));
+    EXPECT_EQ(prompt.Ids(),
+              (std::vector<int>{MappingText::IllegalBlockNumberInput, MappingText::IllegalByteNumber}));
     EXPECT_EQ(editor->Model().Size(Out, 1), 4);
     Type(editor->BytesEdit(Out), "512");
     EXPECT_TRUE(editor->LeaveField(BaseAddressEditor::IDC_OUT_BYTES));
@@ -141,7 +142,7 @@ TEST_F(BaseAddressEditorGui, FieldsRefuseOutOfRangeValuesAndAnInvalidOkChangesNo
     // The input+output module's output half now differs from its input half.
     prompt.asked.clear();
     PressOk(*editor);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_MODULE_SIZES_DIFFER});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{MappingText::ModuleSizesDiffer});
     EXPECT_TRUE(editor->IsShown());
     EXPECT_EQ(editor->BlockList(In)->GetSelection(), 1);  // the module's input block is shown
     EXPECT_EQ(project, before);

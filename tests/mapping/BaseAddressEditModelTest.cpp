@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "mapping/BaseAddressEditModel.h"
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleDialogModel.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
@@ -93,8 +93,8 @@ TEST_F(BaseAddressEdit, CountsOutsideZeroTo512AreNeverTaken) {
     EXPECT_EQ(model.LeaveCount(Out).focus, EditField::Count);
     EXPECT_EQ(model.CountTextChanged(Out, "512"), 512);
     EXPECT_TRUE(model.LeaveCount(Out).Taken());
-    EXPECT_EQ(prompt.Ids(),
-              (std::vector<int>{IDS_ILLEGAL_BLOCK_NUMBER_INPUT, IDS_ILLEGAL_BLOCK_NUMBER_OUTPUT}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::IllegalBlockNumberInput,
+                                              MappingText::IllegalBlockNumberOutput}));
     EXPECT_EQ(project, before);  // all on the copy
 }
 
@@ -104,12 +104,12 @@ TEST_F(BaseAddressEdit, FieldsTakeTheirRangeAndRefuseTheRest) {
         const char* text;
         int messageId;  // 0: taken
     };
-    for (const Case& c : std::vector<Case>{{EditField::Bytes, "513", IDS_ILLEGAL_BYTE_NUMBER},
-                                           {EditField::Bytes, "-1", IDS_ILLEGAL_BYTE_NUMBER},
+    for (const Case& c : std::vector<Case>{{EditField::Bytes, "513", MappingText::IllegalByteNumber},
+                                           {EditField::Bytes, "-1", MappingText::IllegalByteNumber},
                                            {EditField::Bytes, "512", 0},
                                            {EditField::Bytes, "0", 0},
-                                           {EditField::Base, "65536", IDS_ILLEGAL_BASE_ADDRESS},
-                                           {EditField::Base, "-5", IDS_ILLEGAL_BASE_ADDRESS},
+                                           {EditField::Base, "65536", MappingText::IllegalBaseAddress},
+                                           {EditField::Base, "-5", MappingText::IllegalBaseAddress},
                                            {EditField::Base, "65535", 0},
                                            {EditField::Base, "0", 0}}) {
         ScriptedPrompt asked;
@@ -156,35 +156,35 @@ TEST_F(BaseAddressEdit, OkWithAnInvalidEditChangesNothing) {
     const std::vector<Case> cases{
         {"more input blocks than modules",
          [](auto& m) { m.CountTextChanged(In, "3"); },
-         IDS_ILLEGAL_BLOCK_NUMBER_INPUT,
+         MappingText::IllegalBlockNumberInput,
          {EditField::Count, In}},
         {"fewer output blocks",
          [](auto& m) { m.CountTextChanged(Out, "1"); },
-         IDS_ILLEGAL_BLOCK_NUMBER_OUTPUT,
+         MappingText::IllegalBlockNumberOutput,
          {EditField::Count, Out}},
         {"count left out of range",
          [](auto& m) { m.CountTextChanged(Out, "513"); },
-         IDS_ILLEGAL_BLOCK_NUMBER_OUTPUT,
+         MappingText::IllegalBlockNumberOutput,
          {EditField::Count, Out}},
         {"input+output halves differ",
          [](auto& m) { m.LeaveBytes(In, 1, "8"); },
-         IDS_MODULE_SIZES_DIFFER,
+         MappingText::ModuleSizesDiffer,
          {EditField::Bytes, In, 1}},
         {"block runs past 65535",
          [](auto& m) { m.LeaveBase(In, 0, "65530"); },
-         IDS_ILLEGAL_BASE_ADDRESS,
+         MappingText::IllegalBaseAddress,
          {EditField::Base, In, 0}},
         {"input blocks overlap",
          [](auto& m) { m.LeaveBase(In, 1, "271"); },
-         IDS_BLOCKS_OVERLAP_INPUT,
+         MappingText::BlocksOverlapInput,
          {EditField::Base, In, 1}},
         {"output blocks overlap",
          [](auto& m) { m.LeaveBase(Out, 0, "260"); },
-         IDS_BLOCKS_OVERLAP_OUTPUT,
+         MappingText::BlocksOverlapOutput,
          {EditField::Base, Out, 1}},
         {"input command no longer fits",
          [](auto& m) { m.LeaveBytes(In, 0, "15"); },
-         IDS_BYTES_INADEQUATE_INPUT,
+         MappingText::BytesInadequateInput,
          {EditField::Bytes, In}},
     };
     for (const Case& c : cases) {
@@ -215,7 +215,7 @@ TEST_F(BaseAddressEdit, OkRefusesMoreThan1024BytesADirection) {
     m.LeaveBase(Out, 1, "768");
     m.LeaveBase(Out, 2, "1280");
     const EditOutcome o = m.Ok();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_OUTPUT_BYTES_EXCEEDED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{MappingText::OutputBytesExceeded});
     EXPECT_EQ(o.focus, EditField::Bytes);
     EXPECT_EQ(p, unchanged);
     m.LeaveBytes(Out, 2, "0");  // 1024 exactly
@@ -265,7 +265,7 @@ TEST_F(BaseAddressEdit, OkInBufferAddressModeRefusesAnOutputAddressInNoBlock) {
     BaseAddressEditModel m(project, prompt);
     m.LeaveBase(In, 0, "512");
     const EditOutcome o = m.Ok();
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_BYTES_INADEQUATE_OUTPUT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{MappingText::BytesInadequateOutput});
     EXPECT_EQ(o.focus, EditField::Bytes);
     EXPECT_EQ(o.side, Out);
     EXPECT_EQ(project, unchanged);

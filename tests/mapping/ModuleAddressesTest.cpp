@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleAddresses.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
@@ -71,7 +71,8 @@ void ExpectConversions(bool toModule, const std::vector<ConversionCase>& cases) 
         } else {
             const std::string fc = c.fc;
             const bool input = fc == "1" || fc == "2" || fc == "3" || fc == "4";
-            EXPECT_EQ(r.messageId, input ? IDS_BYTES_INADEQUATE_INPUT : IDS_BYTES_INADEQUATE_OUTPUT)
+            EXPECT_EQ(r.messageId,
+                      input ? MappingText::BytesInadequateInput : MappingText::BytesInadequateOutput)
                 << c.fc << " " << c.from;
             EXPECT_EQ(r.refused.slot, 1);
             EXPECT_EQ(r.refused.command, 0);
@@ -140,7 +141,7 @@ TEST(BufferToModuleAddress, OneAddressOutsideEveryBlockChangesNothing) {
     AddCommand(p.m_Config[2], "1", "16", "1", "", "4100");
     const Project before = p;
     const AddressConversion r = ConvertBufferToModuleAddresses(p);
-    EXPECT_EQ(r.messageId, IDS_BYTES_INADEQUATE_OUTPUT);
+    EXPECT_EQ(r.messageId, MappingText::BytesInadequateOutput);
     EXPECT_FALSE(r.input);
     EXPECT_EQ(r.refused.slot, 2);
     EXPECT_EQ(r.refused.command, 1);
@@ -265,7 +266,7 @@ TEST(CancelPlcEdit, AnAddressInNoBlockRefusesWithItsDirection) {
     const Project before = p;
     ScriptedPrompt prompt;
     EXPECT_FALSE(CancelPlcEdit(p, prompt));
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_BYTES_INADEQUATE_INPUT}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::BytesInadequateInput}));
     EXPECT_EQ(p, before);
 }
 
