@@ -23,7 +23,9 @@
 #include "export/ui/ExportCommand.h"
 #include "mapping/ModuleAddresses.h"
 #include "mapping/ui/MappingDialogs.h"
+#include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
+#include "netservices/ui/IoMonitorDialog.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -192,6 +194,13 @@ void MainFrame::RegisterHandlers() {
         RunViewDeviceInformation(this, m_shell.Devices(), m_shell.GetProject().m_Device,
                                  *m_shell.Services().prompt);
     });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::AssignEthernetParams, [this] {
+        RunAddressAssignment(nullptr, m_shell.Devices(), m_shell.GetProject(), *m_shell.Services().prompt,
+                             [this] { m_view->RefreshTree(); });
+    });
+    m_router.SetHandler(CommandOwner::View, Cmd::Debug, [this] {
+        RunIoMonitor(this, m_shell.Devices(), m_shell.GetProject().m_Device, *m_shell.Services().prompt);
+    });
     RegisterPlaceholders();
     RegisterModuleCommands();
     RegisterTransferHandlers();
@@ -210,9 +219,6 @@ void MainFrame::RegisterHandlers() {
 void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    m_router.SetHandler(CommandOwner::Frame, Cmd::AssignEthernetParams, PlaceholderCommand);
-    // The editor view's commands, until the view exists.
-    m_router.SetHandler(CommandOwner::View, Cmd::Debug, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
