@@ -21,6 +21,7 @@
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
 #include "export/ui/ExportCommand.h"
+#include "mapping/ModuleAddresses.h"
 #include "mapping/ui/MappingDialogs.h"
 #include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
@@ -186,8 +187,6 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] { m_shell.OnFileSaveAs(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpToggleBar, [this] { ToggleBottomBar(); });
-    // The view's handler of this id always comes first; the frame's own does nothing.
-    m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
     m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
         RunConflictDetection(this, m_shell.GetProject(), *m_shell.Services().prompt);
     });
@@ -203,6 +202,7 @@ void MainFrame::RegisterHandlers() {
         RunIoMonitor(this, m_shell.Devices(), m_shell.GetProject().m_Device, *m_shell.Services().prompt);
     });
     RegisterPlaceholders();
+    RegisterModuleCommands();
     RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
@@ -219,13 +219,25 @@ void MainFrame::RegisterHandlers() {
 void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::BaseAddressEditor, Cmd::DeleteModule})
-        m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
-    // The editor view's commands, until the view exists.
-    m_router.SetHandler(CommandOwner::View, Cmd::BackToBufferAddresses, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
+}
+
+void MainFrame::RegisterModuleCommands() {
+    // No menu, key or button sends these three.
+    m_router.SetHandler(CommandOwner::Frame, Cmd::BaseAddressEditor, [this] {
+        RunBaseAddressEditor(this, m_shell.GetProject(), *m_shell.Services().prompt,
+                             [this] { m_view->RefreshTree(); });
+    });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::DeleteModule, [this] {
+        if (RunDeleteModule(m_shell.GetProject(), *m_shell.Services().prompt)) m_view->RefreshTree();
+    });
+    m_router.SetHandler(CommandOwner::View, Cmd::BackToBufferAddresses, [this] {
+        if (CancelPlcEdit(m_shell.GetProject(), *m_shell.Services().prompt)) m_view->RefreshTree();
+    });
+    // The view's handler always comes first; the frame's own does nothing.
+    m_router.SetHandler(CommandOwner::Frame, Cmd::BackToBufferAddresses, [] {});
 }
 
 void MainFrame::RegisterTransferHandlers() {

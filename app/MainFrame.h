@@ -71,6 +71,7 @@ private:
     void CreateStatusPanes();
     void RegisterHandlers();
     void RegisterPlaceholders();
+    void RegisterModuleCommands();
     void RegisterTransferHandlers();
     void ShowOnlineNews(const std::string& url, const std::string& html);
 

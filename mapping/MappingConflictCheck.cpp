@@ -75,7 +75,7 @@ bool MarkModbusCommand(Walk& w, const INSTRUCTION& cmd, int s, int i) {
     const bool bits = IsBitFunction(fc);
     const std::int64_t count = bits ? n : kConflictBitsPerRegister * n;
     const std::int64_t offset = bits ? b : 0;
-    const bool input = fc == "1" || fc == "2" || fc == "3" || fc == "4";
+    const bool input = IsReadFunction(fc);
     if (!input && fc != "5" && fc != "15" && fc != "6" && fc != "16") return true;
     if (!input && cmd.m_strMappingAddress.size() == kOutputAddressTextLength)
         return w.MarkBits(w.maps.output, a - kOutputAreaStart, offset, count, s, i);

@@ -54,9 +54,13 @@ bool ModuleDialogModel::DeleteModuleRow(int row) {
     return true;
 }
 
+void UpdateModuleTotals(Project& project) {
+    project.m_FieldBus.m_strInputBytes = FormatDecimal(project.m_Modules.InputTotal());
+    project.m_FieldBus.m_strOutputBytes = FormatDecimal(project.m_Modules.OutputTotal());
+}
+
 void ModuleDialogModel::UpdateTotals() {
-    m_project.m_FieldBus.m_strInputBytes = FormatDecimal(m_project.m_Modules.InputTotal());
-    m_project.m_FieldBus.m_strOutputBytes = FormatDecimal(m_project.m_Modules.OutputTotal());
+    UpdateModuleTotals(m_project);
     // Modules are part of the saved project: a change must not be lost on close.
     m_project.m_State.ConfigModified = true;
 }

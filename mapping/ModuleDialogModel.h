@@ -8,6 +8,9 @@
 
 enum class ModuleAddResult { Added, NotAModule, TooManyModules, InputFull, OutputFull };
 
+// Sets the Ethernet side's input and output byte totals to the module table's.
+void UpdateModuleTotals(Project& project);
+
 // What the PROFINET configuration dialog does to the project: adding and removing
 // modules with their limits, and the row selection that gates the Delete key.
 // One model lives for one opening of the dialog, so a row clicked in an earlier

@@ -18,6 +18,10 @@ bool IsRegisterFunction(std::string_view fc) {
     return fc == "3" || fc == "4" || fc == "6" || fc == "16";
 }
 
+bool IsReadFunction(std::string_view fc) {
+    return fc == "1" || fc == "2" || fc == "3" || fc == "4";
+}
+
 CommandSpan SpanOfModbusCommand(std::string_view fc, std::int64_t count, std::int64_t bitOffset) {
     if (fc == "3" || fc == "4") return {DataArea::Input, kBytesPerRegister * ClampSpanValue(count)};
     if (fc == "6" || fc == "16") return {DataArea::Output, kBytesPerRegister * ClampSpanValue(count)};

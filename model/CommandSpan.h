@@ -25,6 +25,8 @@ inline constexpr std::int64_t kBytesPerRegister = 2;
 
 bool IsBitFunction(std::string_view functionCode);       // "1", "2", "5", "15"
 bool IsRegisterFunction(std::string_view functionCode);  // "3", "4", "6", "16"
+// The reading codes "1".."4": their data go to the input area.
+bool IsReadFunction(std::string_view functionCode);
 
 struct CommandSpan {
     DataArea area = DataArea::None;

@@ -3,8 +3,10 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 
+#include "mapping/BaseAddressEditModel.h"
 #include "mapping/ModuleCatalogue.h"
 #include "mapping/ModuleGridTexts.h"
+#include "mapping/ui/BaseAddressEditor.h"
 #include "platform/ui/WxText.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
@@ -84,6 +86,7 @@ ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserP
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &ModuleConfigDialog::OnClickTree1, this);
     m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &ModuleConfigDialog::OnDblclkTree1, this);
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &ModuleConfigDialog::OnClickGrid, this);
+    m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &ModuleConfigDialog::OnDblClickGrid, this);
     Bind(wxEVT_CHAR_HOOK, &ModuleConfigDialog::OnCharHook, this);
     m_tree->isOverDropTarget = [this](const wxPoint& screen) {
         return m_grid->GetScreenRect().Contains(screen);
@@ -156,6 +159,22 @@ void ModuleConfigDialog::OnDblclkTree1(wxTreeEvent& event) {
 void ModuleConfigDialog::OnClickGrid(wxGridEvent& event) {
     m_model.ClickRow(event.GetRow());
     event.Skip();
+}
+
+void ModuleConfigDialog::OnDblClickGrid(wxGridEvent& event) {
+    OpenBaseAddressEditor(event.GetRow());
+}
+
+void ModuleConfigDialog::OpenBaseAddressEditor(int row) {
+    ModuleTable& table = m_project.m_Modules;
+    if (!SetEditBlocksForRow(table, row)) return;
+    {
+        BaseAddressEditor editor(this, m_project, m_prompt, [this] { RefreshProject(); });
+        editor.ShowModal();
+    }
+    // The blocks to show first hold only for this one opening.
+    table.EditInIndex = 0;
+    table.EditOutIndex = 0;
 }
 
 void ModuleConfigDialog::OnCharHook(wxKeyEvent& event) {

@@ -37,6 +37,9 @@ public:
     // Adds the module of a catalogue item; a root item adds nothing.
     void AddModuleFromItem(const wxTreeItemId& item);
     void DeleteModuleRow();
+    // A double-click on module row `row`: the base-address editor opens on that
+    // module's blocks; a row without a module opens nothing.
+    void OpenBaseAddressEditor(int row);
     // The catalogue leaf of `kind` and `size`, for callers that pick an entry.
     wxTreeItemId CatalogueItem(ModuleKind kind, int size) const;
 
@@ -44,6 +47,7 @@ private:
     void OnClickTree1(wxTreeEvent& event);
     void OnDblclkTree1(wxTreeEvent& event);
     void OnClickGrid(wxGridEvent& event);
+    void OnDblClickGrid(wxGridEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void RefreshProject();
 

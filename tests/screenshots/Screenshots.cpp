@@ -10,6 +10,7 @@
 #include "editor/ui/ProjectView.h"
 #include "gui/ConflictSample.h"
 #include "gui/GuiDriver.h"
+#include "mapping/ui/BaseAddressEditor.h"
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
@@ -117,6 +118,19 @@ TEST_F(Screenshot, ModuleConfigDialog) {
     tree->SelectItem(dialog->CatalogueItem(ModuleInput, 8));
     dialog->Raise();
     Shoot("module-config-dialog.png", dialog->GetScreenRect());
+    dialog->Destroy();
+}
+
+TEST_F(Screenshot, BaseAddressEditor) {
+    Project project;
+    ModuleDialogModel modules(project, prompt);
+    modules.Add(ModuleInput, 16);
+    modules.Add(ModuleInputOutput, 4);
+    project.m_Modules.EditInIndex = 1;
+    auto* dialog = new BaseAddressEditor(nullptr, project, prompt);
+    dialog->Show();
+    dialog->Raise();
+    Shoot("base-address-editor.png", dialog->GetScreenRect());
     dialog->Destroy();
 }
 
