@@ -1,14 +1,21 @@
 #include "platform/FileBytes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <fstream>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -71,26 +78,128 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Temporary files are "." + stem + ".tmp" + six characters that mkostemp picks.
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::string_view kRandomPart = "XXXXXX";
+// Older saves named their temporaries with up to nine digits; those are leftovers too.
+constexpr std::size_t kLongestRandomPart = 9;
+constexpr long kUsualNameMax = 255;
+
+std::size_t NameMax(const std::string& folder) {
+    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return static_cast<std::size_t>(max > 0 ? max : kUsualNameMax);
+}
+
+std::string HashText(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+// The temporary names of a target start with this. A name too long to take the
+// additions is cut, and a hash of the whole name keeps the prefix its own.
+std::string TemporaryPrefix(const std::string& name, std::size_t nameMax) {
+    const std::size_t added = 1 + kTemporaryMark.size() + kRandomPart.size();
+    if (name.size() + added <= nameMax) return "." + name + std::string(kTemporaryMark);
+    const std::string hash = "~" + HashText(name);
+    std::size_t keep = nameMax > added + hash.size() ? nameMax - added - hash.size() : 0;
+    // Cut between characters, not inside one (names are mostly UTF-8).
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return "." + name.substr(0, keep) + hash + std::string(kTemporaryMark);
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view prefix) {
+    if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view random = entry.substr(prefix.size());
+    if (random.size() > kLongestRandomPart) return false;
+    for (const char c : random)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Removes the temporary files that killed saves of the same target left behind.
+// A save in progress holds a lock on its temporary file, so it is never removed.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!IsTemporaryOf(entry->d_name, prefix)) continue;
+        FileDescriptor fd(::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        ::unlinkat(dirFd, entry->d_name, 0);
+    }
+}
+
+// Read from /proc: setting the umask to learn it would race with other threads.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// A target that an in-place save could not write is refused, even where the folder
+// would let a rename replace it. Root passes every permission check but the one
+// that no write bit is set at all.
+bool MayReplace(const std::string& target, const struct stat& st, std::string& error) {
+    if (!S_ISREG(st.st_mode)) {
+        error = target + " is not a regular file";
+        return false;
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = target + " is write-protected";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+FileRead ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
     bytes.clear();
-    // Non-blocking, so that a FIFO named as a project cannot hang the open.
+    // Looked at before it is opened: opening a device or FIFO can block or act.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        error = Reason("cannot open " + path);
+        return FileRead::Failed;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        error = path + " is not a regular file";
+        return FileRead::Failed;
+    }
+    if (static_cast<std::uintmax_t>(before.st_size) > kMaxFileBytes) {
+        error = path + " is too big";
+        return FileRead::TooBig;
+    }
+    // Non-blocking, in case the name was swapped for a FIFO since.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         error = Reason("cannot open " + path);
-        return false;
+        return FileRead::Failed;
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
         error = Reason("cannot read " + path);
-        return false;
+        return FileRead::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
         error = path + " is not a regular file";
-        return false;
+        return FileRead::Failed;
     }
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(st.st_size, kMaxFileBytes)));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -98,12 +207,18 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
             if (errno == EINTR) continue;
             error = Reason("cannot read " + path);
             bytes.clear();
-            return false;
+            return FileRead::Failed;
         }
         if (n == 0) break;
+        // The file may have grown since it was looked at.
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+            error = path + " is too big";
+            bytes.clear();
+            return FileRead::TooBig;
+        }
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
-    return true;
+    return FileRead::Done;
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
@@ -112,33 +227,28 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) {
-        error = target + " is a folder";
-        return false;
-    }
+    if (exists && !MayReplace(target, old, error)) return false;
+    const mode_t mode = exists ? old.st_mode & 07777 : 0666 & ~CurrentUmask();
 
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::string temporary;
-    int raw = -1;
-    for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
-        temporary = folder + "/." + NameOf(target) + ".tmp" + std::to_string(random() % 1000000000u);
-        raw = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) break;
-    }
-    if (raw < 0) {
+    const std::string prefix = TemporaryPrefix(NameOf(target), NameMax(folder));
+    RemoveLeftovers(folder, prefix);
+
+    // mkostemp creates the file 0600: nobody else can open it while the data goes in.
+    std::string temporary = folder + "/" + prefix + std::string(kRandomPart);
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
         error = Reason("cannot create a file in " + folder);
         return false;
     }
-    FileDescriptor fd(raw);
-
     auto fail = [&](const std::string& what) {
         error = Reason(what);
         ::unlink(temporary.c_str());
         return false;
     };
-    if (exists && ::fchmod(fd.get(), old.st_mode & 07777) != 0) return fail("cannot set permissions");
+    // Marks the file as in use, so that another save's clean-up leaves it alone.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return fail("cannot lock " + temporary);
     if (!WriteAll(fd.get(), bytes)) return fail("cannot write " + target);
+    if (::fchmod(fd.get(), mode) != 0) return fail("cannot set permissions");
     if (::fsync(fd.get()) != 0) return fail("cannot flush " + target);
     if (!fd.Close()) return fail("cannot close " + target);
     if (::rename(temporary.c_str(), target.c_str()) != 0) return fail("cannot replace " + target);

@@ -5,6 +5,7 @@
 #include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
+#include "platform/FileBytes.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -181,7 +182,7 @@ TEST_F(ProjectDocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
     ASSERT_TRUE(doc.SaveDocument(good, false));
     const std::string huge = dir.File("huge.chg");
     TempDir::Write(huge, "x");
-    std::filesystem::resize_file(huge, kMaxProjectFileBytes + 1);  // sparse: nothing is written
+    std::filesystem::resize_file(huge, kMaxFileBytes + 1);  // sparse: nothing is written
     const ProjectState before = project.m_State;
 
     EXPECT_FALSE(doc.OpenDocumentFile(huge));
