@@ -2,10 +2,12 @@
 
 #include <wx/config.h>
 
+#include "app/AboutDialog.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/SaveChangesDialog.h"
+#include "platform/SerialPortList.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
@@ -35,6 +37,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     m_project->m_State.BusType = kBusTypeProfinet;
     m_project->m_State.SubnetCountMode = 1;
     m_doc.OnNewDocument(true);
+    RebuildSerialPorts();
 
     m_frame = new MainFrame(*this);
     m_frame->NewProjectStarted();
@@ -57,6 +60,7 @@ void AppShell::OnFileNew() {
     }
     m_project->m_State = chosen;
     m_doc.OnNewDocument(false);
+    RebuildSerialPorts();
     if (m_frame) m_frame->NewProjectStarted();
     UpdateTitle();
 }
@@ -65,6 +69,12 @@ void AppShell::OnFileOpen() {
     if (!SaveModified()) return;
     const std::string path = m_services.files->ChooseOpenPath();
     if (!path.empty()) OpenDocumentFile(path);
+}
+
+void AppShell::OnAppAbout() {
+    AboutDialog about(m_frame,
+                      {m_services.programFolder, m_services.siteAddress, m_services.urls, m_services.prompt});
+    about.ShowModal();
 }
 
 bool AppShell::OpenDocumentFile(const std::string& path) {
@@ -109,6 +119,21 @@ bool AppShell::SaveModified() {
         default:
             return false;
     }
+}
+
+void AppShell::ReplaceWithUpload(const SerialUploadResult& result) {
+    // The new project's bookkeeping without its model question: the upload keeps
+    // the model, and its bus type comes from the gateway.
+    m_doc.OnNewDocument(false);
+    RebuildSerialPorts();
+    *m_project = BuildUploadedProject(result, *m_project);
+    if (m_frame) m_frame->NewProjectStarted();
+    UpdateTitle();
+}
+
+void AppShell::RebuildSerialPorts() {
+    RebuildPortList(m_serial, m_services.listSerialPorts ? m_services.listSerialPorts() : ListSerialPorts(),
+                    m_project->m_State.BusType);
 }
 
 void AppShell::FrameClosing() {

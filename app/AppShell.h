@@ -11,6 +11,8 @@
 #include "model/Project.h"
 #include "model/ProjectDocument.h"
 #include "platform/InternetWatch.h"
+#include "transfer/SerialSettings.h"
+#include "transfer/SerialUpload.h"
 
 class MainFrame;
 class FileChooser;
@@ -26,10 +28,13 @@ struct ShellServices {
     wxConfigBase* config = nullptr;  // the per-user profile (recent files, site address)
     std::string programFolder;       // where the News page and other files beside the program are
     std::string siteAddress;         // the product web site; empty turns every web feature off
+    std::string pingHost;            // the maker's server for the splash's ping; empty pings nothing
     InternetWatchTiming watchTiming;
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
     std::function<std::optional<std::string>(const std::string& url)> fetchPage;
+    // The computer's serial ports; empty means the system's list.
+    std::function<std::vector<std::string>()> listSerialPorts;
 };
 
 // The application: the live project, its document, the recent files and the main
@@ -55,12 +60,20 @@ public:
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // Help > About.
+    void OnAppAbout();
     // Opens a project without asking first; true when it was loaded.
     bool OpenDocumentFile(const std::string& path);
 
     // The close prompt's question when the project has unsaved changes; true when
     // the caller may go on (close, start a new project, open another).
     bool SaveModified();
+
+    // A completed serial upload becomes a new, untitled project.
+    void ReplaceWithUpload(const SerialUploadResult& result);
+
+    // The serial port and line settings, kept for the run.
+    SerialSettings& Serial() { return m_serial; }
 
     // The live project; the editor view holds it too, for as long as it lives.
     Project& GetProject() { return *m_project; }
@@ -76,6 +89,8 @@ public:
 private:
     void UpdateTitle();
     void ProjectReplaced();
+    // A project initialised without a file lists the serial ports again.
+    void RebuildSerialPorts();
     void LoadHistory();
     void SaveHistory();
 
@@ -84,4 +99,5 @@ private:
     ProjectDocument m_doc;
     wxFileHistory m_history{kRecentFiles};
     MainFrame* m_frame = nullptr;
+    SerialSettings m_serial;
 };

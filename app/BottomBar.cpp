@@ -1,32 +1,16 @@
 #include "app/BottomBar.h"
 
-#include <wx/filename.h>
-#include <wx/html/htmlwin.h>
-#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui/PageBrowser.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 
 namespace {
 
 constexpr int IDS_NEWS = 64107;
-
-// The News browser shows our page only: links do not navigate, and nothing but
-// local files is fetched by the page itself.
-class NewsBrowser : public wxHtmlWindow {
-public:
-    NewsBrowser(wxWindow* parent, int id, const wxSize& size)
-        : wxHtmlWindow(parent, id, wxPoint(0, 0), size, wxHW_SCROLLBAR_AUTO) {}
-
-    void OnLinkClicked(const wxHtmlLinkInfo&) override {}
-
-    wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType, const wxString& url, wxString*) const override {
-        return url.StartsWith("file:") || !url.Contains(":") ? wxHTML_OPEN : wxHTML_BLOCK;
-    }
-};
 
 }  // namespace
 
@@ -40,7 +24,7 @@ BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
     // The browser keeps its size; the page clips it.
     m_newsPage = new wxPanel(m_tabs, IDC_NEWS_PAGE);
-    m_browser = new NewsBrowser(m_newsPage, IDC_NEWS_BROWSER, wxSize(1920, 200));
+    m_browser = new PageBrowser(m_newsPage, IDC_NEWS_BROWSER, wxPoint(0, 0), wxSize(1920, 200));
     m_tabs->AddPage(m_newsPage, ToWx(LoadString(IDS_NEWS)));
 
     m_browser->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
@@ -74,23 +58,15 @@ wxWindow* BottomBar::NewsWindow() const {
 }
 
 void BottomBar::ShowLocalPage(const std::string& path) {
-    m_address = path;
-    const wxString file(path.c_str(), wxConvFile);
-    bool shown = false;
-    if (wxFileName::FileExists(file)) {
-        wxLogNull quiet;  // a broken page is shown as it is, without a log window
-        shown = m_browser->LoadFile(wxFileName(file));
-    }
-    if (!shown)
-        m_browser->SetPage("<html><body><p>The page cannot be displayed.</p><p>" + file +
-                           "</p></body></html>");
+    m_browser->ShowFile(path);
 }
 
 void BottomBar::ShowOnlinePage(const std::string& url, const std::string& html) {
-    m_address = url;
-    wxString page = wxString::FromUTF8(html);
-    if (page.empty() && !html.empty()) page = wxString(html.data(), wxConvISO8859_1, html.size());
-    m_browser->SetPage(page);
+    m_browser->ShowText(url, html);
+}
+
+const std::string& BottomBar::CurrentAddress() const {
+    return m_browser->Address();
 }
 
 void BottomBar::OnNewsClick(wxMouseEvent&) {

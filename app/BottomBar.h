@@ -7,7 +7,7 @@
 
 class wxNotebook;
 class wxTextCtrl;
-class wxHtmlWindow;
+class PageBrowser;
 
 // The bar along the bottom of the main window: the "Info" page, where the editor
 // writes help texts, and the "News" page, a small browser.
@@ -35,7 +35,7 @@ public:
     void ShowLocalPage(const std::string& path);
     // The on-line page, fetched already (the browser itself never goes on-line).
     void ShowOnlinePage(const std::string& url, const std::string& html);
-    const std::string& CurrentAddress() const { return m_address; }
+    const std::string& CurrentAddress() const;
 
     // A click anywhere on the News page comes here and goes no further.
     void SetNewsClickHandler(std::function<void()> handler) { m_onNewsClick = std::move(handler); }
@@ -46,7 +46,6 @@ private:
     wxNotebook* m_tabs = nullptr;
     wxTextCtrl* m_info = nullptr;
     wxPanel* m_newsPage = nullptr;
-    wxHtmlWindow* m_browser = nullptr;
-    std::string m_address;
+    PageBrowser* m_browser = nullptr;
     std::function<void()> m_onNewsClick;
 };

@@ -20,6 +20,7 @@ namespace {
 // user's configuration folder.
 const char* const kProfileVendor = "Local AppWizard-Generated Applications";
 const char* const kSiteAddressKey = "/Web/SiteAddress";
+const char* const kPingHostKey = "/Web/PingHost";
 }  // namespace
 
 BrackwellApp::BrackwellApp() = default;
@@ -59,6 +60,7 @@ bool BrackwellApp::OnInit() {
     services.config = m_config.get();
     services.programFolder = GetProgramFolder();
     services.siteAddress = std::string(m_config->Read(kSiteAddressKey, wxEmptyString).utf8_str());
+    services.pingHost = std::string(m_config->Read(kPingHostKey, wxEmptyString).utf8_str());
 
     m_shell = std::make_unique<AppShell>(std::move(services));
     m_shell->SetProjectBuilder(BuildNewProject);

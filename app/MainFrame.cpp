@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include <wx/config.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -22,6 +23,9 @@
 #include "platform/WebProbe.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
+#include "transfer/ui/SerialDownloadDialog.h"
+#include "transfer/ui/SerialSettingsDialog.h"
+#include "transfer/ui/SerialUploadDialog.h"
 
 namespace {
 
@@ -30,9 +34,6 @@ constexpr int IDS_NUMBER = 59138;
 constexpr int IDS_ROLL = 59139;
 constexpr int IDS_PRODUCT_LINK_FAILED = 64115;
 
-constexpr std::chrono::seconds kWebTimeout{3};
-constexpr std::size_t kMaxNewsPageBytes = 1u << 20;
-
 const char* const kBottomBarPane = "bottombar";
 
 // A command whose feature comes with a later part of the program: present in the
@@ -40,9 +41,8 @@ const char* const kBottomBarPane = "bottombar";
 void PlaceholderCommand() {}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
-    // The News browser has no secure transport; an https site keeps the local page.
-    if (!site || site->scheme != "http") return std::nullopt;
-    return HttpGet(site->host, site->port, url.substr(site->base.size()), kWebTimeout, kMaxNewsPageBytes);
+    // An https site keeps the local page.
+    return site ? FetchSitePage(*site, url) : std::nullopt;
 }
 
 }  // namespace
@@ -173,6 +173,7 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::App, Cmd::FileNew, [this] { m_shell.OnFileNew(); });
     m_router.SetHandler(CommandOwner::App, Cmd::FileOpen, [this] { m_shell.OnFileOpen(); });
     m_router.SetHandler(CommandOwner::App, Cmd::AppExit, [this] { Close(); });
+    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, [this] { m_shell.OnAppAbout(); });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSave, [this] { m_shell.OnFileSave(); });
     m_router.SetHandler(CommandOwner::Document, Cmd::FileSaveAs, [this] { m_shell.OnFileSaveAs(); });
     m_router.SetHandler(CommandOwner::Frame, Cmd::HelpContent, [this] { OnHelpContent(); });
@@ -183,6 +184,7 @@ void MainFrame::RegisterHandlers() {
         RunConflictDetection(this, m_shell.GetProject(), *m_shell.Services().prompt);
     });
     RegisterPlaceholders();
+    RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
     m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell.Services().prompt, *this);
@@ -197,17 +199,62 @@ void MainFrame::RegisterHandlers() {
 void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::UploadConfig, Cmd::DownloadConfig, Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo,
-                   Cmd::BaseAddressEditor, Cmd::DeleteModule})
+    for (int id : {Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
-    m_router.SetHandler(CommandOwner::Frame, Cmd::SerialSettings, PlaceholderCommand, [] { return false; });
     // The editor view's commands, until the view exists.
     for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
-    m_router.SetHandler(CommandOwner::App, Cmd::AppAbout, PlaceholderCommand);
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
+}
+
+void MainFrame::RegisterTransferHandlers() {
+    m_router.SetHandler(CommandOwner::Frame, Cmd::DownloadConfig, [this] { OnDownloadConfig(); });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::UploadConfig, [this] { OnUploadConfig(); });
+    // No menu, key or button sends it, and it is never enabled.
+    m_router.SetHandler(
+        CommandOwner::Frame, Cmd::SerialSettings, [this] { OnSerialSettings(); }, [] { return false; });
+}
+
+namespace {
+
+TransferSettings ProfileTransferSettings(wxConfigBase* config) {
+    if (!config) return {};
+    return TransferSettingsFromTexts(FromWx(config->Read(kEraseGuardKey, wxString())),
+                                     FromWx(config->Read(kRestartGuardWordKey, wxString())));
+}
+
+}  // namespace
+
+void MainFrame::OnDownloadConfig() {
+    Project& project = m_shell.GetProject();
+    // The PROFINET gateway is configured over Ethernet; that download comes with its own part.
+    if (project.m_State.BusType == kBusTypeProfinet) return;
+    const ShellServices& services = m_shell.Services();
+    SerialDownloadDialog dialog(nullptr, project,
+                                {m_shell.Serial(), *services.prompt, TransferTiming{},
+                                 ProfileTransferSettings(services.config), project.m_State.BusType});
+    dialog.ShowModal();
+}
+
+void MainFrame::OnUploadConfig() {
+    Project& project = m_shell.GetProject();
+    if (project.m_State.BusType == kBusTypeProfinet) return;
+    // The upload replaces the project: unsaved changes are asked about first.
+    if (!m_shell.SaveModified()) return;
+    const ShellServices& services = m_shell.Services();
+    SerialUploadDialog dialog(
+        nullptr, project,
+        {m_shell.Serial(), *services.prompt, TransferTiming{}, ProfileTransferSettings(services.config),
+         project.m_State.BusType},
+        [this](const SerialUploadResult& result) { m_shell.ReplaceWithUpload(result); });
+    dialog.ShowModal();
+}
+
+void MainFrame::OnSerialSettings() {
+    SerialSettingsDialog dialog(nullptr, m_shell.Serial(), m_shell.GetProject().m_State.BusType);
+    dialog.ShowModal();
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event) {

@@ -56,6 +56,11 @@ public:
 
     void OnHelpContent();
     void OnNewsClick();
+    // Download Config and Upload Config for projects of the other bus types, and
+    // the serial settings (a command that stays disabled).
+    void OnDownloadConfig();
+    void OnUploadConfig();
+    void OnSerialSettings();
 
 private:
     class ClickFilter;
@@ -65,6 +70,7 @@ private:
     void CreateStatusPanes();
     void RegisterHandlers();
     void RegisterPlaceholders();
+    void RegisterTransferHandlers();
     void ShowOnlineNews(const std::string& url, const std::string& html);
 
     void OnCommand(wxCommandEvent& event);

@@ -15,3 +15,8 @@ std::string GetProgramFolder() {
     if (n <= 0) return {};
     return ProgramFolderOf(std::string(path, static_cast<std::size_t>(n)));
 }
+
+std::string FileBesideProgram(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}

@@ -8,3 +8,6 @@ std::string ProgramFolderOf(const std::string& programPath);
 
 // The folder of the running program, where the files installed beside it live.
 std::string GetProgramFolder();
+
+// A file in that folder: the folder, one '/' unless it ends with one, the name.
+std::string FileBesideProgram(const std::string& folder, const std::string& name);

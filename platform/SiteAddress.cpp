@@ -58,3 +58,7 @@ std::string ProductPageUrl(const SiteAddress& site, int gatewayModel) {
     return site.base + "/Products/PROFINET/Modbus_to_PROFINET/" +
            (gatewayModel == 1 ? "QR850-XT-SP.html" : "QR850-XT-3SP.html");
 }
+
+std::string SplashPageUrl(const SiteAddress& site) {
+    return site.base + kSplashPagePath;
+}

@@ -19,5 +19,7 @@ std::optional<SiteAddress> ParseSiteAddress(const std::string& text);
 std::string NewsPageUrl(const SiteAddress& site);                       // the on-line News page
 std::string ProductsUrl(const SiteAddress& site);                       // clicked from the News page
 std::string ProductPageUrl(const SiteAddress& site, int gatewayModel);  // Help > Content
+std::string SplashPageUrl(const SiteAddress& site);                     // the splash's on-line page
 
 inline constexpr const char* kNewsPagePath = "/advertising_bottom/Corvalis.html";
+inline constexpr const char* kSplashPagePath = "/advertising_img/Pendralis.html";

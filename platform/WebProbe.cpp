@@ -9,26 +9,14 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/UniqueFd.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 struct AddrInfoFree {
     void operator()(addrinfo* p) const { ::freeaddrinfo(p); }
-};
-
-class Socket {
-public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
 };
 
 int MillisLeft(Clock::time_point deadline) {
@@ -71,14 +59,14 @@ int Connect(const std::string& host, int port, Clock::time_point deadline) {
 }  // namespace
 
 bool CanConnect(const std::string& host, int port, std::chrono::milliseconds timeout) {
-    Socket s(Connect(host, port, Clock::now() + timeout));
+    UniqueFd s(Connect(host, port, Clock::now() + timeout));
     return s.get() >= 0;
 }
 
 std::optional<std::string> HttpGet(const std::string& host, int port, const std::string& path,
                                    std::chrono::milliseconds timeout, std::size_t maxBytes) {
     const auto deadline = Clock::now() + timeout;
-    Socket s(Connect(host, port, deadline));
+    UniqueFd s(Connect(host, port, deadline));
     if (s.get() < 0) return std::nullopt;
 
     const std::string request =
@@ -111,4 +99,9 @@ std::optional<std::string> HttpGet(const std::string& host, int port, const std:
     if (status.rfind("HTTP/1.", 0) != 0 || status.size() < 12 || status.compare(8, 4, " 200") != 0)
         return std::nullopt;
     return answer.substr(headerEnd + 4);
+}
+
+std::optional<std::string> FetchSitePage(const SiteAddress& site, const std::string& url) {
+    if (site.scheme != "http" || url.rfind(site.base, 0) != 0) return std::nullopt;
+    return HttpGet(site.host, site.port, url.substr(site.base.size()), kWebTimeout, kMaxSitePageBytes);
 }

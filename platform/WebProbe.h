@@ -5,7 +5,13 @@
 #include <optional>
 #include <string>
 
-// Small blocking network helpers for the background Internet check.
+#include "platform/SiteAddress.h"
+
+// Small blocking network helpers for the background Internet check and the pages
+// fetched from the product site.
+
+inline constexpr std::chrono::seconds kWebTimeout{3};
+inline constexpr std::size_t kMaxSitePageBytes = 1u << 20;
 
 // True when a TCP connection to host:port can be made within the timeout.
 bool CanConnect(const std::string& host, int port, std::chrono::milliseconds timeout);
@@ -14,3 +20,7 @@ bool CanConnect(const std::string& host, int port, std::chrono::milliseconds tim
 // answer; nothing on any error, on a time-out or when the answer exceeds maxBytes.
 std::optional<std::string> HttpGet(const std::string& host, int port, const std::string& path,
                                    std::chrono::milliseconds timeout, std::size_t maxBytes);
+
+// A page of the product site, fetched for our own small browser, which has no secure
+// transport: only an http site gives a page; nothing on any error.
+std::optional<std::string> FetchSitePage(const SiteAddress& site, const std::string& url);

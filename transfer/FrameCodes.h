@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Codes the frames use for the project's choice texts. Comparisons are exact and
@@ -17,5 +18,12 @@ std::uint8_t OutputMode(std::string_view text);
 std::uint8_t ByteSwap(std::string_view text);
 // 1 for "Enable", else 0.
 std::uint8_t Enabled(std::string_view text);
+
+// The other way, for what the gateway gives back: nullopt for a code outside the table.
+std::optional<std::string_view> BaudRateText(std::uint8_t code);
+std::optional<std::string_view> ParityText(std::uint8_t code);
+std::optional<std::string_view> CheckModeText(std::uint8_t code);
+std::optional<std::string_view> OutputModeText(std::uint8_t code);
+std::optional<std::string_view> ByteSwapText(std::uint8_t code);
 
 }  // namespace FrameCodes

@@ -52,8 +52,13 @@ std::uint8_t ParsePage(const Reply& reply, const ReplyQuery& asked, UploadTables
 }  // namespace
 
 std::uint8_t ParseReplyFrame(ByteView packet, const ReplyQuery& asked, UploadTables& tables) {
-    if (packet.size() < kReplyFrameOffset + DeviceFrame::kOverhead) return 0;
-    const Reply reply(packet.subspan(kReplyFrameOffset));
+    if (packet.size() < kReplyFrameOffset) return 0;
+    return ParseDeviceFrame(packet.subspan(kReplyFrameOffset), asked, tables);
+}
+
+std::uint8_t ParseDeviceFrame(ByteView frame, const ReplyQuery& asked, UploadTables& tables) {
+    if (frame.size() < DeviceFrame::kOverhead) return 0;
+    const Reply reply(frame);
     const std::uint8_t function = reply.Function();
     switch (function) {
         case FN_READ_GATEWAY_TYPE:
@@ -74,6 +79,7 @@ std::uint8_t ParseReplyFrame(ByteView packet, const ReplyQuery& asked, UploadTab
                 asked.form == SubnetFrameForm::Extended ? kSubnetRecordExtendedSize : kSubnetRecordNormalSize;
             if (!reply.IsFor(size + 1, asked)) return 0;
             std::copy_n(reply.At(3), size, tables.UploadSubnetRecords[asked.slot].begin());
+            tables.SubnetRead[asked.slot] = true;
             return function;
         }
 
@@ -106,8 +112,8 @@ std::uint8_t ParseReplyFrame(ByteView packet, const ReplyQuery& asked, UploadTab
         case FN_READ_USER_COMMAND: {
             if (!reply.IsFor(kFrameSize - DeviceFrame::kOverhead, asked)) return 0;
             if (asked.index < 0 || asked.index >= kMaxGeneralCommands) return 0;
-            FrameBytes& frame = tables.UploadGeneralFrames[asked.slot][asked.index];
-            std::copy_n(reply.At(0), frame.size(), frame.begin());
+            FrameBytes& stored = tables.UploadGeneralFrames[asked.slot][asked.index];
+            std::copy_n(reply.At(0), stored.size(), stored.begin());
             return function;
         }
 

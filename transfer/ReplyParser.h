@@ -22,4 +22,8 @@ struct ReplyQuery {
 // as they are; codes that carry nothing to check are returned unchanged.
 std::uint8_t ParseReplyFrame(ByteView packet, const ReplyQuery& asked, UploadTables& tables);
 
+// The same checks on a bare frame, as the serial line carries it: the span is
+// exactly the bytes received, the frame starting at the first.
+std::uint8_t ParseDeviceFrame(ByteView frame, const ReplyQuery& asked, UploadTables& tables);
+
 inline constexpr std::size_t kReplyFrameOffset = 12;

@@ -19,6 +19,7 @@ inline constexpr std::uint8_t kProtocolMaster = 0;
 inline constexpr std::uint8_t kProtocolSlave = 1;
 inline constexpr std::uint8_t kProtocolCustom = 2;
 inline constexpr std::uint8_t kProtocolUserPoll = 3;
+inline constexpr std::uint8_t kProtocolUserTransmission = 4;  // only ever read back
 inline constexpr std::uint8_t kProtocolUserReceiveOnly = 5;
 
 inline const std::string kReceiveOnlyMode = "Receiving Only Mode ";  // trailing blank included

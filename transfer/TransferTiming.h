@@ -3,6 +3,16 @@
 #include <chrono>
 #include <cstdint>
 
+// One request and reply on the serial line: the pause after the request, the
+// poll interval, how long the first reply byte may take (counted from the end of
+// the request), and a single extra wait when a reply has fewer than 17 bytes (0: none).
+struct SerialExchangeTiming {
+    std::chrono::milliseconds firstWait;
+    std::chrono::milliseconds poll;
+    std::chrono::milliseconds timeout;
+    std::chrono::milliseconds shortReplyWait;
+};
+
 // Ports, pauses and time-outs of the configuration transfer. Production uses the
 // defaults; tests construct shorter values. No byte or order of a transfer depends on them.
 struct TransferTiming {
@@ -22,14 +32,16 @@ struct TransferTiming {
     ms renameSettle{1000};   // after the temporary station rename
     ms restoreSettle{2000};  // before the station name is restored
 
-    // Serial line
-    ms serialReplyTimeout{300};
-    ms serialPageTimeout{1000};  // command page replies
-    ms serialTypeFirstWait{50};  // download's gateway type exchange
-    ms serialFirstWait{100};
-    ms serialTypePoll{50};
-    ms serialPoll{100};
-    ms serialShortReplyWait{100};
+    // Serial line: one row per exchange.
+    SerialExchangeTiming serialDownloadType{ms{50}, ms{50}, ms{300}, ms{0}};
+    SerialExchangeTiming serialDownloadFrame{ms{50}, ms{50}, ms{300}, ms{50}};  // configuration frames
+    SerialExchangeTiming serialUploadType{ms{100}, ms{50}, ms{300}, ms{0}};
+    SerialExchangeTiming serialSubnet{ms{100}, ms{100}, ms{300}, ms{100}};
+    SerialExchangeTiming serialCommandCount{ms{100}, ms{100}, ms{300}, ms{100}};
+    SerialExchangeTiming serialCommandPage{ms{100}, ms{100}, ms{1000}, ms{0}};
+    SerialExchangeTiming serialGeneralCount{ms{100}, ms{100}, ms{300}, ms{0}};
+    SerialExchangeTiming serialGeneralFrame{ms{100}, ms{100}, ms{300}, ms{0}};
+    ms serialDownloadSettle{2500};  // after the last frame of a serial download
 };
 
 // Retry counts of the transfer exchanges.

@@ -19,6 +19,8 @@ struct UploadTables {
     std::array<std::uint8_t, 8> GatewayTypeInfo{};
     // A normal-form record fills the first 13 bytes.
     std::array<SubnetRecord, kSlotCount> UploadSubnetRecords{};
+    // The subnets whose parameters came in; the others keep their new-project values.
+    std::array<bool, kSlotCount> SubnetRead{};
     std::array<std::int32_t, kSlotCount> UploadCommandCounts{};
     std::array<std::array<CommandRecord, kMaxCommands>, kSlotCount> UploadCommandRecords{};
     std::array<std::int32_t, kSlotCount> UploadGeneralCounts{};

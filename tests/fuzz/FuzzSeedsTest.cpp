@@ -53,6 +53,9 @@ TEST(FuzzSeeds, EveryReplySeedReachesWhatItIsFor) {
         {"95-error", [](auto& o, auto&) { return o.frame == 0x95; }},
         {"upload-batch", [](auto& o, auto& t) { return o.batch && t.UploadGeneralFrames[1][1][3] == 1; }},
         {"parameter-block", [](auto& o, auto&) { return o.parameterBlock; }},
+        {"serial-01-gateway-type", [](auto& o, auto&) { return o.serialDownload == 0x01; }},
+        {"serial-15-command-count",
+         [](auto& o, auto& t) { return o.serialUpload == 0x15 && t.UploadCommandCounts[1] == 42; }},
     };
     std::set<std::string> named;
     for (const auto& [name, reached] : cases) {

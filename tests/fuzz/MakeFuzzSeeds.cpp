@@ -1,5 +1,5 @@
 // Writes the committed seeds of the fuzz targets that make_chg_samples does not write:
-// one valid reply of each kind for ReplyParserFuzz, typical texts for TextParsersFuzz,
+// one valid reply of each kind for ReplyParserFuzz (UDP and serial), typical texts for TextParsersFuzz,
 // and the example and largest projects for the targets that open a project.
 // Run by hand after a deliberate change of a format: make_fuzz_seeds tests/fuzz/corpus
 #include <cstdio>
@@ -56,6 +56,9 @@ const Seed kReplies[] = {
      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
      "00 00 00 00 00 00 58"},
 
+    // The serial line carries the frames bare.
+    {"serial-01-gateway-type", "00 00 | 01 08 03 00 00 00 00 00 00 01 0D"},
+    {"serial-15-command-count", "02 00 | 15 03 01 00 2A 43"},
     // The upload's parameter answer: one input module of 16 bytes at I 256.
     {"parameter-block",
      "00 00 | 00 00 00 05 00 00 00 34 00 00 00 00 00 00 00 00 |"

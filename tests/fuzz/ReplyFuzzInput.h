@@ -10,6 +10,7 @@
 #include "transfer/DeviceFrame.h"
 #include "transfer/ParameterBlock.h"
 #include "transfer/ReplyParser.h"
+#include "transfer/SerialReplyParser.h"
 #include "transfer/UploadBatch.h"
 
 // How the reply-parser target reads an input: two bytes that say what was asked, then
@@ -53,8 +54,10 @@ inline bool WithFrameSum(ByteVector& packet) {
 
 // What each parser made of the packet.
 struct ReplyOutcomes {
-    std::uint8_t frame = 0;         // ParseReplyFrame as received
-    std::uint8_t frameWithSum = 0;  // and with the sum set right
+    std::uint8_t frame = 0;           // ParseReplyFrame as received
+    std::uint8_t frameWithSum = 0;    // and with the sum set right
+    std::uint8_t serialDownload = 0;  // the packet as a bare frame of the serial line
+    std::uint8_t serialUpload = 0;
     bool batch = false;
     bool demotionAnswer = false;
     bool demotionAck = false;
@@ -69,6 +72,9 @@ inline ReplyOutcomes ParseReplyFuzzInput(ReplyFuzzInput& input, UploadTables& ta
     out.frame = ParseReplyFrame(packet, input.asked, tables);
     // Again with a right sum, which random bytes rarely have.
     if (WithFrameSum(packet)) out.frameWithSum = ParseReplyFrame(packet, input.asked, tables);
+    DownloadReplyData download;
+    out.serialDownload = ParseDownloadReply(packet, download);
+    out.serialUpload = ParseUploadReply(packet, input.asked, tables);
     out.batch = ParseUploadBatchReply(packet, input.asked.slot, input.asked.index, input.batchCount, tables);
     out.demotionAnswer = ParseDemotionAnswer(packet, input.asked.slot).has_value();
     out.demotionAck = IsDemotionAck(packet);

@@ -1,4 +1,5 @@
-// The parsers of the gateway's replies, which read what any host on the LAN may send.
+// The parsers of the gateway's replies, which read what any host on the LAN (or anything on
+// the serial line) may send.
 #include <cstdint>
 #include <memory>
 

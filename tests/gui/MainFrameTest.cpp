@@ -121,7 +121,7 @@ TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     const std::string title = Title();
-    for (int id : {Cmd::FilePrint, Cmd::AddNode, Cmd::DownloadConfig, Cmd::AppAbout}) Command(id);
+    for (int id : {Cmd::FilePrint, Cmd::AddNode, Cmd::DownloadConfig}) Command(id);
     EXPECT_EQ(Title(), title);
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_FALSE(project().m_State.ConfigModified);

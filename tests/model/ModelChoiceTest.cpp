@@ -40,4 +40,11 @@ TEST(ProgramFolder, IsTheFolderWithoutTrailingSeparator) {
     EXPECT_EQ(running, ProgramFolderOf(running + "/core_tests"));
 }
 
+TEST(ProgramFolder, FilesBesideTheProgramAreJoinedWithOneSlash) {
+    EXPECT_EQ(FileBesideProgram("/opt/tools", "VelmoraCompany.png"), "/opt/tools/VelmoraCompany.png");
+    EXPECT_EQ(FileBesideProgram("/opt/tools/", "quelvarin.html"), "/opt/tools/quelvarin.html");
+    // A program in the root folder has an empty folder.
+    EXPECT_EQ(FileBesideProgram("", "quelvarin.html"), "/quelvarin.html");
+}
+
 }  // namespace

@@ -54,6 +54,7 @@ TEST(SiteAddress, PagesOnTheSite) {
               "https://www.example.com/Products/PROFINET/Modbus_to_PROFINET/QR850-XT-3SP.html");
     EXPECT_EQ(ProductPageUrl(site, 1),
               "https://www.example.com/Products/PROFINET/Modbus_to_PROFINET/QR850-XT-SP.html");
+    EXPECT_EQ(SplashPageUrl(site), "https://www.example.com/advertising_img/Pendralis.html");
 }
 
 // A one-shot TCP server on 127.0.0.1 that answers the first connection with `reply`.
@@ -136,6 +137,18 @@ TEST(WebProbe, GetRefusesErrorsAndOversizedAnswers) {
         EXPECT_FALSE(HttpGet("127.0.0.1", server.port(), "/", 2s, 1000));
     }
     EXPECT_FALSE(HttpGet("127.0.0.1", ClosedPort(), "/", 2s, 1000));
+}
+
+TEST(WebProbe, SitePagesComeOnlyFromAnHttpSite) {
+    LoopbackServer server("HTTP/1.0 200 OK\r\n\r\n<html>splash</html>");
+    const SiteAddress http = *ParseSiteAddress("http://127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_EQ(FetchSitePage(http, SplashPageUrl(http)), "<html>splash</html>");
+    EXPECT_EQ(server.request.rfind("GET /advertising_img/Pendralis.html HTTP/1.0\r\n", 0), 0u);
+
+    // Our browser has no secure transport, and an address off the site is not fetched.
+    const SiteAddress https = *ParseSiteAddress("https://127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_FALSE(FetchSitePage(https, SplashPageUrl(https)));
+    EXPECT_FALSE(FetchSitePage(http, "http://127.0.0.2/advertising_img/Pendralis.html"));
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "sim/GatewaySim.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "transfer/ByteOrder.h"
@@ -89,6 +96,46 @@ void FixLength(Bytes& reply) {
     PutBe32(reply.data() + 4, static_cast<std::uint32_t>(reply.size() - kHeader));
 }
 
+// Spoils the reply frame that starts at `at` as the fault says; faults that are
+// not about a frame leave it alone.
+void SpoilFrame(Bytes& reply, std::size_t at, Fault fault) {
+    if (at + 3 > reply.size()) return;
+    switch (fault) {
+        case Fault::BadSum:
+            if (at + reply[at + 1] + 3 <= reply.size()) ++reply[at + reply[at + 1] + 2];
+            break;
+        case Fault::BadLength:
+            reply[at + 1] = 0xFF;
+            break;
+        case Fault::ErrorReply: {
+            const Bytes error = Frame(static_cast<std::uint8_t>(0x80 | reply[at]), {0x00, 0x01});
+            reply.resize(at);
+            reply.insert(reply.end(), error.begin(), error.end());
+            break;
+        }
+        case Fault::WrongSubnet:
+            if (reply[at + 1] > 0) {
+                ++reply[at + 2];
+                FixSum(reply, at);
+            }
+            break;
+        case Fault::IndexOutOfRange:
+            if (reply[at] == 0x16 && reply[at + 1] >= 13) {
+                reply[at + 3] = kMaxCommandIndex;
+                FixSum(reply, at);
+            }
+            break;
+        case Fault::CountOutOfRange:
+            if ((reply[at] == 0x15 || reply[at] == 0x19) && reply[at + 1] == 3) {
+                PutBe16(reply.data() + at + 3, reply[at] == 0x15 ? kMaxCommandIndex + 1 : kMaxUserFrames + 1);
+                FixSum(reply, at);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 GatewaySim::GatewaySim(Options options) : m_options(std::move(options)) {}
@@ -114,7 +161,12 @@ bool GatewaySim::Start() {
 void GatewaySim::Stop() {
     m_stop = true;
     if (m_thread.joinable()) m_thread.join();
+    if (m_serialThread.joinable()) m_serialThread.join();
     m_socket.Close();
+    for (int* fd : {&m_serialMaster, &m_serialSlave}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
 }
 
 void GatewaySim::SetIdentity(const Identity& identity) {
@@ -212,46 +264,22 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
             case Fault::Delay:
                 std::this_thread::sleep_for(plan.delay);
                 break;
-            case Fault::BadSum:
-                if (hasFrame && at + reply[at + 1] + 3 <= reply.size()) ++reply[at + reply[at + 1] + 2];
-                break;
-            case Fault::BadLength:
-                if (hasFrame) reply[at + 1] = 0xFF;
-                break;
-            case Fault::ErrorReply:
-                if (hasFrame) {
-                    const Bytes error = Frame(static_cast<std::uint8_t>(0x80 | reply[at]), {0x00, 0x01});
-                    reply.resize(at);
-                    reply.insert(reply.end(), error.begin(), error.end());
-                    FixLength(reply);
-                }
-                break;
             case Fault::WrongEcho:
                 ++reply[3];
                 break;
             case Fault::WrongSize:
                 reply.push_back(0);
                 break;
-            case Fault::WrongSubnet:
-                if (hasFrame && reply[at + 1] > 0) {
-                    ++reply[at + 2];
-                    FixSum(reply, at);
-                }
-                break;
-            case Fault::IndexOutOfRange:
-                if (hasFrame && reply[at] == 0x16 && reply[at + 1] >= 13) {
-                    reply[at + 3] = kMaxCommandIndex;
-                    FixSum(reply, at);
-                }
-                break;
             case Fault::CountOutOfRange:
-                if (!identity && mode == 0 && reply.size() >= 48) {
+                if (!identity && mode == 0 && reply.size() >= 48)
                     PutBe32(reply.data() + 44, kMaxModules + 1);
-                } else if (hasFrame && (reply[at] == 0x15 || reply[at] == 0x19) && reply[at + 1] == 3) {
-                    PutBe16(reply.data() + at + 3,
-                            reply[at] == 0x15 ? kMaxCommandIndex + 1 : kMaxUserFrames + 1);
-                    FixSum(reply, at);
-                }
+                else if (hasFrame)
+                    SpoilFrame(reply, at, plan.fault);
+                break;
+            default:
+                if (!hasFrame) break;
+                SpoilFrame(reply, at, plan.fault);
+                if (plan.fault == Fault::ErrorReply) FixLength(reply);
                 break;
         }
     }
@@ -327,7 +355,7 @@ bool GatewaySim::Answer(const Bytes& request, Bytes& reply) {
         if (!Allowed(context, request[kFrameAt])) {
             ++m_rejected;
             frame = Refuse(request[kFrameAt], NotHere);
-        } else if (!AnswerFrame(command, request.data() + kFrameAt, frame)) {
+        } else if (!AnswerFrame(request.data() + kFrameAt, frame)) {
             ++m_rejected;
         }
         reply = Packet(command, 1, frame);
@@ -376,7 +404,7 @@ bool GatewaySim::AnswerBatch(const Bytes& request, Bytes& reply) {
         PutBe32(payload.data() + 2, 63);
         for (std::size_t k = 0; k < frames.size(); ++k) {
             Bytes frame;
-            if (!AnswerFrame(5, request.data() + frames[k], frame)) ++m_rejected;
+            if (!AnswerFrame(request.data() + frames[k], frame)) ++m_rejected;
             std::copy(frame.begin(), frame.end(), payload.begin() + 6 + kBatchStride * k);
         }
         reply = Packet(5, 2, payload);
@@ -387,7 +415,7 @@ bool GatewaySim::AnswerBatch(const Bytes& request, Bytes& reply) {
         Bytes frame;
         const bool allowed = Allowed(Context::DownloadBatch, request[at]);
         if (!allowed) frame = Refuse(request[at], NotHere);
-        if (!allowed || !AnswerFrame(5, request.data() + at, frame)) {
+        if (!allowed || !AnswerFrame(request.data() + at, frame)) {
             ++m_rejected;
             reply = Packet(5, 2, frame);
             return true;
@@ -398,7 +426,7 @@ bool GatewaySim::AnswerBatch(const Bytes& request, Bytes& reply) {
 }
 
 // One request frame (whole, sum checked). False with a refusal in `out`.
-bool GatewaySim::AnswerFrame(std::uint32_t /*command*/, const std::uint8_t* frame, Bytes& out) {
+bool GatewaySim::AnswerFrame(const std::uint8_t* frame, Bytes& out, bool serial) {
     const std::uint8_t function = frame[0];
     const std::size_t length = frame[1];
     const std::uint8_t* data = frame + 2;
@@ -415,7 +443,7 @@ bool GatewaySim::AnswerFrame(std::uint32_t /*command*/, const std::uint8_t* fram
     }
     if (length < 1) return refuse(BadLength);
     const std::uint8_t s = data[0];
-    if (s < 1 || s > SubnetCount()) return refuse(UnknownSubnet);
+    if (s < (serial ? 0 : 1) || s > (serial ? 3 : SubnetCount())) return refuse(UnknownSubnet);
     Subnet& subnet = m_memory.subnets[s];
 
     switch (function) {
@@ -507,6 +535,117 @@ bool GatewaySim::AnswerFrame(std::uint32_t /*command*/, const std::uint8_t* fram
         }
         default:
             return refuse(NotHere);
+    }
+}
+
+bool GatewaySim::StartSerial() {
+    char name[128] = {};
+    if (::openpty(&m_serialMaster, &m_serialSlave, name, nullptr, nullptr) != 0) return false;
+    // Raw from the start: nothing the gateway writes is echoed or translated.
+    termios raw{};
+    if (::tcgetattr(m_serialSlave, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(m_serialSlave, TCSANOW, &raw);
+    }
+    ::fcntl(m_serialMaster, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_serialSlave, F_SETFD, FD_CLOEXEC);
+    m_serialPath = name;
+    m_stop = false;
+    m_serialThread = std::thread([this] { RunSerial(); });
+    return true;
+}
+
+void GatewaySim::RunSerial() {
+    // A request that stops short for this long is dropped, so the next one is read cleanly.
+    constexpr auto kSilence = std::chrono::milliseconds(200);
+    Bytes pending;
+    auto last = std::chrono::steady_clock::now();
+    std::uint8_t chunk[512];
+    while (!m_stop) {
+        pollfd ready{m_serialMaster, POLLIN, 0};
+        if (::poll(&ready, 1, 10) > 0 && (ready.revents & POLLIN)) {
+            const ssize_t n = ::read(m_serialMaster, chunk, sizeof chunk);
+            if (n > 0) {
+                pending.insert(pending.end(), chunk, chunk + n);
+                last = std::chrono::steady_clock::now();
+            }
+        }
+        while (pending.size() >= 3 && pending.size() >= pending[1] + 3u) {
+            const std::size_t size = pending[1] + 3u;
+            if (!WholeFrame(pending.data(), size)) {
+                // Not a frame: skip a byte and look again.
+                std::lock_guard lock(m_mutex);
+                ++m_rejected;
+                pending.erase(pending.begin());
+                continue;
+            }
+            const Bytes request(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(size));
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(size));
+            HandleSerial(request);
+        }
+        if (!pending.empty() && std::chrono::steady_clock::now() - last > kSilence) {
+            std::lock_guard lock(m_mutex);
+            m_datagrams.push_back({Datagram::Direction::In, pending, {}, std::chrono::steady_clock::now()});
+            ++m_rejected;
+            pending.clear();
+        }
+    }
+}
+
+void GatewaySim::HandleSerial(const Bytes& request) {
+    Bytes reply;
+    std::vector<Plan> plans;
+    {
+        std::lock_guard lock(m_mutex);
+        m_datagrams.push_back({Datagram::Direction::In, request, {}, std::chrono::steady_clock::now()});
+        if (!AnswerFrame(request.data(), reply, true)) ++m_rejected;
+        if (auto it = m_faults.find(++m_replies); it != m_faults.end()) plans = it->second;
+    }
+    std::chrono::milliseconds splitDelay{-1};
+    for (const Plan& plan : plans) {
+        switch (plan.fault) {
+            case Fault::Drop:
+                return;
+            case Fault::Delay:
+                std::this_thread::sleep_for(plan.delay);
+                break;
+            case Fault::StrayByte:
+                reply.insert(reply.begin(), 0xEE);
+                break;
+            case Fault::Truncate:
+                reply.resize(reply.size() / 2);
+                break;
+            case Fault::Split:
+                splitDelay = plan.delay;
+                break;
+            default:
+                SpoilFrame(reply, 0, plan.fault);
+                break;
+        }
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_datagrams.push_back({Datagram::Direction::Out, reply, {}, std::chrono::steady_clock::now()});
+    }
+    if (splitDelay.count() < 0) {
+        WriteSerial(reply);
+        return;
+    }
+    const auto half = static_cast<std::ptrdiff_t>(reply.size() / 2);
+    WriteSerial(Bytes(reply.begin(), reply.begin() + half));
+    std::this_thread::sleep_for(splitDelay);
+    WriteSerial(Bytes(reply.begin() + half, reply.end()));
+}
+
+void GatewaySim::WriteSerial(const Bytes& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::write(m_serialMaster, bytes.data() + sent, bytes.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            return;
+        }
     }
 }
 

@@ -68,6 +68,10 @@ enum class Fault {
     WrongSubnet,      // the frame names the next subnet (sum kept right)
     IndexOutOfRange,  // a command page names command 48 (sum kept right)
     CountOutOfRange,  // counts above the tables (49 commands, 31 general commands; 33 modules)
+    // Serial front end only:
+    StrayByte,  // one byte (0xEE) goes out before the reply
+    Truncate,   // only the first half of the reply goes out
+    Split,      // the reply goes out in two halves, the given delay apart
 };
 
 struct Datagram {
@@ -106,6 +110,12 @@ public:
     // Waits until at least n datagrams have come in.
     bool WaitForReceived(std::size_t n, std::chrono::milliseconds timeout) const;
 
+    // The serial front end: the same gateway behind a pseudo-terminal pair, taking
+    // bare frames on subnets 0 to 3. The program opens SerialPath(); requests and
+    // replies are recorded as datagrams with no peer.
+    bool StartSerial();
+    const std::string& SerialPath() const { return m_serialPath; }
+
 private:
     struct Plan {
         Fault fault;
@@ -115,16 +125,24 @@ private:
     void Run();
     void Handle(const Bytes& request, const Ipv4Endpoint& from);
     bool Answer(const Bytes& request, Bytes& reply);
-    bool AnswerFrame(std::uint32_t command, const std::uint8_t* frame, Bytes& replyFrame);
+    // One request frame; `serial` also takes subnet 0 and every function.
+    bool AnswerFrame(const std::uint8_t* frame, Bytes& replyFrame, bool serial = false);
     bool AnswerBatch(const Bytes& request, Bytes& reply);
     void Send(Bytes reply, const Ipv4Endpoint& to);
     int SubnetCount() const;
+    void RunSerial();
+    void HandleSerial(const Bytes& request);
+    void WriteSerial(const Bytes& bytes);
 
     Options m_options;
     std::uint16_t m_port = 0;
     UdpSocket m_socket;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    int m_serialMaster = -1;
+    int m_serialSlave = -1;  // held open so the line stays up between the program's opens
+    std::string m_serialPath;
+    std::thread m_serialThread;
 
     mutable std::mutex m_mutex;
     Memory m_memory;

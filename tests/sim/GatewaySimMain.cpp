@@ -1,6 +1,9 @@
 // Runs the simulated gateway on 127.0.0.1 and prints every datagram in hex.
 //   gateway_sim_main [--port N] [--two-subnet] [--type N] [--firmware MAJOR.MINOR]
 //                    [--mac AA:BB:CC:DD:EE:FF] [--plc] [--seconds N]
+//                    [--serial] [--gateway-type N] [--long-subnet-replies]
+// --serial also answers on a pseudo-terminal (its path is printed) for serialtool;
+// --gateway-type is the type byte of the type reply (3 for the PROFINET gateway).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +23,8 @@ void OnSignal(int) {
 void Usage() {
     std::fprintf(stderr,
                  "usage: gateway_sim_main [--port N] [--two-subnet] [--type N] [--firmware MAJOR.MINOR]\n"
-                 "                        [--mac AA:BB:CC:DD:EE:FF] [--plc] [--seconds N]\n");
+                 "                        [--mac AA:BB:CC:DD:EE:FF] [--plc] [--seconds N]\n"
+                 "                        [--serial] [--gateway-type N] [--long-subnet-replies]\n");
 }
 
 bool ParseMac(const char* text, std::array<std::uint8_t, 6>& mac) {
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     sim::Options options;
     options.port = 12200;
     long seconds = 0;
+    bool serial = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -61,6 +66,13 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--plc") {
             options.identity.plcConnected = 1;
+        } else if (arg == "--serial") {
+            serial = true;
+        } else if (arg == "--gateway-type" && value) {
+            options.typeInfo[0] = static_cast<std::uint8_t>(std::strtoul(value, nullptr, 10));
+            ++i;
+        } else if (arg == "--long-subnet-replies") {
+            options.extendedSubnetReplies = true;
         } else if (arg == "--seconds" && value) {
             seconds = std::strtol(value, nullptr, 10);
             ++i;
@@ -78,6 +90,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("listening on 127.0.0.1:%u\n", gateway.Port());
+    if (serial) {
+        if (!gateway.StartSerial()) {
+            std::fprintf(stderr, "cannot open a pseudo-terminal\n");
+            return 1;
+        }
+        std::printf("serial line on %s\n", gateway.SerialPath().c_str());
+    }
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -87,8 +106,9 @@ int main(int argc, char** argv) {
         const auto datagrams = gateway.Datagrams();
         for (; shown < datagrams.size(); ++shown) {
             const sim::Datagram& d = datagrams[shown];
-            std::printf("%s %s %s\n", d.direction == sim::Datagram::Direction::In ? "<-" : "->",
-                        d.peer.ToString().c_str(), sim::ToHex(d.bytes).c_str());
+            const std::string peer = d.peer.port ? d.peer.ToString() : "serial";
+            std::printf("%s %s %s\n", d.direction == sim::Datagram::Direction::In ? "<-" : "->", peer.c_str(),
+                        sim::ToHex(d.bytes).c_str());
         }
         std::fflush(stdout);
     }

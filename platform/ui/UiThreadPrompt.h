@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/UserPrompt.h"
+
+// Lets a worker thread ask: each question is put to `target` on the user-interface
+// thread while the worker waits for the answer. From the user-interface thread
+// itself the question goes straight through.
+class UiThreadPrompt : public UserPrompt {
+public:
+    explicit UiThreadPrompt(UserPrompt& target) : m_target(target) {}
+
+    PromptAnswer Ask(int id, const std::string& text, PromptButtons buttons) override;
+    PromptAnswer AskCaptioned(int captionId, int id, const std::string& text, PromptButtons buttons) override;
+
+private:
+    UserPrompt& m_target;
+};
