@@ -166,6 +166,19 @@ bool MayReplace(const std::string& target, const struct stat& st, std::string& e
     return true;
 }
 
+// Why a file may not be read at all (Done when it may): not a regular file, or too big.
+FileRead Refusal(const std::string& path, const struct stat& st, std::string& error) {
+    if (!S_ISREG(st.st_mode)) {
+        error = path + " is not a regular file";
+        return FileRead::Failed;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+        error = path + " is too big";
+        return FileRead::TooBig;
+    }
+    return FileRead::Done;
+}
+
 }  // namespace
 
 FileRead ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -176,14 +189,7 @@ FileRead ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes
         error = Reason("cannot open " + path);
         return FileRead::Failed;
     }
-    if (!S_ISREG(before.st_mode)) {
-        error = path + " is not a regular file";
-        return FileRead::Failed;
-    }
-    if (static_cast<std::uintmax_t>(before.st_size) > kMaxFileBytes) {
-        error = path + " is too big";
-        return FileRead::TooBig;
-    }
+    if (const FileRead refused = Refusal(path, before, error); refused != FileRead::Done) return refused;
     // Non-blocking, in case the name was swapped for a FIFO since.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
@@ -195,11 +201,8 @@ FileRead ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes
         error = Reason("cannot read " + path);
         return FileRead::Failed;
     }
-    if (!S_ISREG(st.st_mode)) {
-        error = path + " is not a regular file";
-        return FileRead::Failed;
-    }
-    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(st.st_size, kMaxFileBytes)));
+    if (const FileRead refused = Refusal(path, st, error); refused != FileRead::Done) return refused;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

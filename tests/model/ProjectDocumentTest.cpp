@@ -136,6 +136,24 @@ TEST_F(ProjectDocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     EXPECT_EQ(TempDir::Read(file), before);
 }
 
+// A write-protected file is not replaced behind the user's back: the save fails as
+// saving over it in place would.
+TEST_F(ProjectDocumentTest, AWriteProtectedFileIsNotReplaced) {
+    const std::string file = dir.File("protected.chg");
+    TempDir::Write(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    project.m_State.ConfigModified = true;
+
+    EXPECT_FALSE(doc.SaveDocument(file, true));
+
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_EQ(TempDir::Read(file), "old");
+    EXPECT_TRUE(project.m_State.ConfigModified);
+    EXPECT_EQ(doc.GetPathName(), "");
+}
+
 struct BadOpen {
     const char* name;
     const char* bytes;  // nullptr: no such file

@@ -96,6 +96,16 @@ int AsNobody(const std::function<int()>& body) {
     });
 }
 
+// Saves `path` as an ordinary user and expects the save to be refused with a reason.
+void ExpectRefusedToNobody(const std::string& path) {
+    const int status = AsNobody([&] {
+        std::string error;
+        return WriteFileAtomically(path, kNew, error) ? 1 : error.empty() ? 2 : 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save was reported as done, 2: refused without a reason";
+}
+
 // Whether a file was opened since the watch began.
 class OpenWatch {
 public:
@@ -174,12 +184,7 @@ TEST_F(FileBytesTest, ReadOnlyFolderLeavesTargetUnchanged) {
     Put(Path("a.chg"), "old");
     fs::permissions(Path("a.chg"), fs::perms::all);
     fs::permissions(m_dir, fs::perms::all & ~fs::perms::others_write);
-    const int status = AsNobody([&] {
-        std::string error;
-        return WriteFileAtomically(Path("a.chg"), kNew, error) ? 1 : error.empty() ? 2 : 0;
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported as done, 2: without a reason";
+    ExpectRefusedToNobody(Path("a.chg"));
     EXPECT_EQ(Get(Path("a.chg")), "old");
     EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
 }
@@ -387,12 +392,7 @@ TEST_F(FileBytesTest, TargetAnotherUserMayNotWriteIsRefused) {
     const auto notOthers = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read;
     Put(Path("a.chg"), "old");
     fs::permissions(Path("a.chg"), notOthers);
-    const int status = AsNobody([&] {
-        std::string error;
-        return WriteFileAtomically(Path("a.chg"), kNew, error) ? 1 : error.empty() ? 2 : 0;
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file was replaced, 2: without a reason";
+    ExpectRefusedToNobody(Path("a.chg"));
     EXPECT_EQ(Get(Path("a.chg")), "old");
     EXPECT_EQ(fs::status(Path("a.chg")).permissions() & fs::perms::all, notOthers);
     EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
