@@ -18,18 +18,20 @@ void RunChecks(const Project& project) {
     CheckConfigComplete(project);
 }
 
-// The colours the dialog repaints after a tick: every cell and bit the item touched.
-void Recolour(const ConflictMap& map, const ByteExtent& extent) {
+// The cells the dialog repaints after a tick, read as the grids and the bit popup
+// read them. Every touched byte lies inside its map, and a red cell means a conflict.
+void Recolour(const ConflictDetection& conflicts, const ByteExtent& extent) {
     if (extent.first < 0 || extent.count < 0 || extent.first + extent.count > ConflictMap::Bytes(extent.side))
         __builtin_trap();
     for (int address = extent.first; address < extent.first + extent.count; ++address) {
-        if (extent.side == MapSide::Input) {
-            InputCellColour(map, address);
-            for (int bit = 0; bit < kBitsPerByte; ++bit) InputBitColour(map, address, bit);
-        } else {
-            OutputCellColour(map, address);
-            for (int bit = 0; bit < kBitsPerByte; ++bit) OutputBitColour(map, address, bit);
-        }
+        const bool output = address >= kOutputGridBase;
+        const int cell = output ? address - kOutputGridBase : address;
+        const int row = cell / kConflictGridByteColumns, column = cell % kConflictGridByteColumns + 1;
+        const CellColour colour =
+            output ? conflicts.OutputCell(row, column) : conflicts.InputCell(row, column);
+        if (colour == CellColour::Red && !conflicts.ConflictFound()) __builtin_trap();
+        for (int bit = 0; bit < kBitsPerByte; ++bit)
+            output ? conflicts.OutputCellBit(row, column, bit) : conflicts.InputCellBit(row, column, bit);
     }
 }
 
@@ -40,7 +42,7 @@ void ShowConflicts(Project& project) {
     for (std::size_t i = 0; i < conflicts.Items().size(); ++i)
         for (const bool checked : {false, true})
             for (const ByteExtent& extent : conflicts.SetChecked(i, checked, prompt))
-                Recolour(conflicts.Map(), extent);
+                Recolour(conflicts, extent);
 }
 
 }  // namespace

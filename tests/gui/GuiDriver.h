@@ -86,8 +86,10 @@ class ScriptedFiles : public FileChooser {
 public:
     std::deque<std::string> openPaths;
     std::deque<std::string> savePaths;
+    std::deque<std::string> workbookPaths;
     int openAsked = 0;
     int saveAsked = 0;
+    int workbookAsked = 0;
 
     std::string ChooseOpenPath() override {
         ++openAsked;
@@ -96,6 +98,10 @@ public:
     std::string ChooseSavePath() override {
         ++saveAsked;
         return Next(savePaths);
+    }
+    std::string ChooseWorkbookPath() override {
+        ++workbookAsked;
+        return Next(workbookPaths);
     }
 
 private:
@@ -172,6 +178,10 @@ protected:
         s.config = config.get();
         s.programFolder = kBesideFolder;
         s.watchTiming = {std::chrono::milliseconds(1), std::chrono::milliseconds(5)};
+        // Tests never leave the machine: no Internet check or page fetch reaches a real host,
+        // even when a test sets a site address.
+        s.internetCheck = [] { return false; };
+        s.fetchPage = [](const std::string&) { return std::optional<std::string>(); };
         return s;
     }
 
