@@ -16,7 +16,12 @@ const char* const kRecentFilesGroup = "/Recent File List";
 }
 
 AppShell::AppShell(ShellServices services)
-    : m_services(std::move(services)), m_doc(*m_project, *m_services.prompt) {}
+    : m_services(std::move(services)), m_doc(*m_project, *m_services.prompt) {
+    if (!m_services.devices) {
+        m_systemDevices = std::make_unique<SystemDeviceServices>();
+        m_services.devices = &m_systemDevices->Services();
+    }
+}
 
 AppShell::~AppShell() {
     // The window holds on to the shell until it closes; the application ends the shell

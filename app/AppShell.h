@@ -10,6 +10,7 @@
 
 #include "model/Project.h"
 #include "model/ProjectDocument.h"
+#include "netservices/DeviceServices.h"
 #include "platform/InternetWatch.h"
 #include "transfer/SerialSettings.h"
 #include "transfer/SerialUpload.h"
@@ -30,6 +31,8 @@ struct ShellServices {
     std::string siteAddress;         // the product web site; empty turns every web feature off
     std::string pingHost;            // the maker's server for the splash's ping; empty pings nothing
     InternetWatchTiming watchTiming;
+    // The device network services; null: the system's own (libpcap on this host's adapters).
+    DeviceServices* devices = nullptr;
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
     std::function<std::optional<std::string>(const std::string& url)> fetchPage;
@@ -82,6 +85,7 @@ public:
     const wxFileHistory& History() const { return m_history; }
     MainFrame* Frame() const { return m_frame; }
     const ShellServices& Services() const { return m_services; }
+    DeviceServices& Devices() { return *m_services.devices; }
 
     // Called by the main window as it closes: the shell no longer has a window.
     void FrameClosing();
@@ -94,6 +98,7 @@ private:
     void LoadHistory();
     void SaveHistory();
 
+    std::unique_ptr<SystemDeviceServices> m_systemDevices;
     ShellServices m_services;
     std::shared_ptr<Project> m_project = std::make_shared<Project>();
     ProjectDocument m_doc;

@@ -20,6 +20,7 @@
 #include "editor/ui/ProjectView.h"
 #include "export/ui/ExportCommand.h"
 #include "mapping/ui/MappingDialogs.h"
+#include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -185,6 +186,10 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::Frame, Cmd::ConflictDetection, [this] {
         RunConflictDetection(this, m_shell.GetProject(), *m_shell.Services().prompt);
     });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::ViewDeviceInfo, [this] {
+        RunViewDeviceInformation(this, m_shell.Devices(), m_shell.GetProject().m_Device,
+                                 *m_shell.Services().prompt);
+    });
     RegisterPlaceholders();
     RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
@@ -202,7 +207,7 @@ void MainFrame::RegisterHandlers() {
 void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::AssignEthernetParams, Cmd::ViewDeviceInfo, Cmd::BaseAddressEditor, Cmd::DeleteModule})
+    for (int id : {Cmd::AssignEthernetParams, Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     // The editor view's commands, until the view exists.
     for (int id : {Cmd::Debug, Cmd::BackToBufferAddresses})

@@ -9,11 +9,15 @@ std::string ProgramFolderOf(const std::string& programPath) {
     return slash == std::string::npos ? std::string() : programPath.substr(0, slash);
 }
 
-std::string GetProgramFolder() {
+std::string GetProgramPath() {
     char path[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) return {};
-    return ProgramFolderOf(std::string(path, static_cast<std::size_t>(n)));
+    return std::string(path, static_cast<std::size_t>(n));
+}
+
+std::string GetProgramFolder() {
+    return ProgramFolderOf(GetProgramPath());
 }
 
 std::string FileBesideProgram(const std::string& folder, const std::string& name) {

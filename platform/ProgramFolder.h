@@ -6,6 +6,9 @@
 // trailing separator; empty when the path has no '/'.
 std::string ProgramFolderOf(const std::string& programPath);
 
+// The running program's file; empty when the system does not tell.
+std::string GetProgramPath();
+
 // The folder of the running program, where the files installed beside it live.
 std::string GetProgramFolder();
 

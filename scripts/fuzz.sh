@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz): the project file reader, the work
 # on an opened project (save, tree and pages, mapping, frames), the parsers of the
-# gateway's replies and the readers of typed and profile texts. Runs each for a bounded
-# time over a scratch copy of its committed seeds, then sums up executions and coverage.
+# gateway's replies, the DCP Identify-response parser and the readers of typed and
+# profile texts. Runs each for a bounded time over a scratch copy of its committed seeds,
+# then sums up executions and coverage.
 # Usage: scripts/fuzz.sh [seconds per target]   (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -21,7 +21,10 @@
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
 #include "app/ProjectSetup.h"
+#include "netservices/DeviceServices.h"
 #include "platform/UrlOpener.h"
+#include "support/FakeDeviceSearch.h"
+#include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -182,6 +185,8 @@ protected:
         // even when a test sets a site address.
         s.internetCheck = [] { return false; };
         s.fetchPage = [](const std::string&) { return std::optional<std::string>(); };
+        // No test searches the machine's own network.
+        s.devices = &devices;
         return s;
     }
 
@@ -224,6 +229,9 @@ protected:
 
     TempDir dir;
     DialogScript dialogs;
+    FakeDeviceSearch deviceSearch;
+    RecordingEthernet rawEthernet;
+    DeviceServices devices{deviceSearch, rawEthernet, NetTiming{}};
     ScriptedPrompt prompt;
     ScriptedFiles files;
     RecordingUrls urls;

@@ -270,6 +270,9 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
             case Fault::WrongSize:
                 reply.push_back(0);
                 break;
+            case Fault::ShortByOne:
+                if (!reply.empty()) reply.pop_back();
+                break;
             case Fault::CountOutOfRange:
                 if (!identity && mode == 0 && reply.size() >= 48)
                     PutBe32(reply.data() + 44, kMaxModules + 1);

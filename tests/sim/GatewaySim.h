@@ -65,6 +65,7 @@ enum class Fault {
     ErrorReply,       // the frame becomes 0x80|f, 2, 0, 1, sum (0x81 to a type request, 0x95 to a count)
     WrongEcho,        // byte 3 of the header is not the request's command
     WrongSize,        // one byte more than the length field says
+    ShortByOne,       // the last byte is left off
     WrongSubnet,      // the frame names the next subnet (sum kept right)
     IndexOutOfRange,  // a command page names command 48 (sum kept right)
     CountOutOfRange,  // counts above the tables (49 commands, 31 general commands; 33 modules)

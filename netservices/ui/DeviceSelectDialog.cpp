@@ -1,0 +1,172 @@
+#include "netservices/ui/DeviceSelectDialog.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "netservices/DeviceInformation.h"
+#include "netservices/NetTexts.h"
+#include "netservices/ui/DeviceInfoDialog.h"
+#include "platform/ui/WxText.h"
+#include "res/StringTable.h"
+
+namespace {
+
+struct Column {
+    int title;
+    int width;
+};
+constexpr Column kColumns[] = {{IDS_COLUMN_IP_ADDRESS, 120},
+                               {IDS_COLUMN_MAC_ADDRESS, 150},
+                               {IDS_COLUMN_DEVICE_NAME, 120},
+                               {IDS_COLUMN_DEFAULT_GATEWAY, 120},
+                               {IDS_COLUMN_SUBNET_MASK, 120}};
+constexpr int kProgressRange = 100;
+
+}  // namespace
+
+DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& services, DeviceState& device,
+                                       UserPrompt& prompt, Modes modes)
+    : wxDialog(parent, IDD_DEVICE_SELECT, "Device Select"),
+      m_services(services),
+      m_device(device),
+      m_prompt(prompt),
+      m_selection(services.search, device, prompt),
+      m_timer(this, kTimerId) {
+    m_selection.m_bForOperation = modes.forOperation;
+    m_selection.m_bShowDeviceInfo = modes.forOperation && modes.showDeviceInfo;
+
+    m_list = new wxListView(this, IDC_DEVICE_LIST, wxDefaultPosition, FromDIP(wxSize(640, 260)),
+                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
+        m_list->InsertColumn(i, ToWx(LoadString(kColumns[i].title)), wxLIST_FORMAT_CENTRE, kColumns[i].width);
+    m_progress = new wxGauge(this, IDC_PROGRESS, kProgressRange);
+    m_state = new wxStaticText(this, IDC_SEARCH_STATE, ToWx(LoadString(IDS_SEARCHING)));
+    auto* login =
+        new wxButton(this, wxID_OK, m_selection.m_bShowDeviceInfo ? ToWx(LoadString(IDS_VIEW)) : "Login");
+    m_refresh = new wxButton(this, IDC_REFRESH, "Refresh");
+    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+
+    auto* status = new wxBoxSizer(wxHORIZONTAL);
+    status->Add(m_progress, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
+    status->Add(m_state, 0, wxALIGN_CENTER_VERTICAL);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    for (wxButton* button : {login, m_refresh, cancel}) buttons->Add(button, 0, wxLEFT, 8);
+    auto* all = new wxBoxSizer(wxVERTICAL);
+    all->Add(m_list, 1, wxEXPAND | wxALL, 10);
+    all->Add(status, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    all->Add(buttons, 0, wxEXPAND | wxALL, 10);
+    SetSizerAndFit(all);
+    CentreOnParent();
+
+    Bind(wxEVT_TIMER, &DeviceSelectDialog::OnTimer, this, kTimerId);
+    Bind(wxEVT_BUTTON, &DeviceSelectDialog::OnRefresh, this, IDC_REFRESH);
+    Bind(wxEVT_BUTTON, &DeviceSelectDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &DeviceSelectDialog::OnCancel, this, wxID_CANCEL);
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &DeviceSelectDialog::OnItemSelected, this);
+    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, &DeviceSelectDialog::OnItemDeselected, this);
+
+    StartSearch(false);
+}
+
+DeviceSelectDialog::~DeviceSelectDialog() {
+    m_timer.Stop();
+    // Every capture has ended before the window goes: none can report a row to it.
+    m_selection.OnCancel();
+}
+
+void DeviceSelectDialog::StartSearch(bool refresh) {
+    m_list->DeleteAllItems();
+    m_progress->SetValue(0);
+    m_state->SetLabel(ToWx(LoadString(IDS_SEARCHING)));
+    // Capture threads never touch the window: they ask the window's own thread to add the rows.
+    auto onRows = [this] { CallAfter(&DeviceSelectDialog::AddFoundRows); };
+    const bool started = refresh ? m_selection.Refresh(onRows) : m_selection.StartSearch(onRows);
+    if (started) {
+        m_refresh->Disable();
+        m_timer.Start(static_cast<int>(m_services.timing.searchTick.count()));
+    } else {
+        // Nothing to wait for: the search is over at once and can be tried again.
+        m_state->SetLabel(ToWx(LoadString(IDS_SEARCH_COMPLETED)));
+        m_refresh->Enable();
+    }
+}
+
+void DeviceSelectDialog::AddFoundRows() {
+    // Row i of the list is entry i of the table; rows come in order whatever thread found them.
+    for (const DcpDevice& device : m_selection.Table().From(m_list->GetItemCount())) {
+        const long row = m_list->InsertItem(m_list->GetItemCount(), ToWx(device.ip));
+        m_list->SetItem(row, 1, ToWx(device.MacText()));
+        m_list->SetItem(row, 2, ToWx(device.stationName));
+        m_list->SetItem(row, 3, ToWx(device.gateway));
+        m_list->SetItem(row, 4, ToWx(device.mask));
+    }
+}
+
+void DeviceSelectDialog::OnTimer(wxTimerEvent&) {
+    const DeviceSelection::Tick tick = m_selection.OnTick([this] { SearchCompleted(); });
+    if (tick == DeviceSelection::Tick::Progress)
+        m_progress->SetValue(m_progress->GetValue() + kSearchProgressStep);
+}
+
+void DeviceSelectDialog::SearchCompleted() {
+    m_timer.Stop();
+    AddFoundRows();
+    m_state->SetLabel(ToWx(LoadString(IDS_SEARCH_COMPLETED)));
+    m_refresh->Enable();
+}
+
+void DeviceSelectDialog::OnRefresh(wxCommandEvent&) {
+    StartSearch(true);
+}
+
+void DeviceSelectDialog::OnItemSelected(wxListEvent& event) {
+    m_selection.OnClick(static_cast<int>(event.GetIndex()));
+}
+
+void DeviceSelectDialog::OnItemDeselected(wxListEvent&) {
+    // A click on the empty area below the rows leaves no row selected.
+    if (m_list->GetFirstSelected() < 0) m_selection.OnClick(-1);
+}
+
+void DeviceSelectDialog::OnOK(wxCommandEvent&) {
+    if (!m_selection.CheckLogin()) return;
+    if (m_selection.m_bShowDeviceInfo && !ShowDeviceInformation()) return;
+    m_timer.Stop();
+    EndModal(wxID_OK);
+}
+
+void DeviceSelectDialog::OnCancel(wxCommandEvent&) {
+    m_selection.OnCancel();
+    m_timer.Stop();
+    EndModal(wxID_CANCEL);
+}
+
+bool DeviceSelectDialog::ShowDeviceInformation() {
+    const DeviceQuery query(m_services.timing);
+    std::optional<bool> plcConnected;
+    {
+        wxBusyCursor busy;
+        plcConnected = ConfirmDeviceInformation(query, m_device, m_prompt);
+    }
+    if (!plcConnected) return false;
+    StationRename rename(m_services.raw, m_selection.Table(), m_prompt, m_services.timing);
+    DeviceInformation info;
+    {
+        wxBusyCursor busy;
+        info = GatherDeviceInformation(*plcConnected, query, rename, m_device);
+    }
+    DeviceInfoDialog dialog(this, info);
+    dialog.ShowModal();
+    return true;
+}
+
+void RunViewDeviceInformation(wxWindow* parent, DeviceServices& services, DeviceState& device,
+                              UserPrompt& prompt) {
+    DeviceSelectDialog dialog(parent, services, device, prompt, {true, true});
+    dialog.ShowModal();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include "model/DeviceState.h"
+#include "netservices/DeviceSelection.h"
+#include "netservices/DeviceServices.h"
+#include "platform/UserPrompt.h"
+
+class wxButton;
+class wxGauge;
+class wxListEvent;
+class wxListView;
+class wxStaticText;
+
+// "Device Select": the gateways that a DCP search finds, one row each, while a progress
+// bar counts the search's six ticks. Login makes the clicked device the target of the
+// calling command; with the device-information mode the button reads "View" and shows
+// the device's identity instead.
+class DeviceSelectDialog : public wxDialog {
+public:
+    static constexpr int IDD_DEVICE_SELECT = 1112;
+    static constexpr int IDC_DEVICE_LIST = 2001;
+    static constexpr int IDC_PROGRESS = 1015;
+    static constexpr int IDC_SEARCH_STATE = 1046;
+    static constexpr int IDC_REFRESH = 1105;
+    static constexpr int kTimerId = 1;
+
+    struct Modes {
+        bool forOperation = false;
+        bool showDeviceInfo = false;  // only together with forOperation
+    };
+
+    // The search starts as the dialog opens.
+    DeviceSelectDialog(wxWindow* parent, DeviceServices& services, DeviceState& device, UserPrompt& prompt,
+                       Modes modes);
+    ~DeviceSelectDialog() override;
+
+    wxListView* List() const { return m_list; }
+    wxGauge* Progress() const { return m_progress; }
+    wxStaticText* SearchState() const { return m_state; }
+    wxButton* RefreshButton() const { return m_refresh; }
+    const DeviceSelection& Selection() const { return m_selection; }
+
+private:
+    void StartSearch(bool refresh);
+    void AddFoundRows();
+    void OnTimer(wxTimerEvent& event);
+    void OnRefresh(wxCommandEvent& event);
+    void OnItemSelected(wxListEvent& event);
+    void OnItemDeselected(wxListEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void SearchCompleted();
+    // The device-information mode's step after a row was chosen; false when the user
+    // answered No and the dialog stays open.
+    bool ShowDeviceInformation();
+
+    DeviceServices& m_services;
+    DeviceState& m_device;
+    UserPrompt& m_prompt;
+    DeviceSelection m_selection;
+    wxTimer m_timer;
+    wxListView* m_list = nullptr;
+    wxGauge* m_progress = nullptr;
+    wxStaticText* m_state = nullptr;
+    wxButton* m_refresh = nullptr;
+};
+
+// View Device Information (command 32811): Device Select in its device-information mode.
+void RunViewDeviceInformation(wxWindow* parent, DeviceServices& services, DeviceState& device,
+                              UserPrompt& prompt);
