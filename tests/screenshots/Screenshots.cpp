@@ -13,7 +13,10 @@
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "netservices/ui/AddressAssignDialog.h"
+#include "netservices/ui/IoMonitorDialog.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/FakeTicker.h"
 
 // Pictures of the windows for a look by eye, written into the working folder by
 // scripts/screenshots.sh, one program run (and one fresh screen) per picture. Not
@@ -115,6 +118,29 @@ TEST_F(Screenshot, ModuleConfigDialog) {
     dialog->Raise();
     Shoot("module-config-dialog.png", dialog->GetScreenRect());
     dialog->Destroy();
+}
+
+TEST_F(Screenshot, AddressAssignDialog) {
+    Project project;
+    auto* dialog = new AddressAssignDialog(nullptr, devices, project, prompt, {});
+    dialog->Show();
+    dialog->Raise();
+    Shoot("address-assign-dialog.png", dialog->GetScreenRect());
+    dialog->Destroy();
+}
+
+TEST_F(Screenshot, IoMonitorDialog) {
+    DeviceState device;
+    FakeTicker ticker;
+    IoMonitorHooks hooks;
+    hooks.ticker = &ticker;
+    auto* dialog = new IoMonitorDialog(nullptr, devices, device, prompt, hooks);
+    dialog->Show();
+    dialog->Raise();
+    Shoot("io-monitor-dialog.png", dialog->GetScreenRect());
+    // Gone before the ticker it was given.
+    dialog->Destroy();
+    FlushPendingDeletes();
 }
 
 }  // namespace
