@@ -53,7 +53,7 @@ void LoadLargest(benchmark::State& state) {
     if (!WriteFileAtomically(BenchFile(), LargestBytes(), error)) state.SkipWithError(error.c_str());
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes;
-        if (!ReadFileBytes(BenchFile(), bytes, error)) state.SkipWithError(error.c_str());
+        if (ReadFileBytes(BenchFile(), bytes, error) != FileRead::Done) state.SkipWithError(error.c_str());
         ProjectFileReadResult r = ReadProjectFile(bytes);
         benchmark::DoNotOptimize(r);
     }

@@ -190,7 +190,7 @@ std::optional<WorkbookTemplate> WorkbookTemplate::Load(const std::string& path, 
     }
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ReadFileBytes(path, bytes, error)) {
+    if (ReadFileBytes(path, bytes, error) != FileRead::Done) {
         problem = {TemplateProblem::Unreadable, error, 0, 0};
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "mapping/ModuleDialogModel.h"
 
+#include <cstdint>
+
 #include "mapping/ModuleCatalogue.h"
 #include "model/NumberText.h"
 #include "res/MappingText.h"
@@ -18,11 +20,12 @@ ModuleAddResult ModuleDialogModel::Add(ModuleKind kind, int size) {
     // The address mode follows the intent to add, even when the size test refuses.
     m_project.m_State.PlcAddressMode = true;
     // The table is the truth for the totals: the totals texts may have been edited.
-    if (KindHasInput(kind) && table.InputTotal() + size > kMaxDirectionBytes) {
+    // Summed wide: a total may stand at its saturated limit.
+    if (KindHasInput(kind) && std::int64_t{table.InputTotal()} + size > kMaxDirectionBytes) {
         m_prompt.Message(MappingText::InputBytesExceeded);
         return ModuleAddResult::InputFull;
     }
-    if (KindHasOutput(kind) && table.OutputTotal() + size > kMaxDirectionBytes) {
+    if (KindHasOutput(kind) && std::int64_t{table.OutputTotal()} + size > kMaxDirectionBytes) {
         m_prompt.Message(MappingText::OutputBytesExceeded);
         return ModuleAddResult::OutputFull;
     }

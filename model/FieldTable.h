@@ -72,10 +72,12 @@ struct ArrayEntry {
 };
 
 // Parallel int arrays stored interleaved: element 0 of every column, then element 1...
+// `bound`, when set, is checked by the reader for every element.
 template <class R, std::size_t N>
 struct ColumnEntry {
     const char* name;
     std::array<std::int32_t, N> R::*member;
+    const Bound* bound;
 };
 template <class R, std::size_t N, std::size_t C>
 struct ColumnsEntry {
@@ -128,8 +130,9 @@ constexpr ArrayEntry<R, Element, N, Table> Array(const char* name, std::array<El
     return {name, member, count, &table};
 }
 template <class R, std::size_t N>
-constexpr ColumnEntry<R, N> Column(const char* name, std::array<std::int32_t, N> R::*member) {
-    return {name, member};
+constexpr ColumnEntry<R, N> Column(const char* name, std::array<std::int32_t, N> R::*member,
+                                   const Bound* bound = nullptr) {
+    return {name, member, bound};
 }
 template <class R, std::size_t N, class... More>
 constexpr ColumnsEntry<R, N, 1 + sizeof...(More)> Columns(const char* name, ColumnEntry<R, N> first,

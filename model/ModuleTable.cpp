@@ -1,13 +1,25 @@
 #include "model/ModuleTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
 
+// The table's values may come from a damaged file: sums must not overflow.
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t NextStart(const ModuleArray& start, const ModuleArray& size, std::int32_t count) {
     if (count <= 0) return kFirstModuleAddress;
-    return start[count - 1] + size[count - 1];
+    return Saturated(std::int64_t{start[count - 1]} + size[count - 1]);
+}
+
+std::int32_t Total(const ModuleArray& size, std::int32_t count) {
+    const int n = std::clamp<int>(count, 0, kModuleEntries);
+    return Saturated(std::accumulate(size.begin(), size.begin() + n, std::int64_t{0}));
 }
 
 void EraseEntry(ModuleArray& values, int index, std::int32_t count) {
@@ -77,11 +89,9 @@ void ModuleTable::Remove(int row) {
 }
 
 std::int32_t ModuleTable::InputTotal() const {
-    const int n = std::clamp<int>(InCount, 0, kModuleEntries);
-    return std::accumulate(InSize.begin(), InSize.begin() + n, 0);
+    return Total(InSize, InCount);
 }
 
 std::int32_t ModuleTable::OutputTotal() const {
-    const int n = std::clamp<int>(OutCount, 0, kModuleEntries);
-    return std::accumulate(OutSize.begin(), OutSize.begin() + n, 0);
+    return Total(OutSize, OutCount);
 }

@@ -22,6 +22,10 @@ inline constexpr int kMaxModules = 32;
 inline constexpr int kMaxModuleRows = kMaxModules + 1;  // row 0 is the grid's header row
 inline constexpr int kMaxDirectionBytes = 1024;
 inline constexpr int kFirstModuleAddress = 256;
+// What one block can be: the base-address editor sets sizes up to 512 bytes, and
+// the gateway takes start addresses as 16-bit words.
+inline constexpr std::int32_t kMaxBlockBytes = 512;
+inline constexpr std::int32_t kMaxBlockStart = 0xFFFF;
 
 // The PROFINET I/O modules of the project. Rows 1..RowCount-1 are the modules in
 // order of addition; each direction keeps its own block list in row order.
@@ -50,6 +54,7 @@ struct ModuleTable {
     int InputBlockOfRow(int row) const;
     int OutputBlockOfRow(int row) const;
 
+    // Sums of the block sizes in use; they saturate at the int32 limits.
     std::int32_t InputTotal() const;
     std::int32_t OutputTotal() const;
 

@@ -1,8 +1,5 @@
 #include "model/ProjectDocument.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
 #include "platform/FileBytes.h"
@@ -30,18 +27,17 @@ void ProjectDocument::OnNewDocument(bool example) {
 }
 
 bool ProjectDocument::OpenDocumentFile(const std::string& path) {
-    // Refused before it is read: a huge file chosen by mistake must not exhaust memory.
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError && size > kMaxProjectFileBytes) {
-        m_prompt.MessageText(kUnexpectedFileFormat);
-        return false;
-    }
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ReadFileBytes(path, bytes, error)) {
-        m_prompt.MessageText(kFailedToOpenDocument);
-        return false;
+    switch (ReadFileBytes(path, bytes, error)) {
+        case FileRead::Done:
+            break;
+        case FileRead::TooBig:  // not one of ours
+            m_prompt.MessageText(kUnexpectedFileFormat);
+            return false;
+        case FileRead::Failed:
+            m_prompt.MessageText(kFailedToOpenDocument);
+            return false;
     }
     // An empty file holds no project: refuse it rather than "open" it and keep the old one.
     if (bytes.empty()) {

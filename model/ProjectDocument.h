@@ -46,5 +46,3 @@ private:
 inline constexpr const char* kFailedToOpenDocument = "Failed to open document.";
 inline constexpr const char* kFailedToSaveDocument = "Failed to save document.";
 inline constexpr const char* kSavedSuccessfully = "Saved successfully!";
-// Far above any real project; a bigger file is not one of ours.
-inline constexpr std::uintmax_t kMaxProjectFileBytes = 64u << 20;

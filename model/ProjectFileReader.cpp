@@ -118,7 +118,11 @@ private:
     void Read(const Field::ColumnsEntry<R, N, C>& entry, R& record) {
         for (std::size_t i = 0; i < N && m_ar.ok(); ++i) {
             const std::size_t mark = Enter(entry.name, static_cast<int>(i));
-            for (const auto& column : entry.columns) (record.*column.member)[i] = Int(column.name);
+            for (const auto& column : entry.columns) {
+                const std::int32_t value = Int(column.name);
+                (record.*column.member)[i] = value;
+                if (column.bound) Check(value, *column.bound);
+            }
             Leave(mark);
         }
     }

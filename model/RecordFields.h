@@ -28,6 +28,9 @@ inline constexpr Bound kGatewayModel{0, 1, "gateway model out of range"};
 // Row 0 is the module grid's header row; the modules follow it.
 inline constexpr Bound kModuleRowCount{1, kMaxModuleRows, "module row count out of range"};
 inline constexpr Bound kModuleCount{0, kModuleEntries, "module count out of range"};
+// Every block, in use or not: the base-address editor can bring any of them into use.
+inline constexpr Bound kModuleStart{0, kMaxBlockStart, "module start out of range"};
+inline constexpr Bound kModuleSize{0, kMaxBlockBytes, "module size out of range"};
 
 inline constexpr auto kNode = std::tuple{
     Text("m_strAddress", &NODE::m_strAddress),
@@ -172,14 +175,15 @@ inline constexpr auto kFieldBusTexts = std::tuple{
 // Within a module entry, start comes before size and input before output; the
 // three counts come in yet another order than the members.
 inline constexpr auto kFieldBus = std::tuple_cat(
-    kFieldBusTexts,
-    std::tuple{
-        Columns("module", Column("m_nInStart", &FIELDBUS::m_nInStart),
-                Column("m_nOutStart", &FIELDBUS::m_nOutStart), Column("m_nInSize", &FIELDBUS::m_nInSize),
-                Column("m_nOutSize", &FIELDBUS::m_nOutSize), Column("m_nRowKind", &FIELDBUS::m_nRowKind)),
-        Int("m_nModuleRowCount", &FIELDBUS::m_nModuleRowCount, &kModuleRowCount),
-        Int("m_nInCount", &FIELDBUS::m_nInCount, &kModuleCount),
-        Int("m_nOutCount", &FIELDBUS::m_nOutCount, &kModuleCount),
-    });
+    kFieldBusTexts, std::tuple{
+                        Columns("module", Column("m_nInStart", &FIELDBUS::m_nInStart, &kModuleStart),
+                                Column("m_nOutStart", &FIELDBUS::m_nOutStart, &kModuleStart),
+                                Column("m_nInSize", &FIELDBUS::m_nInSize, &kModuleSize),
+                                Column("m_nOutSize", &FIELDBUS::m_nOutSize, &kModuleSize),
+                                Column("m_nRowKind", &FIELDBUS::m_nRowKind)),
+                        Int("m_nModuleRowCount", &FIELDBUS::m_nModuleRowCount, &kModuleRowCount),
+                        Int("m_nInCount", &FIELDBUS::m_nInCount, &kModuleCount),
+                        Int("m_nOutCount", &FIELDBUS::m_nOutCount, &kModuleCount),
+                    });
 
 }  // namespace Field

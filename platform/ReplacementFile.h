@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/FileDescriptor.h"
@@ -14,9 +16,13 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // Creates the empty temporary file in the target's folder; an existing target's
-    // permissions are taken over, and a symbolic link is replaced through. A target
-    // that is a folder is refused. On failure `error` says why.
+    // Creates the empty temporary file in the target's folder, private (0600) until
+    // Commit gives it the target's permissions, or the usual ones (0666 less the
+    // umask) for a new file. A symbolic link is replaced through. A target that may
+    // not be written (no write permission, or not a regular file) is refused and left
+    // alone. Temporary files that killed saves of the same target left behind are
+    // removed first; the name fits however long the target's is. On failure `error`
+    // says why.
     bool Create(const std::string& path, std::string& error);
 
     int Descriptor() const { return m_fd.get(); }
@@ -24,7 +30,8 @@ public:
     // The file that Commit replaces (the link's file for a symbolic link).
     const std::string& Target() const { return m_target; }
 
-    // Flushes the temporary file to disk and renames it over the target.
+    // Sets the permissions, flushes the temporary file to disk and renames it over
+    // the target.
     bool Commit(std::string& error);
 
 private:
@@ -32,5 +39,6 @@ private:
     std::string m_target;
     std::string m_folder;
     std::string m_temporary;
+    mode_t m_mode = 0;
     bool m_committed = false;
 };

@@ -19,6 +19,28 @@ std::uint16_t Word(std::int32_t value) {
     return static_cast<std::uint16_t>(value);
 }
 
+// Base plus size, summed wide: a damaged table's size must not overflow. A size the
+// identifier cannot carry gives FFFF, which names no module.
+std::uint16_t Identifier(std::uint16_t base, std::int32_t size) {
+    const std::int64_t id = std::int64_t{base} + size;
+    return id < 0 || id > 0xFFFF ? std::uint16_t{0xFFFF} : static_cast<std::uint16_t>(id);
+}
+
+bool BlockFits(std::int32_t start, std::int32_t size) {
+    return start >= 0 && start <= kMaxBlockStart && size >= 0 && size <= kMaxBlockBytes;
+}
+
+// Every block of a module row holds what the packet can carry.
+bool RowBlocksFit(const ModuleTable& modules) {
+    for (int row = 1; row < modules.RowCount; ++row) {
+        const int in = modules.InputBlockOfRow(row);
+        const int out = modules.OutputBlockOfRow(row);
+        if (in >= 0 && !BlockFits(modules.InStart[in], modules.InSize[in])) return false;
+        if (out >= 0 && !BlockFits(modules.OutStart[out], modules.OutSize[out])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void ModuleEntry::EncodeTo(std::uint8_t* out) const {
@@ -82,13 +104,13 @@ std::vector<ModuleEntry> BuildModuleEntries(const ModuleTable& modules) {
         if (out >= 0) entry.outputStart = Word(modules.OutStart[out]);
         switch (modules.RowKind[row]) {
             case ModuleInput:
-                entry.identifier = Word(kInputModuleBase + modules.InSize[in]);
+                entry.identifier = Identifier(kInputModuleBase, modules.InSize[in]);
                 break;
             case ModuleOutput:
-                entry.identifier = Word(kOutputModuleBase + modules.OutSize[out]);
+                entry.identifier = Identifier(kOutputModuleBase, modules.OutSize[out]);
                 break;
             case ModuleInputOutput:  // sized by its input block
-                entry.identifier = Word(kInputOutputModuleBase + modules.InSize[in]);
+                entry.identifier = Identifier(kInputOutputModuleBase, modules.InSize[in]);
                 break;
             default:
                 break;
@@ -99,7 +121,8 @@ std::vector<ModuleEntry> BuildModuleEntries(const ModuleTable& modules) {
 }
 
 std::optional<ParameterBlock> BuildParameterBlock(const FIELDBUS& fieldBus, const ModuleTable& modules) {
-    if (modules.RowCount < 1 || modules.RowCount > kMaxModuleRows) return std::nullopt;
+    if (modules.RowCount < 1 || modules.RowCount > kMaxModuleRows || !RowBlocksFit(modules))
+        return std::nullopt;
     ParameterBlock block;
     if (fieldBus.m_strIpMode == ValueText::Dhcp) block.ipMode = 1;
     block.ipAddress = AddressBytesForGateway(fieldBus.m_strIpAddress);

@@ -60,7 +60,8 @@ struct ParameterBlock {
 std::vector<ModuleEntry> BuildModuleEntries(const ModuleTable& modules);
 
 // The parameter block of a project; nullopt when its module table has more rows
-// than the configuration allows (a damaged file), so nothing overruns the packet.
+// than the configuration allows, or a block whose start or size the packet cannot
+// carry (a damaged table), so nothing overruns the packet or is cut short.
 std::optional<ParameterBlock> BuildParameterBlock(const FIELDBUS& fieldBus, const ModuleTable& modules);
 
 // An address text that does not parse is sent as FF FF FF FF.

@@ -201,7 +201,8 @@ TEST(WorkbookReadBack, OtherFamiliesFromTheirProjectFiles) {
         if (c.sheets == kq) c.rows.insert(c.rows.end(), modules.begin(), modules.end());
         std::vector<std::uint8_t> bytes;
         std::string error;
-        ASSERT_TRUE(ReadFileBytes(std::string(TEST_DATA_DIR) + "/" + c.file, bytes, error)) << error;
+        ASSERT_EQ(ReadFileBytes(std::string(TEST_DATA_DIR) + "/" + c.file, bytes, error), FileRead::Done)
+            << error;
         const ProjectFileReadResult read = ReadProjectFile(bytes);
         ASSERT_TRUE(read.ok) << c.file << ": " << read.error;
         Project project;

@@ -1,6 +1,7 @@
 // Stands in for libFuzzer where the compiler has none: feeds the target a fixed,
-// repeatable series of inputs, random ones and mutations of earlier ones.
-//   <target> [runs] [file...]   files are fed first, as they are
+// repeatable series of inputs: the seed files as they are, then mutations of them, or
+// without seeds random inputs and mutations of earlier ones.
+//   <target> [runs] [file...]
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +26,22 @@ std::uint64_t Next() {
 
 int main(int argc, char** argv) {
     long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
+    std::vector<std::vector<std::uint8_t>> seeds;
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+        seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        LLVMFuzzerTestOneInput(seeds.back().data(), seeds.back().size());
     }
     std::vector<std::uint8_t> input;
     for (long run = 0; run < runs; ++run) {
-        if (input.empty() || Next() % 4 == 0) {
+        if (!seeds.empty()) {
+            // Inputs that random bytes never make (whole project files) come from the seeds.
+            input = seeds[Next() % seeds.size()];
+            if (!input.empty())
+                for (std::uint64_t k = 0, n = 1 + Next() % 8; k < n; ++k)
+                    input[Next() % input.size()] ^= static_cast<std::uint8_t>(1 + Next() % 255);
+            if (Next() % 8 == 0) input.resize(Next() % (input.size() + 1));
+        } else if (input.empty() || Next() % 4 == 0) {
             input.resize(Next() % 700);
             for (auto& b : input) b = static_cast<std::uint8_t>(Next());
         } else {
@@ -52,6 +61,6 @@ int main(int argc, char** argv) {
         }
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
-    std::printf("%ld inputs\n", runs);
+    std::printf("%zu seeds, %ld inputs\n", seeds.size(), runs);
     return 0;
 }

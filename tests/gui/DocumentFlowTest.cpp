@@ -170,7 +170,7 @@ TEST_F(DocumentFlowTest, SaveAsWritesAFileTheReaderReadsBackEqual) {
 
     std::vector<std::uint8_t> bytes;
     std::string error;
-    ASSERT_TRUE(ReadFileBytes(file, bytes, error)) << error;
+    ASSERT_EQ(ReadFileBytes(file, bytes, error), FileRead::Done) << error;
     const ProjectFileReadResult read = ReadProjectFile(bytes);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.project.PortLayout, 2);

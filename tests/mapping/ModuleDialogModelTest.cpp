@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "mapping/ModuleCatalogue.h"
@@ -82,6 +83,24 @@ TEST_F(ModuleDialog, ByteLimitsRefuseWithTheirDirectionsMessage) {
 
     EXPECT_EQ(Add("128byte", "output"), ModuleAddResult::Added);
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "128");
+}
+
+// Sizes no file can bring in any more; the sums must not wrap round below the limit.
+TEST_F(ModuleDialog, HugeBlocksStillFillTheirDirection) {
+    ModuleTable& t = project.m_Modules;
+    t.Add(ModuleInput, 1);
+    t.Add(ModuleInputOutput, 1);
+    t.InSize[0] = t.InSize[1] = INT32_MAX;
+    t.OutSize[0] = INT32_MAX;
+    project.m_FieldBus.m_strInputBytes = "1024";
+    const ModuleTable before = t;
+
+    EXPECT_EQ(Add("1byte", "input"), ModuleAddResult::InputFull);
+    EXPECT_EQ(Add("1byte", "output"), ModuleAddResult::OutputFull);
+    EXPECT_EQ(prompt.Ids(),
+              (std::vector<int>{MappingText::InputBytesExceeded, MappingText::OutputBytesExceeded}));
+    EXPECT_EQ(t, before);
+    EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "1024");
 }
 
 TEST_F(ModuleDialog, InputOutputModuleThatFitsOnlyOnTheInputSideChangesNothing) {

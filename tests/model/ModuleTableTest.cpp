@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/ModuleTable.h"
 
 TEST(ModuleTable, ClearedTableHasNoModules) {
@@ -56,4 +58,23 @@ TEST(ModuleTable, BlockOfRowCountsRowsOfItsDirection) {
     EXPECT_EQ(t.RowKind[1], ModuleInput);
     EXPECT_EQ(t.RowKind[2], ModuleInputOutput);
     EXPECT_EQ(t.RowKind[3], ModuleNone);
+}
+
+// A damaged table must not overflow its sums: totals and the next start saturate.
+TEST(ModuleTable, SumsSaturate) {
+    ModuleTable t;
+    t.Add(ModuleInput, 1);
+    t.Add(ModuleInput, 1);
+    t.Add(ModuleOutput, 1);
+    t.Add(ModuleOutput, 1);
+    t.InSize[0] = t.InSize[1] = INT_MAX;
+    t.OutSize[0] = t.OutSize[1] = INT_MIN;
+    EXPECT_EQ(t.InputTotal(), INT_MAX);
+    EXPECT_EQ(t.OutputTotal(), INT_MIN);
+
+    t.InStart[1] = INT_MAX;
+    t.OutStart[1] = INT_MIN;
+    t.Add(ModuleInputOutput, 4);
+    EXPECT_EQ(t.InStart[2], INT_MAX);
+    EXPECT_EQ(t.OutStart[2], INT_MIN);
 }

@@ -5,6 +5,7 @@
 #include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
+#include "platform/FileBytes.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -137,6 +138,24 @@ TEST_F(ProjectDocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
     EXPECT_EQ(TempDir::Read(file), before);
 }
 
+// A write-protected file is not replaced behind the user's back: the save fails as
+// saving over it in place would.
+TEST_F(ProjectDocumentTest, AWriteProtectedFileIsNotReplaced) {
+    const std::string file = dir.File("protected.chg");
+    TempDir::Write(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    project.m_State.ConfigModified = true;
+
+    EXPECT_FALSE(doc.SaveDocument(file, true));
+
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_EQ(TempDir::Read(file), "old");
+    EXPECT_TRUE(project.m_State.ConfigModified);
+    EXPECT_EQ(doc.GetPathName(), "");
+}
+
 struct BadOpen {
     const char* name;
     const char* bytes;  // nullptr: no such file
@@ -183,7 +202,7 @@ TEST_F(ProjectDocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
     ASSERT_TRUE(doc.SaveDocument(good, false));
     const std::string huge = dir.File("huge.chg");
     TempDir::Write(huge, "x");
-    std::filesystem::resize_file(huge, kMaxProjectFileBytes + 1);  // sparse: nothing is written
+    std::filesystem::resize_file(huge, kMaxFileBytes + 1);  // sparse: nothing is written
     const ProjectState before = project.m_State;
 
     EXPECT_FALSE(doc.OpenDocumentFile(huge));

@@ -120,7 +120,8 @@ TEST(ProjectFileGolden, FieldBusTextsAndInterleavedModules) {
     f.m_nInStart[0] = 256, f.m_nInSize[0] = 16, f.m_nOutStart[0] = 256, f.m_nOutSize[0] = 16;
     f.m_nInStart[1] = 272, f.m_nInSize[1] = 8;
     f.m_nRowKind[1] = 1, f.m_nRowKind[2] = 2;
-    f.m_nInStart[511] = 0x01020304, f.m_nOutStart[511] = -2, f.m_nInSize[511] = 5, f.m_nOutSize[511] = 6;
+    // An unused entry keeps what it holds, within what a block can be.
+    f.m_nInStart[511] = 0xABCD, f.m_nOutStart[511] = 0xFFFF, f.m_nInSize[511] = 5, f.m_nOutSize[511] = 512;
     f.m_nRowKind[511] = 7;
     f.m_nModuleRowCount = 3, f.m_nInCount = 2, f.m_nOutCount = 1;
 
@@ -132,7 +133,7 @@ TEST(ProjectFileGolden, FieldBusTextsAndInterleavedModules) {
     record.Hex("10 01 00 00  00 00 00 00  08 00 00 00  00 00 00 00  01 00 00 00");
     record.Hex("00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  02 00 00 00");
     record.Fill(508 * 20);
-    record.Hex("04 03 02 01  FE FF FF FF  05 00 00 00  06 00 00 00  07 00 00 00");
+    record.Hex("CD AB 00 00  FF FF 00 00  05 00 00 00  00 02 00 00  07 00 00 00");
     record.Hex("03 00 00 00  02 00 00 00  01 00 00 00");
 
     const auto bytes = WriteProjectFile(image);

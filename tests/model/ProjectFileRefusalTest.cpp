@@ -25,6 +25,13 @@ constexpr std::size_t kConfigSchema = 10282, kConfigNameLength = 10284, kConfigN
 constexpr std::size_t kGatewayModel = kConfigName + 6 + 4;
 constexpr std::size_t kNodeCount = 10357, kCommandCount = 10361, kSlot1Tag = 10379;
 
+// Module entry i is five ints from 28 + 20 i: input start, output start, input size,
+// output size, row kind.
+enum ModuleColumn { InStart, OutStart, InSize, OutSize };
+constexpr std::size_t ModuleAt(std::size_t entry, ModuleColumn column) {
+    return 28 + 20 * entry + 4 * static_cast<std::size_t>(column);
+}
+
 using Bytes = std::vector<std::uint8_t>;
 
 // A small valid file: slot 1 holds a node and a User Config command, slots 0, 2, 3 are empty.
@@ -121,6 +128,15 @@ TEST(ProjectFileRefusal, BadFilesAreRefused) {
         {"output count 513", WithInt(kOutCount, 513), "module count out of range"},
         {"row count 0", WithInt(kRowCount, 0), "module row count out of range"},
         {"row count 34", WithInt(kRowCount, 34), "module row count out of range"},
+        {"input start -1", WithInt(ModuleAt(0, InStart), -1), "module start out of range"},
+        {"output start 65536", WithInt(ModuleAt(0, OutStart), 65536), "module start out of range"},
+        {"input size 513", WithInt(ModuleAt(0, InSize), 513), "module size out of range"},
+        {"input size largest int", WithInt(ModuleAt(1, InSize), INT_MAX), "module size out of range"},
+        {"output size -1", WithInt(ModuleAt(0, OutSize), -1), "module size out of range"},
+        {"start of the last, unused entry", WithInt(ModuleAt(511, InStart), INT_MIN),
+         "module start out of range"},
+        {"size of the last, unused entry", WithInt(ModuleAt(511, OutSize), 0x10000),
+         "module size out of range"},
         {"text past the end", WithBytes(kFirstText, 1, "FF FF FF FF FF FF 7F"),
          "text length past the end of the file"},
         {"text of the 64-bit form", WithBytes(kFirstText, 1, "FF FF FF FF FF FF FF"),
@@ -143,7 +159,13 @@ TEST(ProjectFileRefusal, BadFilesAreRefused) {
 }
 
 TEST(ProjectFileRefusal, LimitsThemselvesAreAccepted) {
-    for (auto [offset, value] : {std::pair{kInCount, 512}, {kOutCount, 512}, {kRowCount, 33}}) {
+    for (auto [offset, value] : {std::pair{kInCount, 512},
+                                 {kOutCount, 512},
+                                 {kRowCount, 33},
+                                 {ModuleAt(0, InStart), 65535},
+                                 {ModuleAt(511, OutStart), 65535},
+                                 {ModuleAt(0, InSize), 512},
+                                 {ModuleAt(511, OutSize), 512}}) {
         const ProjectFileReadResult r = ReadProjectFile(WithInt(offset, value));
         EXPECT_TRUE(r.ok) << offset << ": " << r.error;
     }

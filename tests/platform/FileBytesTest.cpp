@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/FileBytes.h"
 
@@ -45,10 +50,83 @@ protected:
         return names;
     }
 
+    // The names in the folder other than `keep`: what saves left behind.
+    std::vector<std::string> Others(const std::string& keep) const {
+        std::vector<std::string> names = Names(m_dir);
+        std::erase(names, keep);
+        return names;
+    }
+
     fs::path m_dir;
 };
 
 const std::vector<std::uint8_t> kNew = {'n', 'e', 'w', 0, 0xFF};
+
+// Runs `body` in a child process and gives its exit status (from waitpid).
+int InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    return status;
+}
+
+// A save killed in the middle of writing its data, as a power cut or kill -9 would:
+// the file size limit stops the process with SIGXFSZ inside write().
+bool KilledSave(const std::string& path) {
+    const int status = InChild([&] {
+        const rlimit noCore{0, 0}, limit{1000, 1000};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::string error;
+        WriteFileAtomically(path, std::vector<std::uint8_t>(100000, 0x55), error);
+        return 0;
+    });
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` as an ordinary user, whom permission bits bind; root is needed to switch.
+int AsNobody(const std::function<int()>& body) {
+    return InChild([&] {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 100;
+        return body();
+    });
+}
+
+// Saves `path` as an ordinary user and expects the save to be refused with a reason.
+void ExpectRefusedToNobody(const std::string& path) {
+    const int status = AsNobody([&] {
+        std::string error;
+        return WriteFileAtomically(path, kNew, error) ? 1 : error.empty() ? 2 : 0;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save was reported as done, 2: refused without a reason";
+}
+
+// Whether a file was opened since the watch began.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        m_ok = m_fd >= 0 && ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool Watching() const { return m_ok; }
+    bool Opened() const {
+        alignas(inotify_event) char events[4096];
+        return ::read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+    bool m_ok = false;
+};
 
 }  // namespace
 
@@ -56,7 +134,7 @@ TEST_F(FileBytesTest, WritesANewFileAndReadsItBack) {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(Path("a.chg"), kNew, error)) << error;
     std::vector<std::uint8_t> bytes;
-    ASSERT_TRUE(ReadFileBytes(Path("a.chg"), bytes, error)) << error;
+    ASSERT_EQ(ReadFileBytes(Path("a.chg"), bytes, error), FileRead::Done) << error;
     EXPECT_EQ(bytes, kNew);
     EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
 }
@@ -102,13 +180,11 @@ TEST_F(FileBytesTest, MissingFolderFails) {
 }
 
 TEST_F(FileBytesTest, ReadOnlyFolderLeavesTargetUnchanged) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders; covered by the size-limit test";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the save as another user";
     Put(Path("a.chg"), "old");
-    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(Path("a.chg"), kNew, error));
-    EXPECT_FALSE(error.empty());
+    fs::permissions(Path("a.chg"), fs::perms::all);
+    fs::permissions(m_dir, fs::perms::all & ~fs::perms::others_write);
+    ExpectRefusedToNobody(Path("a.chg"));
     EXPECT_EQ(Get(Path("a.chg")), "old");
     EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
 }
@@ -138,23 +214,62 @@ TEST_F(FileBytesTest, FailedWriteLeavesTargetUnchanged) {
 TEST_F(FileBytesTest, ReadFailuresSayWhy) {
     std::vector<std::uint8_t> bytes{1};
     std::string error;
-    EXPECT_FALSE(ReadFileBytes(Path("missing.chg"), bytes, error));
+    EXPECT_EQ(ReadFileBytes(Path("missing.chg"), bytes, error), FileRead::Failed);
     EXPECT_NE(error.find("missing.chg"), std::string::npos);
     EXPECT_TRUE(bytes.empty());
 
     error.clear();
-    EXPECT_FALSE(ReadFileBytes(m_dir.string(), bytes, error));
-    EXPECT_FALSE(error.empty());
-
-    // A FIFO would block a plain open for reading.
-    ASSERT_EQ(::mkfifo(Path("fifo.chg").c_str(), 0600), 0);
-    error.clear();
-    EXPECT_FALSE(ReadFileBytes(Path("fifo.chg"), bytes, error));
+    EXPECT_EQ(ReadFileBytes(m_dir.string(), bytes, error), FileRead::Failed);
     EXPECT_FALSE(error.empty());
 
     Put(Path("empty.chg"), "");
-    EXPECT_TRUE(ReadFileBytes(Path("empty.chg"), bytes, error));
+    EXPECT_EQ(ReadFileBytes(Path("empty.chg"), bytes, error), FileRead::Done);
     EXPECT_TRUE(bytes.empty());
+}
+
+// What the file dialog may hand over that is not a project: refused before it is
+// opened, since opening a FIFO or device can block or act.
+TEST_F(FileBytesTest, SpecialFilesAndHugeFilesAreRefusedUnopened) {
+    ASSERT_EQ(::mkfifo(Path("fifo.chg").c_str(), 0600), 0);
+    Put(Path("huge.chg"), "x");
+    fs::resize_file(Path("huge.chg"), kMaxFileBytes + 1);  // sparse: nothing is written
+    Put(Path("grown.chg"), "x");
+    fs::resize_file(Path("grown.chg"), std::uintmax_t{100} << 30);
+    const bool device = ::mknod(Path("null.chg").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
+
+    const struct {
+        const char* name;
+        FileRead expected;
+    } cases[] = {
+        {"fifo.chg", FileRead::Failed},
+        {"huge.chg", FileRead::TooBig},
+        {"grown.chg", FileRead::TooBig},
+        {"null.chg", FileRead::Failed},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "null.chg" && !device) {
+            std::printf("no device node case: mknod is not permitted here\n");
+            continue;
+        }
+        const OpenWatch watch(Path(c.name));
+        ASSERT_TRUE(watch.Watching()) << c.name;
+        std::vector<std::uint8_t> bytes{1};
+        std::string error;
+        EXPECT_EQ(ReadFileBytes(Path(c.name), bytes, error), c.expected) << c.name;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        EXPECT_TRUE(bytes.empty()) << c.name;
+        EXPECT_FALSE(watch.Opened()) << c.name << " was opened";
+    }
+}
+
+TEST_F(FileBytesTest, AFileOfTheLimitIsRead) {
+    Put(Path("full.chg"), "x");
+    fs::resize_file(Path("full.chg"), kMaxFileBytes);
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_EQ(ReadFileBytes(Path("full.chg"), bytes, error), FileRead::Done) << error;
+    EXPECT_EQ(bytes.size(), kMaxFileBytes);
+    EXPECT_EQ(bytes.front(), 'x');
 }
 
 TEST_F(FileBytesTest, NewFileGetsTheUsualPermissions) {
@@ -167,4 +282,127 @@ TEST_F(FileBytesTest, NewFileGetsTheUsualPermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(Path("new.chg").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// A save killed mid-write leaves its temporary file; the next save of the same file
+// removes it, whatever the length of its name, and leaves other files' alone.
+TEST_F(FileBytesTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+    Put(Path("other.chg"), "other");
+    ASSERT_TRUE(KilledSave(Path("other.chg")));
+    const std::vector<std::string> otherLeft = Others("other.chg");
+    ASSERT_EQ(otherLeft.size(), 1u);
+    const auto readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+
+    for (const std::string& name :
+         {std::string("a.chg"), std::string(242, 'b') + ".chg", std::string(251, 'c') + ".chg"}) {
+        SCOPED_TRACE(name.size());
+        Put(Path(name), "old");
+        fs::permissions(Path(name), readable);
+        for (int kill = 0; kill < 3; ++kill) ASSERT_TRUE(KilledSave(Path(name))) << "the save was not killed";
+        EXPECT_EQ(Get(Path(name)), "old");
+
+        // Each killed save removed the one before it: only the last one's is left.
+        std::vector<std::string> left = Others(name);
+        std::erase(left, "other.chg");
+        std::erase(left, otherLeft[0]);
+        ASSERT_EQ(left.size(), 1u);
+        // Private while the data goes in, though the target may be read by all.
+        EXPECT_EQ(fs::status(Path(left[0])).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(Path(name), kNew, error)) << error;
+        EXPECT_EQ(Get(Path(name)), std::string("new\0\xFF", 5));
+        EXPECT_EQ(fs::status(Path(name)).permissions() & fs::perms::all, readable);
+        std::vector<std::string> expected{name, "other.chg", otherLeft[0]};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(m_dir), expected);
+        fs::remove(Path(name));
+    }
+}
+
+// The temporary file of a save still in progress is locked; another save leaves it.
+TEST_F(FileBytesTest, ASaveInProgressKeepsItsTemporaryFile) {
+    Put(Path("a.chg"), "old");
+    ASSERT_TRUE(KilledSave(Path("a.chg")));
+    const std::vector<std::string> left = Others("a.chg");
+    ASSERT_EQ(left.size(), 1u);
+    const int busy = ::open(Path(left[0]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically(Path("a.chg"), kNew, error)) << error;
+    EXPECT_EQ(Others("a.chg"), left);
+
+    ::close(busy);
+    EXPECT_TRUE(WriteFileAtomically(Path("a.chg"), kNew, error)) << error;
+    EXPECT_TRUE(Others("a.chg").empty());
+}
+
+// Every legal name length saves: the temporary name is cut to fit, between characters.
+TEST_F(FileBytesTest, NamesUpToTheLongestLegalOneSave) {
+    const std::string twoByte = "\xC3\xA9";  // é
+    std::string accented;
+    while (accented.size() + twoByte.size() <= 250) accented += twoByte;
+    for (const std::string& name : {std::string(241, 'x'), std::string(242, 'x'), std::string(250, 'x'),
+                                    std::string(255, 'x'), accented + "x.chg"}) {
+        SCOPED_TRACE(name.size());
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(Path(name), kNew, error)) << error;
+        ASSERT_TRUE(WriteFileAtomically(Path(name), kNew, error)) << error;  // over the first
+        std::vector<std::uint8_t> bytes;
+        ASSERT_EQ(ReadFileBytes(Path(name), bytes, error), FileRead::Done) << error;
+        EXPECT_EQ(bytes, kNew);
+        EXPECT_EQ(Names(m_dir), std::vector<std::string>{name});
+        fs::remove(Path(name));
+    }
+    // A temporary name cut inside the accented name still ends a whole character.
+    ASSERT_TRUE(KilledSave(Path(accented + "x.chg")));
+    const std::vector<std::string> left = Others(accented + "x.chg");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_LE(left[0].size(), 255u);
+    const std::size_t cut = left[0].find('~');
+    ASSERT_NE(cut, std::string::npos) << left[0];
+    EXPECT_EQ(left[0].substr(1, cut - 1), accented.substr(0, cut - 1));
+    EXPECT_EQ((cut - 1) % 2, 0u) << "cut inside a character";
+}
+
+// A file that may not be written is refused as a save in place would be, though the
+// folder would let the rename replace it. The mode check binds root too.
+TEST_F(FileBytesTest, WriteProtectedTargetIsRefused) {
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                 fs::perms::owner_read, fs::perms::none}) {
+        Put(Path("a.chg"), "old");
+        fs::permissions(Path("a.chg"), mode);
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomically(Path("a.chg"), kNew, error));
+        EXPECT_NE(error.find("write-protected"), std::string::npos) << error;
+        EXPECT_EQ(Get(Path("a.chg")), "old");
+        EXPECT_EQ(fs::status(Path("a.chg")).permissions() & fs::perms::all, mode);
+        EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
+        fs::remove(Path("a.chg"));
+    }
+}
+
+// Write bits that are the owner's or a group's only: another user may not write the file.
+TEST_F(FileBytesTest, TargetAnotherUserMayNotWriteIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the save as another user";
+    fs::permissions(m_dir, fs::perms::all);
+    const auto notOthers = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read;
+    Put(Path("a.chg"), "old");
+    fs::permissions(Path("a.chg"), notOthers);
+    ExpectRefusedToNobody(Path("a.chg"));
+    EXPECT_EQ(Get(Path("a.chg")), "old");
+    EXPECT_EQ(fs::status(Path("a.chg")).permissions() & fs::perms::all, notOthers);
+    EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
+}
+
+TEST_F(FileBytesTest, TargetThatIsNotARegularFileIsLeftAlone) {
+    ASSERT_EQ(::mkfifo(Path("fifo.chg").c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(Path("fifo.chg"), kNew, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_fifo(Path("fifo.chg")));
+    EXPECT_EQ(Names(m_dir), std::vector<std::string>{"fifo.chg"});
 }

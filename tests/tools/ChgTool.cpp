@@ -66,7 +66,7 @@ public:
 
 bool Load(const char* path, std::vector<std::uint8_t>& bytes) {
     std::string error;
-    if (ReadFileBytes(path, bytes, error)) return true;
+    if (ReadFileBytes(path, bytes, error) == FileRead::Done) return true;
     std::fprintf(stderr, "chgtool: %s\n", error.c_str());
     return false;
 }

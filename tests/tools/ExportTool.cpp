@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!ReadFileBytes(args[0], bytes, error)) return Fail(error);
+    if (ReadFileBytes(args[0], bytes, error) != FileRead::Done) return Fail(error);
     const ProjectFileReadResult read = ReadProjectFile(bytes);
     if (!read.ok) return Fail(args[0] + ": " + kUnexpectedFileFormat);
     Project project;

@@ -1,5 +1,6 @@
 // Writes the committed sample files: tests/data/*.chg and the fuzz seeds.
-// Run by hand after a deliberate change of the format: make_chg_samples DATA_DIR CORPUS_DIR
+// Run by hand after a deliberate change of the format:
+//   make_chg_samples tests/data tests/fuzz/corpus/projects
 #include <cstdio>
 #include <string>
 

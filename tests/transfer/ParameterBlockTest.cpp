@@ -102,6 +102,41 @@ TEST(ParameterBlock, MoreModulesThanTheConfigurationAllowsAreRefused) {
     EXPECT_FALSE(BuildParameterBlock(Ethernet(), t));
 }
 
+// Blocks a damaged table may hold: no identifier overflows, and the packet is refused
+// rather than sent with starts or sizes cut to 16 bits.
+TEST(ParameterBlock, BlocksThePacketCannotCarryAreRefused) {
+    ModuleTable t = MixedModules();
+    t.OutSize[0] = INT32_MAX;  // row 2, an output module
+    t.InSize[1] = INT32_MIN;   // row 3, an input+output module
+    const auto entries = BuildModuleEntries(t);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[1].identifier, 0xFFFF);
+    EXPECT_EQ(entries[2].identifier, 0xFFFF);
+    EXPECT_FALSE(BuildParameterBlock(Ethernet(), t));
+
+    const struct {
+        const char* what;
+        ModuleArray ModuleTable::*column;
+        int block;
+        std::int32_t value;
+        bool carried;
+    } cases[] = {
+        {"input start 65535", &ModuleTable::InStart, 0, 65535, true},
+        {"input start 65536", &ModuleTable::InStart, 0, 65536, false},
+        {"output start -1", &ModuleTable::OutStart, 1, -1, false},
+        {"input size 512", &ModuleTable::InSize, 2, 512, true},
+        {"input size 513", &ModuleTable::InSize, 2, 513, false},
+        {"output size 0", &ModuleTable::OutSize, 0, 0, true},
+        {"output size -1", &ModuleTable::OutSize, 0, -1, false},
+        {"block beyond the rows", &ModuleTable::InStart, 3, -1, true},
+    };
+    for (const auto& c : cases) {
+        ModuleTable m = MixedModules();
+        (m.*c.column)[c.block] = c.value;
+        EXPECT_EQ(BuildParameterBlock(Ethernet(), m).has_value(), c.carried) << c.what;
+    }
+}
+
 TEST(ParameterBlock, DecodeReadsWhatEncodeWrote) {
     const auto block = BuildParameterBlock(Ethernet(), MixedModules());
     const auto bytes = block->Encode(PKT_CONFIG_READ);
