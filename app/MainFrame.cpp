@@ -26,6 +26,7 @@
 #include "platform/WebProbe.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
+#include "transfer/ui/EthernetConfigDialog.h"
 #include "transfer/ui/SerialDownloadDialog.h"
 #include "transfer/ui/SerialSettingsDialog.h"
 #include "transfer/ui/SerialUploadDialog.h"
@@ -212,7 +213,6 @@ void MainFrame::RegisterPlaceholders() {
     // The editor view's commands, until the view exists.
     for (int id : {Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
-    m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
 }
@@ -223,6 +223,9 @@ void MainFrame::RegisterTransferHandlers() {
     // No menu, key or button sends it, and it is never enabled.
     m_router.SetHandler(
         CommandOwner::Frame, Cmd::SerialSettings, [this] { OnSerialSettings(); }, [] { return false; });
+    // The view's; likewise never sent and never enabled.
+    m_router.SetHandler(
+        CommandOwner::View, Cmd::EthernetConfig, [this] { OnEthernetConfig(); }, [] { return false; });
 }
 
 namespace {
@@ -262,6 +265,11 @@ void MainFrame::OnUploadConfig() {
 
 void MainFrame::OnSerialSettings() {
     SerialSettingsDialog dialog(nullptr, m_shell.Serial(), m_shell.GetProject().m_State.BusType);
+    dialog.ShowModal();
+}
+
+void MainFrame::OnEthernetConfig() {
+    EthernetConfigDialog dialog(this, m_shell.GetProject().m_Device);
     dialog.ShowModal();
 }
 

@@ -63,6 +63,8 @@ public:
     void OnDownloadConfig();
     void OnUploadConfig();
     void OnSerialSettings();
+    // Ethernet Config (a command that stays disabled): how Device Search finds the gateway.
+    void OnEthernetConfig();
 
 private:
     class ClickFilter;

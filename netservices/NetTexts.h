@@ -17,3 +17,23 @@ inline constexpr int IDS_VIEW = 64063;
 inline constexpr int IDS_PLC_MAY_DISCONNECT = 64064;
 inline constexpr int IDS_SEARCH_AGAIN_HINT = 64065;
 inline constexpr int IDS_CONVERSION_FAILED = 64066;
+
+// Device Search
+inline constexpr int IDS_COLUMN_SERIAL_NUMBER = 448;  // the six column titles: 448 to 453
+inline constexpr int IDS_REMOTE_CONFIG_ALLOWED = 454;
+inline constexpr int IDS_REMOTE_CONFIG_DISABLED = 455;
+inline constexpr int IDS_SEARCH_IS_COMPLETE = 456;
+inline constexpr int IDS_SEARCH_SEARCHING = 457;
+inline constexpr int IDS_OTHER_EQUIPMENT = 62026;
+
+// Debug console
+inline constexpr int IDS_FILL_IN_COMPLETE = 307;
+inline constexpr int IDS_ILLEGAL_HEX_DATA = 308;
+inline constexpr int IDS_DATA_FORMAT = 309;
+inline constexpr int IDS_MAPPING_OUT_OF_RANGE = 310;
+inline constexpr int IDS_SAVE_TO_DISK = 325;
+inline constexpr int IDS_STOP_SAVING = 326;
+inline constexpr int IDS_SAVE_CONTENT = 327;
+inline constexpr int IDS_CONTINUE_DISPLAY = 328;
+inline constexpr int IDS_PAUSE_DISPLAY = 329;
+inline constexpr int IDS_LOG_FILE_FAILED = 62101;  // "%s": the file's path

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/Ipv4Text.h"
 #include "transfer/TransferTiming.h"
 
 // Ports, pauses and time-outs of the device network services. Production uses the
@@ -22,6 +23,16 @@ struct NetTiming {
     ms captureReadTimeout{1000};  // read time-out of a capture handle
     ms searchTick{1000};          // Device Select's progress tick
     ms dcpSetPause{1000};         // between the unicast Identify and the Set that follows it
+
+    // Device Search's UDP broadcast query; tests on loopback aim it at 127.0.0.1
+    Ipv4Bytes broadcastAddress{255, 255, 255, 255};
+    ms broadcastTick{300};            // one broadcast and its replies per tick
+    ms broadcastReceiveTimeout{350};  // a tick's replies end at the first quiet wait this long
+
+    // Debug console
+    ms consolePause{100};     // before Send checks its fields, and before Exit sends its stop request
+    ms consoleTick{200};      // its timer's interval
+    ms consoleTickFast{100};  // the same with bus type 4
 };
 
 inline constexpr int kQueryTries = 5;        // sends per device query

@@ -71,3 +71,8 @@ std::optional<Ipv4Bytes> ParseIpv4Address(std::string_view text) {
     return Ipv4Bytes{static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
                      static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
 }
+
+std::string FormatIpv4(const Ipv4Bytes& address) {
+    return std::to_string(address[0]) + "." + std::to_string(address[1]) + "." + std::to_string(address[2]) +
+           "." + std::to_string(address[3]);
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 using Ipv4Bytes = std::array<std::uint8_t, 4>;
@@ -12,3 +13,6 @@ using Ipv4Bytes = std::array<std::uint8_t, 4>;
 // remaining bytes, trailing blanks ignored. 255.255.255.255 is refused like any
 // unparsable text, because inet_addr cannot tell the two apart.
 std::optional<Ipv4Bytes> ParseIpv4Address(std::string_view text);
+
+// "192.168.0.20": the four bytes in decimal, first octet first.
+std::string FormatIpv4(const Ipv4Bytes& address);
