@@ -6,8 +6,9 @@
 #include "platform/Ipv4Text.h"
 #include "transfer/TransferTiming.h"
 
-// Ports, pauses and time-outs of the device network services. Production uses the
-// defaults; tests construct shorter values. No byte or order of an exchange depends on them.
+// Ports, the search's broadcast address, pauses and time-outs of the device network
+// services. Production uses the defaults; tests construct shorter values and loopback
+// addresses. No byte or order of an exchange depends on them.
 struct NetTiming {
     using ms = std::chrono::milliseconds;
 
