@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "model/ProjectState.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 #include "transfer/ConfigPacket.h"
@@ -60,9 +60,9 @@ std::optional<std::uint8_t> DebugConsole::HexPairToByte(char high, char low) {
 
 int CheckConsoleFields(std::string_view data, std::string_view address) {
     const bool dataEmpty = std::all_of(data.begin(), data.end(), IsBlank);
-    if (dataEmpty || address.empty()) return IDS_FILL_IN_COMPLETE;
+    if (dataEmpty || address.empty()) return NetText::FillInComplete;
     if (!std::all_of(data.begin(), data.end(), [](char c) { return IsBlank(c) || HexDigit(c) >= 0; }))
-        return IDS_ILLEGAL_HEX_DATA;
+        return NetText::IllegalHexData;
     std::uint64_t bytes = 0;
     for (std::size_t i = 0; i < data.size();) {
         if (IsBlank(data[i])) {
@@ -72,13 +72,13 @@ int CheckConsoleFields(std::string_view data, std::string_view address) {
         // Every run of digits is one pair.
         if (i + 1 >= data.size() || !DebugConsole::HexPairToByte(data[i], data[i + 1]) ||
             (i + 2 < data.size() && !IsBlank(data[i + 2])))
-            return IDS_DATA_FORMAT;
+            return NetText::DataFormat;
         ++bytes;
         i += 2;
     }
     const auto first = ParseAddress(address);
     if (!first || *first < kConsoleFirstAddress || std::uint64_t{*first} + bytes - 1 > kConsoleLastAddress)
-        return IDS_MAPPING_OUT_OF_RANGE;
+        return NetText::MappingOutOfRange;
     return 0;
 }
 
@@ -88,22 +88,22 @@ DebugConsole::DebugConsole(std::int32_t busType, const NetTiming& timing, UserPr
 
 int DebugConsole::OnStop() {
     m_paused = !m_paused;
-    if (m_paused) return IDS_CONTINUE_DISPLAY;
+    if (m_paused) return NetText::ContinueDisplay;
     m_nLineCount = 0;
-    return IDS_PAUSE_DISPLAY;
+    return NetText::PauseDisplay;
 }
 
 int DebugConsole::OnSave(const std::function<std::string()>& chooseFile) {
-    if (!m_log.is_open() && m_prompt.Confirm(IDS_SAVE_TO_DISK)) {
+    if (!m_log.is_open() && m_prompt.Confirm(NetText::SaveToDisk)) {
         const std::string path = chooseFile ? chooseFile() : std::string();
         if (!path.empty()) {
             m_log.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-            if (m_log.is_open()) return IDS_STOP_SAVING;
-            m_prompt.MessageText(FormatText(LoadString(IDS_LOG_FILE_FAILED), {path}));
+            if (m_log.is_open()) return NetText::StopSaving;
+            m_prompt.MessageText(FormatText(LoadString(NetText::LogFileFailed), {path}));
         }
     }
     m_log.close();
-    return IDS_SAVE_CONTENT;
+    return NetText::SaveContent;
 }
 
 bool DebugConsole::OnSend(std::string_view data, std::string_view address) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "model/ModelChoice.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 std::string ModelName(std::uint32_t deviceType) {
     if (deviceType == DEVTYPE_THREE_SUBNET) return kGatewayModelNames[kModelThreeSubnets];
     if (deviceType == DEVTYPE_TWO_SUBNET) return kGatewayModelNames[kModelTwoSubnets];
-    return LoadString(IDS_OTHER_EQUIPMENT);
+    return LoadString(NetText::OtherEquipment);
 }
 
 }  // namespace
@@ -29,6 +29,6 @@ FoundDevice EnterFoundDevice(const DeviceInfoReply& reply, SearchMode mode, int 
         for (char& c : device.mac) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     device.firmware = reply.VersionText();
     device.state =
-        LoadString(reply.remoteConfigAllowed ? IDS_REMOTE_CONFIG_ALLOWED : IDS_REMOTE_CONFIG_DISABLED);
+        LoadString(reply.remoteConfigAllowed ? NetText::RemoteConfigAllowed : NetText::RemoteConfigDisabled);
     return device;
 }

@@ -6,23 +6,13 @@
 
 #include "model/NumberText.h"
 #include "model/SubnetProtocol.h"
+#include "model/ValueText.h"
+#include "res/StringTable.h"
+#include "res/ViewText.h"
+#include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
 
 namespace {
-
-// Stored texts of the fields the frames carry, besides the protocol texts.
-constexpr std::string_view kRtu = "RTU";
-constexpr std::string_view kAscii = "ASCII";
-constexpr std::string_view kRs232 = "RS232";
-constexpr std::string_view kRs485 = "RS485";
-constexpr std::string_view kFrameByCharInterval = "Frame that got the Time Interval between Characters";
-constexpr std::string_view kNodePrefix = "Node-";
-constexpr std::string_view kTransmissionType = "Transmission Type";
-constexpr std::string_view kNumberOfBytes = "Number of bytes";
-constexpr std::string_view kFastScan = "Fast Scan";
-constexpr std::string_view kSlowScan = "Slow Scan";
-constexpr std::string_view kHold = "Hold";
-constexpr std::string_view kClear = "Clear";
 
 // Record byte k is byte k + 3 of the subnet frame.
 enum Record : std::size_t {
@@ -64,7 +54,7 @@ void SetIf(std::string& field, std::optional<std::string_view> text) {
 }
 
 std::string OnOff(std::uint8_t flag) {
-    return std::string(flag ? kEnable : kDisable);
+    return std::string(flag ? ValueText::Enable : ValueText::Disable);
 }
 
 template <typename Block>
@@ -76,7 +66,7 @@ void DecodeLine(const SubnetRecord& r, Block& block) {
 }
 
 std::string TransMode(std::uint8_t code) {
-    return std::string(code == 0 ? kRtu : kAscii);
+    return std::string(code == 0 ? ValueText::Rtu : ValueText::Ascii);
 }
 
 // Bytes 7..12 of Modbus Master and of User Config in poll mode. The status byte
@@ -92,11 +82,11 @@ void DecodePolling(const SubnetRecord& r, Block& block) {
 
 void DecodeUser(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busType, CONFIG& c) {
     USERPARAM& u = c.m_user;
-    c.m_strProtocol = kUserConfig;
+    c.m_strProtocol = ValueText::UserConfig;
     const std::uint8_t mode = r[Protocol];
-    u.m_strCommMode = mode == kProtocolUserPoll           ? kPollMode
-                      : mode == kProtocolUserTransmission ? kTransmissionType
-                                                          : kReceivingOnlyMode;
+    u.m_strCommMode = mode == kProtocolUserPoll           ? ValueText::PollMode
+                      : mode == kProtocolUserTransmission ? ValueText::TransmissionType
+                                                          : ValueText::ReceivingOnlyMode;
     DecodeLine(r, u);
     if (mode == kProtocolUserReceiveOnly) {
         u.m_strMapAddress = FormatHex(GetBe16(&r[SlaveOrMapHigh]));
@@ -111,7 +101,7 @@ void DecodeUser(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busTyp
         if (busType == kBusTypeProfinet) DecodePolling(r, u);
     }
     if (form == SubnetFrameForm::Extended) {
-        u.m_strControlMode = r[ControlMode] == 0 ? kFrameByCharInterval : kNumberOfBytes;
+        u.m_strControlMode = r[ControlMode] == 0 ? ValueText::FrameByCharInterval : ValueText::NumberOfBytes;
         u.m_strCharTimeout = FormatDecimal(GetBe16(&r[CharTimeout]));
         u.m_strFrameLength = FormatDecimal(r[FrameLength]);
         u.m_strAutoSend = OnOff(r[AutoSend]);
@@ -125,7 +115,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
     switch (r[Protocol]) {
         case kProtocolMaster: {
             MASTERPARAM& m = c.m_master;
-            c.m_strProtocol = kModbusMaster;
+            c.m_strProtocol = ValueText::ModbusMaster;
             DecodeLine(r, m);
             m.m_strTransMode = TransMode(r[TransModeOrMapLow]);
             DecodePolling(r, m);
@@ -133,7 +123,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
         }
         case kProtocolSlave: {
             SLAVEPARAM& s = c.m_slave;
-            c.m_strProtocol = kModbusSlave;
+            c.m_strProtocol = ValueText::ModbusSlave;
             DecodeLine(r, s);
             s.m_strSlaveAddress = FormatDecimal(r[SlaveOrMapHigh]);
             s.m_strTransMode = TransMode(r[TransModeOrMapLow]);
@@ -143,7 +133,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
         }
         case kProtocolCustom: {
             CUSTOMPARAM& cu = c.m_custom;
-            c.m_strProtocol = kCustomProtocol;
+            c.m_strProtocol = ValueText::CustomProtocol;
             DecodeLine(r, cu);
             SetIf(cu.m_strByteSwap, FrameCodes::ByteSwapText(r[DelayOrCheck]));
             cu.m_strStatusWord = OnOff(r[StatusOrLength] == 1);
@@ -159,8 +149,8 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
     }
     if (form == SubnetFrameForm::Extended) {
         const bool rs485 = r[Interface] == 0;
-        c.m_user.m_strCommInterface = rs485 ? kRs485 : kRs232;
-        c.m_user.m_strDebugInterface = rs485 ? kRs232 : kRs485;
+        c.m_user.m_strCommInterface = rs485 ? ValueText::Rs485 : ValueText::Rs232;
+        c.m_user.m_strDebugInterface = rs485 ? ValueText::Rs232 : ValueText::Rs485;
     }
     return true;
 }
@@ -172,10 +162,10 @@ void DecodeCommand(const CommandRecord& r, int nodeIndex, INSTRUCTION& cmd) {
     cmd.m_strDataCount = FormatDecimal(GetBe16(&r[Count]));
     cmd.m_strMappingAddress = FormatHex(GetBe16(&r[Mapping]));
     cmd.m_strBitOffset = FormatDecimal(r[BitOffset]);
-    if (r[Scan] <= 1) cmd.m_strScanType = r[Scan] == 0 ? kFastScan : kSlowScan;
+    if (r[Scan] <= 1) cmd.m_strScanType = r[Scan] == 0 ? ValueText::FastScan : ValueText::SlowScan;
     SetIf(cmd.m_strByteSwap, FrameCodes::ByteSwapText(r[Options] & 0x03));
     cmd.m_strFastOutput = OnOff(r[Options] & kOptionFastOutput);
-    cmd.m_strTimeoutAction = (r[Options] & kOptionHold) ? kHold : kClear;
+    cmd.m_strTimeoutAction = (r[Options] & kOptionHold) ? ValueText::Hold : ValueText::Clear;
     cmd.m_nNodeIndex = nodeIndex;
 }
 
@@ -189,7 +179,7 @@ void DecodeMasterCommands(const std::array<CommandRecord, kMaxCommands>& records
         if (it == slaves.end()) it = slaves.insert(slaves.end(), slave);
         DecodeCommand(records[k], static_cast<int>(it - slaves.begin()) + 1, c.m_command[k]);
     }
-    const std::string prefix(kNodePrefix);
+    const std::string& prefix = LoadString(ViewText::NodePrefix);
     for (std::size_t i = 0; i < slaves.size(); ++i) {
         c.m_node[i].m_strAddress = FormatDecimal(slaves[i]);
         c.m_node[i].m_strName = prefix + FormatDecimal(slaves[i]);
@@ -201,7 +191,7 @@ void DecodeMasterCommands(const std::array<CommandRecord, kMaxCommands>& records
 }  // namespace
 
 void ApplyUploadedConfig(const UploadTables& tables, SubnetFrameForm form, Project& project) {
-    project.m_State.BusType = static_cast<std::int32_t>(tables.GatewayTypeInfo[0]) - 1;
+    project.m_State.BusType = BusTypeOfGateway(tables.GatewayTypeInfo[0]);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!tables.SubnetRead[slot]) continue;
         const SubnetRecord& record = tables.UploadSubnetRecords[slot];

@@ -7,9 +7,9 @@
 
 #include <numeric>
 
-#include "netservices/NetTexts.h"
 #include "netservices/ui/SearchDialogLayout.h"
 #include "platform/ui/WxText.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -29,11 +29,12 @@ DeviceSearchDialog::DeviceSearchDialog(wxWindow* parent, DeviceState& device, co
       m_timer(this, kTimerId) {
     std::vector<SearchDialogControls::Column> columns;
     for (int i = 0; i < static_cast<int>(std::size(kColumnWidths)); ++i)
-        columns.push_back({ToWx(LoadString(IDS_COLUMN_SERIAL_NUMBER + i)), Scaled(kColumnWidths[i])});
+        columns.push_back(
+            {ToWx(LoadString(NetText::SearchColumnSerialNumber + i)), Scaled(kColumnWidths[i])});
     const int listWidth = Scaled(std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0));
     const SearchDialogControls controls =
         BuildSearchDialog(*this, columns, wxSize(listWidth, FromDIP(220)), IDC_REFRESH,
-                          {"Login", ToWx(LoadString(IDS_SEARCH_SEARCHING))});
+                          {"Login", ToWx(LoadString(NetText::SearchInProgress))});
     m_list = controls.list;
     m_progress = controls.progress;
     m_state = controls.state;
@@ -48,7 +49,7 @@ DeviceSearchDialog::DeviceSearchDialog(wxWindow* parent, DeviceState& device, co
     m_search.Start();
     if (m_search.Mode() == SearchMode::Direct) {
         FillList();
-        ShowState(IDS_SEARCH_IS_COMPLETE);
+        ShowState(NetText::SearchIsComplete);
         m_progress->SetValue(kProgressRange);
         return;
     }
@@ -82,7 +83,7 @@ void DeviceSearchDialog::FillList() {
 
 void DeviceSearchDialog::SearchComplete() {
     m_timer.Stop();
-    ShowState(IDS_SEARCH_IS_COMPLETE);
+    ShowState(NetText::SearchIsComplete);
     m_refresh->Enable();
 }
 
@@ -107,7 +108,7 @@ void DeviceSearchDialog::OnRefresh(wxCommandEvent&) {
         return;
     }
     m_search.Refresh();
-    ShowState(IDS_SEARCH_SEARCHING);
+    ShowState(NetText::SearchInProgress);
     m_list->DeleteAllItems();
     m_progress->SetValue(0);
     m_login->Disable();

@@ -7,10 +7,10 @@
 #include <wx/utils.h>
 
 #include "netservices/DeviceInformation.h"
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "netservices/ui/SearchDialogLayout.h"
 #include "platform/ui/WxText.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -19,11 +19,11 @@ struct Column {
     int title;
     int width;
 };
-constexpr Column kColumns[] = {{IDS_COLUMN_IP_ADDRESS, 120},
-                               {IDS_COLUMN_MAC_ADDRESS, 150},
-                               {IDS_COLUMN_DEVICE_NAME, 120},
-                               {IDS_COLUMN_DEFAULT_GATEWAY, 120},
-                               {IDS_COLUMN_SUBNET_MASK, 120}};
+constexpr Column kColumns[] = {{NetText::ColumnIpAddress, 120},
+                               {NetText::ColumnMacAddress, 150},
+                               {NetText::ColumnDeviceName, 120},
+                               {NetText::ColumnDefaultGateway, 120},
+                               {NetText::ColumnSubnetMask, 120}};
 constexpr int kProgressRange = SearchDialogControls::kProgressRange;
 
 }  // namespace
@@ -43,8 +43,8 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     for (const Column& column : kColumns) columns.push_back({ToWx(LoadString(column.title)), column.width});
     const SearchDialogControls controls =
         BuildSearchDialog(*this, columns, FromDIP(wxSize(640, 260)), IDC_REFRESH,
-                          {m_selection.m_bShowDeviceInfo ? ToWx(LoadString(IDS_VIEW)) : "Login",
-                           ToWx(LoadString(IDS_SEARCHING))});
+                          {m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View)) : "Login",
+                           ToWx(LoadString(NetText::Searching))});
     m_list = controls.list;
     m_progress = controls.progress;
     m_state = controls.state;
@@ -69,7 +69,7 @@ DeviceSelectDialog::~DeviceSelectDialog() {
 void DeviceSelectDialog::StartSearch(bool refresh) {
     m_list->DeleteAllItems();
     m_progress->SetValue(0);
-    m_state->SetLabel(ToWx(LoadString(IDS_SEARCHING)));
+    m_state->SetLabel(ToWx(LoadString(NetText::Searching)));
     // Capture threads never touch the window: they ask the window's own thread to add the rows.
     auto onRows = [this] { CallAfter(&DeviceSelectDialog::AddFoundRows); };
     const bool started = refresh ? m_selection.Refresh(onRows) : m_selection.StartSearch(onRows);
@@ -78,7 +78,7 @@ void DeviceSelectDialog::StartSearch(bool refresh) {
         m_timer.Start(static_cast<int>(m_services.timing.searchTick.count()));
     } else {
         // Nothing to wait for: the search is over at once and can be tried again.
-        m_state->SetLabel(ToWx(LoadString(IDS_SEARCH_COMPLETED)));
+        m_state->SetLabel(ToWx(LoadString(NetText::SearchCompleted)));
         m_refresh->Enable();
     }
 }
@@ -103,7 +103,7 @@ void DeviceSelectDialog::OnTimer(wxTimerEvent&) {
 void DeviceSelectDialog::SearchCompleted() {
     m_timer.Stop();
     AddFoundRows();
-    m_state->SetLabel(ToWx(LoadString(IDS_SEARCH_COMPLETED)));
+    m_state->SetLabel(ToWx(LoadString(NetText::SearchCompleted)));
     m_refresh->Enable();
 }
 

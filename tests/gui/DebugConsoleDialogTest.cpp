@@ -4,9 +4,9 @@
 
 #include "GuiDriver.h"
 #include "model/ProjectState.h"
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DebugConsoleDialog.h"
 #include "netservices/ui/DeviceSearchDialog.h"
+#include "res/NetText.h"
 #include "support/UdpResponder.h"
 
 namespace {
@@ -83,13 +83,13 @@ TEST_F(DebugConsoleTest, SendChecksTheFieldsAndSendsNothing) {
     dialog.Show();
     Type(dialog, DebugConsoleDialog::IDC_DATA, "00 01 0");
     Press(dialog, DebugConsoleDialog::IDC_SEND);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_DATA_FORMAT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::DataFormat});
     EXPECT_TRUE(dialog.TimerRunning());  // started again after the message
 
     Type(dialog, DebugConsoleDialog::IDC_DATA, "00 01 02");
     Type(dialog, DebugConsoleDialog::IDC_ADDRESS, "406e");
     Press(dialog, DebugConsoleDialog::IDC_SEND);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_DATA_FORMAT, IDS_MAPPING_OUT_OF_RANGE}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::DataFormat, NetText::MappingOutOfRange}));
 
     Type(dialog, DebugConsoleDialog::IDC_ADDRESS, "406d");
     Press(dialog, DebugConsoleDialog::IDC_SEND);
@@ -105,7 +105,7 @@ TEST_F(DebugConsoleTest, SaveStartsAndEndsTheLog) {
     dialog.Show();
     wxWindow* save = dialog.FindWindow(DebugConsoleDialog::IDC_SAVE);
     Press(dialog, DebugConsoleDialog::IDC_SAVE);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SAVE_TO_DISK});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SaveToDisk});
     EXPECT_EQ(Label(save), "Stop saving");
     EXPECT_TRUE(dialog.Console().Logging());
     EXPECT_TRUE(std::filesystem::exists(logPath));
@@ -136,7 +136,7 @@ TEST_F(DebugConsoleTest, BusTypeFourSearchesFirst) {
     dialog.Show();
     Type(dialog, DebugConsoleDialog::IDC_DATA, "");
     Press(dialog, DebugConsoleDialog::IDC_SEND);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_FILL_IN_COMPLETE});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::FillInComplete});
 }
 
 }  // namespace

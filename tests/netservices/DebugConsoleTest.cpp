@@ -5,7 +5,7 @@
 
 #include "model/ProjectState.h"
 #include "netservices/DebugConsole.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "sim/GatewaySim.h"
 #include "support/HexBytes.h"
 #include "support/ScriptedPrompt.h"
@@ -29,32 +29,32 @@ TEST(DebugConsole, FieldChecksInTheirOrder) {
         {"  0a   1b ", "406e", 0},
         // The last byte may sit at 0x406F, not beyond.
         {"00 01 02 03", "406c", 0},
-        {"00 01 02 03", "406d", IDS_MAPPING_OUT_OF_RANGE},
+        {"00 01 02 03", "406d", NetText::MappingOutOfRange},
         // Empty fields come first, whatever else is wrong.
-        {"", "4000", IDS_FILL_IN_COMPLETE},
-        {"   ", "4000", IDS_FILL_IN_COMPLETE},
-        {"00 01", "", IDS_FILL_IN_COMPLETE},
-        {"", "zz", IDS_FILL_IN_COMPLETE},
+        {"", "4000", NetText::FillInComplete},
+        {"   ", "4000", NetText::FillInComplete},
+        {"00 01", "", NetText::FillInComplete},
+        {"", "zz", NetText::FillInComplete},
         // Only 0-9, a-f and blanks.
-        {"0A 01", "4000", IDS_ILLEGAL_HEX_DATA},
-        {"0x01", "4000", IDS_ILLEGAL_HEX_DATA},
-        {"00\t01", "4000", IDS_ILLEGAL_HEX_DATA},
-        {"00,01", "4000", IDS_ILLEGAL_HEX_DATA},
-        {"0g", "9999", IDS_ILLEGAL_HEX_DATA},
+        {"0A 01", "4000", NetText::IllegalHexData},
+        {"0x01", "4000", NetText::IllegalHexData},
+        {"00\t01", "4000", NetText::IllegalHexData},
+        {"00,01", "4000", NetText::IllegalHexData},
+        {"0g", "9999", NetText::IllegalHexData},
         // Pairs between blanks.
-        {"0", "4000", IDS_DATA_FORMAT},
-        {"00 1", "4000", IDS_DATA_FORMAT},
-        {"000", "4000", IDS_DATA_FORMAT},
-        {"0001", "4000", IDS_DATA_FORMAT},
-        {"00 01 2", "1", IDS_DATA_FORMAT},
+        {"0", "4000", NetText::DataFormat},
+        {"00 1", "4000", NetText::DataFormat},
+        {"000", "4000", NetText::DataFormat},
+        {"0001", "4000", NetText::DataFormat},
+        {"00 01 2", "1", NetText::DataFormat},
         // The address: a hex number from 0x4000 to 0x406F.
-        {"00", "3fff", IDS_MAPPING_OUT_OF_RANGE},
-        {"00", "4070", IDS_MAPPING_OUT_OF_RANGE},
-        {"00", "0", IDS_MAPPING_OUT_OF_RANGE},
-        {"00", "40 00", IDS_MAPPING_OUT_OF_RANGE},
-        {"00", "0x4000", IDS_MAPPING_OUT_OF_RANGE},
-        {"00", "ffffffff", IDS_MAPPING_OUT_OF_RANGE},
-        {"00", "1000000004000", IDS_MAPPING_OUT_OF_RANGE},
+        {"00", "3fff", NetText::MappingOutOfRange},
+        {"00", "4070", NetText::MappingOutOfRange},
+        {"00", "0", NetText::MappingOutOfRange},
+        {"00", "40 00", NetText::MappingOutOfRange},
+        {"00", "0x4000", NetText::MappingOutOfRange},
+        {"00", "ffffffff", NetText::MappingOutOfRange},
+        {"00", "1000000004000", NetText::MappingOutOfRange},
     };
     for (const FieldCase& c : cases)
         EXPECT_EQ(CheckConsoleFields(c.data, c.address), c.message)
@@ -83,9 +83,9 @@ TEST(DebugConsole, StopPausesAndResumesTheDisplay) {
     ScriptedPrompt prompt;
     DebugConsole console(kBusTypeProfinet, Quick(), prompt);
     EXPECT_FALSE(console.Paused());
-    EXPECT_EQ(console.OnStop(), IDS_CONTINUE_DISPLAY);
+    EXPECT_EQ(console.OnStop(), NetText::ContinueDisplay);
     EXPECT_TRUE(console.Paused());
-    EXPECT_EQ(console.OnStop(), IDS_PAUSE_DISPLAY);
+    EXPECT_EQ(console.OnStop(), NetText::PauseDisplay);
     EXPECT_FALSE(console.Paused());
     EXPECT_EQ(console.LineCount(), 0);
 }
@@ -101,14 +101,14 @@ TEST(DebugConsole, SaveAsksThenLogsIntoTheChosenFileUntilPressedAgain) {
         ++chosen;
         return path;
     };
-    EXPECT_EQ(console.OnSave(choose), IDS_STOP_SAVING);
+    EXPECT_EQ(console.OnSave(choose), NetText::StopSaving);
     EXPECT_TRUE(console.Logging());
     EXPECT_EQ(TempDir::Read(path), "");  // replaced
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SAVE_TO_DISK});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SaveToDisk});
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
 
     // Pressed again: the file is closed without a question.
-    EXPECT_EQ(console.OnSave(choose), IDS_SAVE_CONTENT);
+    EXPECT_EQ(console.OnSave(choose), NetText::SaveContent);
     EXPECT_FALSE(console.Logging());
     EXPECT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(chosen, 1);
@@ -124,14 +124,14 @@ TEST(DebugConsole, SaveCancelledOrUnwritableLogsNothing) {
         ++chosen;
         return dir.File("a.txt");
     }),
-              IDS_SAVE_CONTENT);
+              NetText::SaveContent);
     EXPECT_EQ(chosen, 0);
     // The file dialog cancelled.
-    EXPECT_EQ(console.OnSave([] { return std::string(); }), IDS_SAVE_CONTENT);
+    EXPECT_EQ(console.OnSave([] { return std::string(); }), NetText::SaveContent);
     EXPECT_FALSE(console.Logging());
     // A folder that does not exist: the message names the file.
     const std::string missing = dir.File("no-such-folder/log.txt");
-    EXPECT_EQ(console.OnSave([&] { return missing; }), IDS_SAVE_CONTENT);
+    EXPECT_EQ(console.OnSave([&] { return missing; }), NetText::SaveContent);
     EXPECT_FALSE(console.Logging());
     ASSERT_EQ(prompt.asked.size(), 4u);
     EXPECT_EQ(prompt.asked[3].text, "The file " + missing + " could not be opened for writing.");
@@ -157,7 +157,7 @@ TEST(DebugConsole, SendShowsTheFirstFailedCheckAndSendsNothing) {
     const sim::GatewaySim& gateway = connected.gateway;
     EXPECT_FALSE(console.OnSend("00 0G", "4000"));
     EXPECT_TRUE(console.OnSend("00 01 02 03", "4000"));
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_ILLEGAL_HEX_DATA});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::IllegalHexData});
     std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(gateway.Received().empty());
 }
