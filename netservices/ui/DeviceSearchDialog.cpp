@@ -34,7 +34,7 @@ DeviceSearchDialog::DeviceSearchDialog(wxWindow* parent, DeviceState& device, co
     const int listWidth = Scaled(std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0));
     const SearchDialogControls controls =
         BuildSearchDialog(*this, columns, wxSize(listWidth, FromDIP(220)), IDC_REFRESH,
-                          {"Login", ToWx(LoadString(NetText::SearchInProgress))});
+                          {SearchDialogControls::kLogin, ToWx(LoadString(NetText::SearchInProgress))});
     m_list = controls.list;
     m_progress = controls.progress;
     m_state = controls.state;

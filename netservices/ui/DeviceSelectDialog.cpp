@@ -43,7 +43,8 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     for (const Column& column : kColumns) columns.push_back({ToWx(LoadString(column.title)), column.width});
     const SearchDialogControls controls =
         BuildSearchDialog(*this, columns, FromDIP(wxSize(640, 260)), IDC_REFRESH,
-                          {m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View)) : "Login",
+                          {m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View))
+                                                         : wxString(SearchDialogControls::kLogin),
                            ToWx(LoadString(NetText::Searching))});
     m_list = controls.list;
     m_progress = controls.progress;

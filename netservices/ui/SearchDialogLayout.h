@@ -24,6 +24,8 @@ struct SearchDialogControls {
     static constexpr int IDC_PROGRESS = 1015;
     static constexpr int IDC_SEARCH_STATE = 1046;
     static constexpr int kProgressRange = 100;
+    // The OK button's usual caption.
+    static constexpr const char* kLogin = "Login";
 
     struct Column {
         wxString title;
