@@ -93,5 +93,5 @@ void DebugConsoleDialog::OnSend(wxCommandEvent&) {
 
 void DebugConsoleDialog::OnExit(wxCommandEvent&) {
     m_console.OnExit();
-    EndModal(wxID_CANCEL);
+    EndDialog(wxID_CANCEL);
 }

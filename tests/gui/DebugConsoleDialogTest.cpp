@@ -76,6 +76,10 @@ TEST_F(DebugConsoleTest, OpensWithItsDefaultsAndTogglesTheDisplay) {
     Press(dialog, DebugConsoleDialog::IDC_STOP);
     EXPECT_EQ(Label(stop), "Pause display");
     EXPECT_EQ(dialog.Display()->GetCount(), 0u);
+
+    // Exit closes it also when it was shown without its own modal loop.
+    Press(dialog, wxID_CANCEL);
+    EXPECT_FALSE(dialog.IsShown());
 }
 
 TEST_F(DebugConsoleTest, SendChecksTheFieldsAndSendsNothing) {

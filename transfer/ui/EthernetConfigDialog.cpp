@@ -44,10 +44,10 @@ void EthernetConfigDialog::OnServiceFunction(wxCommandEvent&) {
 
 void EthernetConfigDialog::OnOK(wxCommandEvent&) {
     OnEthernetConfigOK(m_device, m_serviceFunction->IsChecked(), m_address->GetAddress());
-    EndModal(wxID_OK);
+    EndDialog(wxID_OK);
 }
 
 void EthernetConfigDialog::OnCancel(wxCommandEvent&) {
     OnEthernetConfigCancel(m_device);
-    EndModal(wxID_CANCEL);
+    EndDialog(wxID_CANCEL);
 }
