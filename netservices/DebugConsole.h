@@ -35,7 +35,8 @@ public:
     // Two hex digit characters (0-9, a-f) as one byte; nullopt when either is anything else.
     static std::optional<std::uint8_t> HexPairToByte(char high, char low);
 
-    // `device`: the console's connection to the gateway, when it holds one.
+    // `device`: the console's connection to the gateway, when it holds one (the dialog opens
+    // none: nothing it does sends data).
     DebugConsole(std::int32_t busType, const NetTiming& timing, UserPrompt& prompt,
                  std::optional<UdpSocket> device = std::nullopt);
 

@@ -20,11 +20,10 @@ const char* const kLogExtension = ".txt";
 
 }  // namespace
 
-DebugConsoleDialog::DebugConsoleDialog(wxWindow* parent, DebugConsoleContext context,
-                                       std::optional<UdpSocket> connection)
+DebugConsoleDialog::DebugConsoleDialog(wxWindow* parent, DebugConsoleContext context)
     : wxDialog(parent, IDD_DEBUG_CONSOLE, "Debug"),
       m_context(std::move(context)),
-      m_console(m_context.busType, m_context.timing, m_context.prompt, std::move(connection)),
+      m_console(m_context.busType, m_context.timing, m_context.prompt),
       m_timer(this, kTimerId) {
     if (m_context.busType == kBusTypeEthernet) {
         DeviceSearchDialog search(parent, m_context.device, m_context.timing);

@@ -4,7 +4,6 @@
 #include <wx/timer.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "model/DeviceState.h"
@@ -42,8 +41,7 @@ public:
     static constexpr int IDC_SEND = 1038;
     static constexpr int kTimerId = 1;
 
-    DebugConsoleDialog(wxWindow* parent, DebugConsoleContext context,
-                       std::optional<UdpSocket> connection = std::nullopt);
+    DebugConsoleDialog(wxWindow* parent, DebugConsoleContext context);
     ~DebugConsoleDialog() override;
 
     const DebugConsole& Console() const { return m_console; }
