@@ -99,7 +99,7 @@ int DebugConsole::OnSave(const std::function<std::string()>& chooseFile) {
         if (!path.empty()) {
             m_log.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
             if (m_log.is_open()) return NetText::StopSaving;
-            m_prompt.MessageText(FormatText(LoadString(NetText::LogFileFailed), {path}));
+            m_prompt.MessageText(FormatText(LoadString(NetText::DataFileFailed), {path}));
         }
     }
     m_log.close();

@@ -34,9 +34,19 @@ struct NetTiming {
     ms consolePause{100};     // before Send checks its fields, and before Exit sends its stop request
     ms consoleTick{200};      // its timer's interval
     ms consoleTickFast{100};  // the same with bus type 4
+
+    // IP address and station name assignment
+    ms assignIdentifyPause{100};  // after the assignment's unicast Identify
+    ms arpTimeout{1000};          // how long an address probe waits for answers
+
+    // I/O monitor
+    ms monitorTick{1000};           // one poll of the shown rows per tick
+    ms monitorSocketTimeout{1000};  // send and receive time-out of the monitor's socket
+    ms monitorRequestPause{500};    // after each request, before its reply is read
 };
 
 inline constexpr int kQueryTries = 5;        // sends per device query
 inline constexpr int kInformationTries = 3;  // sends of the Device Information dialog's own query
 inline constexpr int kSearchTicks = 6;       // ticks of one search
 inline constexpr int kSearchProgressStep = 20;
+inline constexpr int kMonitorTries = 10;  // sends of one monitor read or write

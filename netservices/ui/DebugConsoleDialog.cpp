@@ -8,17 +8,10 @@
 
 #include "model/ProjectState.h"
 #include "netservices/ui/DeviceSearchDialog.h"
-#include "platform/ui/SavePathDialog.h"
+#include "netservices/ui/TextFileDialog.h"
 #include "platform/ui/WxText.h"
 #include "res/StringTable.h"
 #include "transfer/ui/SerialSettingsDialog.h"
-
-namespace {
-
-const char* const kLogFilter = "Text File(*.txt)|*.txt";
-const char* const kLogExtension = ".txt";
-
-}  // namespace
 
 DebugConsoleDialog::DebugConsoleDialog(wxWindow* parent, DebugConsoleContext context)
     : wxDialog(parent, IDD_DEBUG_CONSOLE, "Debug"),
@@ -78,9 +71,8 @@ void DebugConsoleDialog::OnStop(wxCommandEvent&) {
 }
 
 void DebugConsoleDialog::OnSave(wxCommandEvent&) {
-    auto choose = m_context.chooseLogPath ? m_context.chooseLogPath : [this] {
-        return AskSavePath(this, kLogFilter, kLogExtension, m_context.prompt);
-    };
+    std::function<std::string()> choose = m_context.chooseLogPath;
+    if (!choose) choose = [this] { return AskTextFilePath(this, m_context.prompt); };
     SetCaption(IDC_SAVE, m_console.OnSave(choose));
 }
 

@@ -134,7 +134,7 @@ TEST(DebugConsole, SaveCancelledOrUnwritableLogsNothing) {
     EXPECT_EQ(console.OnSave([&] { return missing; }), NetText::SaveContent);
     EXPECT_FALSE(console.Logging());
     ASSERT_EQ(prompt.asked.size(), 4u);
-    EXPECT_EQ(prompt.asked[3].text, "The file " + missing + " could not be opened for writing.");
+    EXPECT_EQ(prompt.asked[3].text, "The data file " + missing + " could not be written.");
 }
 
 // A console with a connection to a simulated gateway that records what reaches it.

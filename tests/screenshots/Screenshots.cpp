@@ -13,10 +13,13 @@
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DebugConsoleDialog.h"
 #include "netservices/ui/DeviceSearchDialog.h"
+#include "netservices/ui/IoMonitorDialog.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IpAddressCtrl.h"
+#include "support/FakeTicker.h"
 #include "support/SearchReplies.h"
 #include "support/UdpResponder.h"
 #include "transfer/ui/EthernetConfigDialog.h"
@@ -156,6 +159,29 @@ TEST_F(Screenshot, EthernetConfigDialog) {
     const char* fields[] = {"192", "168", "0", "20"};
     for (int i = 0; i < 4; ++i) dialog.Address()->Field(i)->SetValue(fields[i]);
     Shoot("ethernet-config-dialog.png", dialog.GetScreenRect());
+}
+
+TEST_F(Screenshot, AddressAssignDialog) {
+    Project project;
+    auto* dialog = new AddressAssignDialog(nullptr, devices, project, prompt, {});
+    dialog->Show();
+    dialog->Raise();
+    Shoot("address-assign-dialog.png", dialog->GetScreenRect());
+    dialog->Destroy();
+}
+
+TEST_F(Screenshot, IoMonitorDialog) {
+    DeviceState device;
+    FakeTicker ticker;
+    IoMonitorHooks hooks;
+    hooks.ticker = &ticker;
+    auto* dialog = new IoMonitorDialog(nullptr, devices, device, prompt, hooks);
+    dialog->Show();
+    dialog->Raise();
+    Shoot("io-monitor-dialog.png", dialog->GetScreenRect());
+    // Gone before the ticker it was given.
+    dialog->Destroy();
+    FlushPendingDeletes();
 }
 
 }  // namespace
