@@ -32,6 +32,7 @@
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
+#include "transfer/ui/EthernetConfigDialog.h"
 #include "transfer/ui/SerialDownloadDialog.h"
 #include "transfer/ui/SerialSettingsDialog.h"
 #include "transfer/ui/SerialUploadDialog.h"
@@ -39,10 +40,6 @@
 namespace {
 
 const char* const kBottomBarPane = "bottombar";
-
-// A command whose feature comes with a later part of the program: present in the
-// menus and routed, but it does nothing yet.
-void PlaceholderCommand() {}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
     // An https site keeps the local page.
@@ -201,7 +198,7 @@ void MainFrame::RegisterHandlers() {
     m_router.SetHandler(CommandOwner::View, Cmd::Debug, [this] {
         RunIoMonitor(this, m_shell.Devices(), m_shell.GetProject().m_Device, *m_shell.Services().prompt);
     });
-    RegisterPlaceholders();
+    RegisterFilePrint();
     RegisterModuleCommands();
     RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
@@ -216,11 +213,8 @@ void MainFrame::RegisterHandlers() {
     }
 }
 
-void MainFrame::RegisterPlaceholders() {
-    // PLACEHOLDERS: the features behind these commands come with later parts of the
-    // program, which register their real handlers under the same owner.
-    m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
-    // Not a placeholder: the program does not print, so Ctrl+P does nothing.
+void MainFrame::RegisterFilePrint() {
+    // The program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});
 }
 
@@ -246,6 +240,9 @@ void MainFrame::RegisterTransferHandlers() {
     // No menu, key or button sends it, and it is never enabled.
     m_router.SetHandler(
         CommandOwner::Frame, Cmd::SerialSettings, [this] { OnSerialSettings(); }, [] { return false; });
+    // The view's; likewise never sent and never enabled.
+    m_router.SetHandler(
+        CommandOwner::View, Cmd::EthernetConfig, [this] { OnEthernetConfig(); }, [] { return false; });
 }
 
 namespace {
@@ -285,6 +282,11 @@ void MainFrame::OnUploadConfig() {
 
 void MainFrame::OnSerialSettings() {
     SerialSettingsDialog dialog(nullptr, m_shell.Serial(), m_shell.GetProject().m_State.BusType);
+    dialog.ShowModal();
+}
+
+void MainFrame::OnEthernetConfig() {
+    EthernetConfigDialog dialog(this, m_shell.GetProject().m_Device);
     dialog.ShowModal();
 }
 

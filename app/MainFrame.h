@@ -62,6 +62,8 @@ public:
     void OnDownloadConfig();
     void OnUploadConfig();
     void OnSerialSettings();
+    // Ethernet Config (a command that stays disabled): how Device Search finds the gateway.
+    void OnEthernetConfig();
 
 private:
     class ClickFilter;
@@ -70,7 +72,7 @@ private:
     void CreateToolbar();
     void CreateStatusPanes();
     void RegisterHandlers();
-    void RegisterPlaceholders();
+    void RegisterFilePrint();
     void RegisterModuleCommands();
     void RegisterTransferHandlers();
     void ShowOnlineNews(const std::string& url, const std::string& html);

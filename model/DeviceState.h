@@ -14,6 +14,10 @@ struct DeviceState {
     // Firmware of the last device that answered a query; 0 means the last query got no reply.
     std::int32_t FirmwareMajor = 0;
     std::int32_t FirmwareMinor = 0;
+    // The firmware text of the device last clicked in Device Search.
+    std::string FirmwareText = "1.0";
+    // Device Search queries DeviceIpAddress alone instead of broadcasting (set by Ethernet Config).
+    bool DirectQueryMode = false;
     // Set around the download's query: the reported type is compared with the model, not adopted.
     bool VerifyDeviceType = false;
     // The verified device is of the other model; only the caller clears it.

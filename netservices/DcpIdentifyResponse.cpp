@@ -1,9 +1,9 @@
 #include "netservices/DcpIdentifyResponse.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "netservices/DcpFrames.h"
+#include "platform/Ipv4Text.h"
 
 namespace {
 
@@ -13,9 +13,7 @@ constexpr std::size_t kBlockHeader = 4;
 constexpr std::size_t kBlockInfo = 2;
 
 std::string Dotted(const std::uint8_t* bytes) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
-    return text;
+    return FormatIpv4({bytes[0], bytes[1], bytes[2], bytes[3]});
 }
 
 // 0 for an untagged response, 4 for a tagged one.

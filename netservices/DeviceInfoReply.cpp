@@ -25,3 +25,7 @@ std::optional<DeviceInfoReply> DeviceInfoReply::Decode(ByteView datagram) {
     reply.remoteConfigAllowed = GetBe32(d + 64) == 1;
     return reply;
 }
+
+std::string DeviceInfoReply::VersionText() const {
+    return std::to_string(firmwareMajor) + "." + std::to_string(firmwareMinor);
+}

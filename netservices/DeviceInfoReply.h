@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/Ipv4Text.h"
 #include "platform/MacAddress.h"
@@ -27,6 +28,8 @@ struct DeviceInfoReply {
 
     // nullopt for any other size or a wrong command echo.
     static std::optional<DeviceInfoReply> Decode(ByteView datagram);
+    // The firmware version as shown: "%d.%d".
+    std::string VersionText() const;
 
     bool operator==(const DeviceInfoReply&) const = default;
 };

@@ -27,8 +27,7 @@ DeviceInformation GatherDeviceInformation(bool plcConnected, const DeviceQuery& 
     DeviceInformation info;
     if (device.SelectedDevice) info.deviceName = device.SelectedDevice->stationName;
     if (const auto reply = query.QueryForInformation(device.DeviceIpAddress)) {
-        info.productVersion =
-            std::to_string(reply->firmwareMajor) + "." + std::to_string(reply->firmwareMinor);
+        info.productVersion = reply->VersionText();
         info.deviceIp = device.DeviceIpAddress;
         info.deviceMac = device.SelectedDeviceMac;
     }

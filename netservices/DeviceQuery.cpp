@@ -3,20 +3,9 @@
 #include <cerrno>
 #include <thread>
 
-#include "platform/UdpSocket.h"
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::optional<UdpSocket> OpenQuerySocket(const NetTiming& timing) {
-    auto socket = UdpSocket::Open();
-    if (!socket) return std::nullopt;
-    if (socket->Bind(Ipv4Endpoint::Any(timing.localPort))) return socket;
-    // The gateway answers to the sender's port, so any free port serves when ours is taken.
-    if (socket->LastError() == EADDRINUSE && socket->Bind(Ipv4Endpoint::Any(0))) return socket;
-    return std::nullopt;
-}
 
 // Waits out one try: the reply of `device`, or nullopt after the time-out or a datagram of
 // the device that is not a valid reply.
@@ -38,11 +27,20 @@ std::optional<DeviceInfoReply> AwaitReply(UdpSocket& socket, const Ipv4Endpoint&
 
 }  // namespace
 
+std::optional<UdpSocket> OpenDeviceQuerySocket(const NetTiming& timing) {
+    auto socket = UdpSocket::Open();
+    if (!socket) return std::nullopt;
+    if (socket->Bind(Ipv4Endpoint::Any(timing.localPort))) return socket;
+    // The gateway answers to the sender's port, so any free port serves when ours is taken.
+    if (socket->LastError() == EADDRINUSE && socket->Bind(Ipv4Endpoint::Any(0))) return socket;
+    return std::nullopt;
+}
+
 std::optional<DeviceInfoReply> DeviceQuery::Ask(const std::string& deviceIp, int tries,
                                                 std::chrono::milliseconds pauseBefore) const {
     const auto device = Ipv4Endpoint::FromText(deviceIp, m_timing.devicePort);
     if (!device) return std::nullopt;
-    auto socket = OpenQuerySocket(m_timing);
+    auto socket = OpenDeviceQuerySocket(m_timing);
     if (!socket) return std::nullopt;
     const ByteVector request = BuildDeviceQueryRequest();
     for (int i = 0; i < tries; ++i) {

@@ -7,6 +7,7 @@
 #include "model/ProjectState.h"
 #include "netservices/DeviceInfoReply.h"
 #include "netservices/NetTiming.h"
+#include "platform/UdpSocket.h"
 
 // Asks a gateway who it is over UDP: the 8-byte query to its device port, the 68-byte
 // reply. Only an exact 68-byte reply with the right echo from the queried address and
@@ -41,6 +42,10 @@ private:
 
     NetTiming m_timing;
 };
+
+// A UDP socket bound to the local query port on every address, or to any free port when
+// another program holds that one; nullopt when none can be had.
+std::optional<UdpSocket> OpenDeviceQuerySocket(const NetTiming& timing);
 
 // What a reply's device type does to the project state (see QueryDeviceInfo).
 void ApplyDeviceType(const DeviceInfoReply& reply, ProjectState& project, DeviceState& device);

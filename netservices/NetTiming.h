@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/Ipv4Text.h"
 #include "transfer/TransferTiming.h"
 
-// Ports, pauses and time-outs of the device network services. Production uses the
-// defaults; tests construct shorter values. No byte or order of an exchange depends on them.
+// Ports, the search's broadcast address, pauses and time-outs of the device network
+// services. Production uses the defaults; tests construct shorter values and loopback
+// addresses. No byte or order of an exchange depends on them.
 struct NetTiming {
     using ms = std::chrono::milliseconds;
 
@@ -22,6 +24,16 @@ struct NetTiming {
     ms captureReadTimeout{1000};  // read time-out of a capture handle
     ms searchTick{1000};          // Device Select's progress tick
     ms dcpSetPause{1000};         // between the unicast Identify and the Set that follows it
+
+    // Device Search's UDP broadcast query; tests on loopback aim it at 127.0.0.1
+    Ipv4Bytes broadcastAddress{255, 255, 255, 255};
+    ms broadcastTick{300};            // one broadcast and its replies per tick
+    ms broadcastReceiveTimeout{350};  // a tick's replies end at the first quiet wait this long
+
+    // Debug console
+    ms consolePause{100};     // before Send checks its fields, and before Exit sends its stop request
+    ms consoleTick{200};      // its timer's interval
+    ms consoleTickFast{100};  // the same with bus type 4
 
     // IP address and station name assignment
     ms assignIdentifyPause{100};  // after the assignment's unicast Identify

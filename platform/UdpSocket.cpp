@@ -37,8 +37,7 @@ std::optional<Ipv4Endpoint> Ipv4Endpoint::FromText(std::string_view address, std
 }
 
 std::string Ipv4Endpoint::ToString() const {
-    return std::to_string(address[0]) + "." + std::to_string(address[1]) + "." + std::to_string(address[2]) +
-           "." + std::to_string(address[3]) + ":" + std::to_string(port);
+    return FormatIpv4(address) + ":" + std::to_string(port);
 }
 
 UdpSocket::UdpSocket(UdpSocket&& other) noexcept
@@ -89,6 +88,11 @@ bool UdpSocket::SetSendTimeout(std::chrono::milliseconds timeout) {
 bool UdpSocket::SetBroadcast(bool on) {
     const int value = on ? 1 : 0;
     return ::setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &value, sizeof value) == 0 || Fail();
+}
+
+bool UdpSocket::SetReuseAddress(bool on) {
+    const int value = on ? 1 : 0;
+    return ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &value, sizeof value) == 0 || Fail();
 }
 
 bool UdpSocket::Bind(const Ipv4Endpoint& local) {

@@ -62,6 +62,8 @@ public:
     bool SetReceiveTimeout(std::chrono::milliseconds timeout);
     bool SetSendTimeout(std::chrono::milliseconds timeout);
     bool SetBroadcast(bool on);
+    // Lets other sockets bind the same port; each of them receives every broadcast.
+    bool SetReuseAddress(bool on);
     bool Bind(const Ipv4Endpoint& local);
     bool Connect(const Ipv4Endpoint& peer);
     std::optional<Ipv4Endpoint> LocalEndpoint() const;

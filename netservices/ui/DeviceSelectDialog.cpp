@@ -3,12 +3,12 @@
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include "netservices/DeviceInformation.h"
 #include "netservices/ui/DeviceInfoDialog.h"
+#include "netservices/ui/SearchDialogLayout.h"
 #include "platform/ui/WxText.h"
 #include "res/NetText.h"
 #include "res/StringTable.h"
@@ -24,7 +24,7 @@ constexpr Column kColumns[] = {{NetText::ColumnIpAddress, 120},
                                {NetText::ColumnDeviceName, 120},
                                {NetText::ColumnDefaultGateway, 120},
                                {NetText::ColumnSubnetMask, 120}};
-constexpr int kProgressRange = 100;
+constexpr int kProgressRange = SearchDialogControls::kProgressRange;
 
 }  // namespace
 
@@ -39,29 +39,17 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     m_selection.m_bForOperation = modes.forOperation;
     m_selection.m_bShowDeviceInfo = modes.forOperation && modes.showDeviceInfo;
 
-    m_list = new wxListView(this, IDC_DEVICE_LIST, wxDefaultPosition, FromDIP(wxSize(640, 260)),
-                            wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        m_list->InsertColumn(i, ToWx(LoadString(kColumns[i].title)), wxLIST_FORMAT_CENTRE, kColumns[i].width);
-    m_progress = new wxGauge(this, IDC_PROGRESS, kProgressRange);
-    m_state = new wxStaticText(this, IDC_SEARCH_STATE, ToWx(LoadString(NetText::Searching)));
-    auto* login = new wxButton(this, wxID_OK,
-                               m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View)) : "Login");
-    m_refresh = new wxButton(this, IDC_REFRESH, "Refresh");
-    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
-
-    auto* status = new wxBoxSizer(wxHORIZONTAL);
-    status->Add(m_progress, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 10);
-    status->Add(m_state, 0, wxALIGN_CENTER_VERTICAL);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    for (wxButton* button : {login, m_refresh, cancel}) buttons->Add(button, 0, wxLEFT, 8);
-    auto* all = new wxBoxSizer(wxVERTICAL);
-    all->Add(m_list, 1, wxEXPAND | wxALL, 10);
-    all->Add(status, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    all->Add(buttons, 0, wxEXPAND | wxALL, 10);
-    SetSizerAndFit(all);
-    CentreOnParent();
+    std::vector<SearchDialogControls::Column> columns;
+    for (const Column& column : kColumns) columns.push_back({ToWx(LoadString(column.title)), column.width});
+    const SearchDialogControls controls =
+        BuildSearchDialog(*this, columns, FromDIP(wxSize(640, 260)), IDC_REFRESH,
+                          {m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View))
+                                                         : wxString(SearchDialogControls::kLogin),
+                           ToWx(LoadString(NetText::Searching))});
+    m_list = controls.list;
+    m_progress = controls.progress;
+    m_state = controls.state;
+    m_refresh = controls.refresh;
 
     Bind(wxEVT_TIMER, &DeviceSelectDialog::OnTimer, this, kTimerId);
     Bind(wxEVT_BUTTON, &DeviceSelectDialog::OnRefresh, this, IDC_REFRESH);

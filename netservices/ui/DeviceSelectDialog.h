@@ -8,6 +8,7 @@
 #include "model/DeviceState.h"
 #include "netservices/DeviceSelection.h"
 #include "netservices/DeviceServices.h"
+#include "netservices/ui/SearchDialogLayout.h"
 #include "platform/UserPrompt.h"
 
 class wxButton;
@@ -23,9 +24,9 @@ class wxStaticText;
 class DeviceSelectDialog : public wxDialog {
 public:
     static constexpr int IDD_DEVICE_SELECT = 1112;
-    static constexpr int IDC_DEVICE_LIST = 2001;
-    static constexpr int IDC_PROGRESS = 1015;
-    static constexpr int IDC_SEARCH_STATE = 1046;
+    static constexpr int IDC_DEVICE_LIST = SearchDialogControls::IDC_DEVICE_LIST;
+    static constexpr int IDC_PROGRESS = SearchDialogControls::IDC_PROGRESS;
+    static constexpr int IDC_SEARCH_STATE = SearchDialogControls::IDC_SEARCH_STATE;
     static constexpr int IDC_REFRESH = 1105;
     static constexpr int kTimerId = 1;
 

@@ -14,7 +14,7 @@
 #include <ctime>
 
 #include "netservices/ui/DeviceSelectDialog.h"
-#include "platform/ui/SavePathDialog.h"
+#include "netservices/ui/TextFileDialog.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxTicker.h"
 #include "res/NetText.h"
@@ -34,13 +34,6 @@ std::tm LocalTimeNow() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-// The string table holds the filter in its "a|b||" form; the file dialog wants "a|b".
-std::string SaveFilter() {
-    std::string filter = LoadString(NetText::SaveFilter);
-    while (!filter.empty() && filter.back() == '|') filter.pop_back();
-    return filter;
 }
 
 wxTextValidator CharFilter(const char* allowed) {
@@ -80,9 +73,8 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     window.post = [this](std::function<void()> task) { CallAfter(std::move(task)); };
     window.topRow = [this] { return static_cast<int>(m_list->GetTopItem()); };
     window.rowsChanged = [this] { m_list->RefreshItems(0, kIoRows - 1); };
-    window.chooseSaveFile = hooks.chooseSaveFile ? hooks.chooseSaveFile : [this, &prompt] {
-        return AskSavePath(this, SaveFilter().c_str(), "txt", prompt);
-    };
+    window.chooseSaveFile = hooks.chooseSaveFile ? hooks.chooseSaveFile
+                                                 : [this, &prompt] { return AskTextFilePath(this, prompt); };
     window.localTime = hooks.localTime ? hooks.localTime : LocalTimeNow;
     m_monitor = std::make_unique<IoMonitor>(device, *ticker, prompt, std::move(window), services.timing);
 

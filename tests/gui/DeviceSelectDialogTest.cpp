@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GuiDriver.h"
+#include "ListViewText.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
@@ -59,15 +60,9 @@ TEST_F(DeviceSelectTest, RowsAppearWhileSearching) {
     DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
     dialog.Show();
     wxListView* list = dialog.List();
-    ASSERT_EQ(list->GetColumnCount(), 5);
-    const char* titles[] = {"IP Address", "MAC Address", "Device Name", "Default Gateway", "Subnet Mask"};
-    for (int c = 0; c < 5; ++c) {
-        wxListItem column;
-        column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
-        list->GetColumn(c, column);
-        EXPECT_EQ(column.GetText(), titles[c]);
-        EXPECT_EQ(column.GetAlign(), wxLIST_FORMAT_CENTRE);
-    }
+    EXPECT_EQ(ColumnTitles(list), (std::vector<std::string>{"IP Address", "MAC Address", "Device Name",
+                                                            "Default Gateway", "Subnet Mask"}));
+    EXPECT_TRUE(AllColumnsCentred(list));
     EXPECT_EQ(Label(dialog.SearchState()), "Searching");
     EXPECT_FALSE(dialog.RefreshButton()->IsEnabled());
     EXPECT_EQ(Label(dialog.FindWindow(wxID_OK)), "Login");

@@ -15,9 +15,15 @@
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "netservices/ui/AddressAssignDialog.h"
+#include "netservices/ui/DebugConsoleDialog.h"
+#include "netservices/ui/DeviceSearchDialog.h"
 #include "netservices/ui/IoMonitorDialog.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/IpAddressCtrl.h"
 #include "support/FakeTicker.h"
+#include "support/SearchReplies.h"
+#include "support/UdpResponder.h"
+#include "transfer/ui/EthernetConfigDialog.h"
 
 // Pictures of the windows for a look by eye, written into the working folder by
 // scripts/screenshots.sh, one program run (and one fresh screen) per picture. Not
@@ -132,6 +138,41 @@ TEST_F(Screenshot, BaseAddressEditor) {
     dialog->Raise();
     Shoot("base-address-editor.png", dialog->GetScreenRect());
     dialog->Destroy();
+}
+
+TEST_F(Screenshot, DeviceSearchDialog) {
+    // Two gateways answer on 127.0.0.1: no broadcast leaves the machine.
+    UdpResponder gateways({ThreeSubnetReply(), TwoSubnetReply()});
+    NetTiming timing;
+    timing.broadcastAddress = {127, 0, 0, 1};
+    timing.devicePort = gateways.Port();
+    timing.localPort = 0;
+    DeviceState device;
+    DeviceSearchDialog dialog(nullptr, device, timing);
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.RefreshButton()->IsEnabled(); }));
+    dialog.List()->Select(1);
+    Shoot("device-search-dialog.png", dialog.GetScreenRect());
+}
+
+TEST_F(Screenshot, DebugConsoleDialog) {
+    DeviceState device;
+    SerialSettings serial;
+    serial.SerialSettingsConfirmed = true;
+    DebugConsoleDialog dialog(nullptr, {device, NetTiming{}, serial, kBusTypeProfinet, prompt, {}});
+    dialog.Show();
+    Shoot("debug-console-dialog.png", dialog.GetScreenRect());
+}
+
+TEST_F(Screenshot, EthernetConfigDialog) {
+    DeviceState device;
+    EthernetConfigDialog dialog(nullptr, device);
+    dialog.Show();
+    dialog.ServiceFunction()->SetValue(false);
+    dialog.Address()->Enable();
+    const char* fields[] = {"192", "168", "0", "20"};
+    for (int i = 0; i < 4; ++i) dialog.Address()->Field(i)->SetValue(fields[i]);
+    Shoot("ethernet-config-dialog.png", dialog.GetScreenRect());
 }
 
 TEST_F(Screenshot, AddressAssignDialog) {

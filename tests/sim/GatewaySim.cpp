@@ -149,8 +149,10 @@ GatewaySim::~GatewaySim() {
 
 bool GatewaySim::Start() {
     auto socket = UdpSocket::Open();
-    if (!socket || !socket->SetReceiveTimeout(std::chrono::milliseconds(10)) ||
-        !socket->Bind(Ipv4Endpoint::Loopback(m_options.port)))
+    if (!socket || !socket->SetReceiveTimeout(std::chrono::milliseconds(10))) return false;
+    if (m_options.everyAddress
+            ? !(socket->SetReuseAddress(true) && socket->Bind(Ipv4Endpoint::Any(m_options.port)))
+            : !socket->Bind(Ipv4Endpoint::Loopback(m_options.port)))
         return false;
     const auto local = socket->LocalEndpoint();
     if (!local) return false;

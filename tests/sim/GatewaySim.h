@@ -35,6 +35,9 @@ struct Identity {
 
 struct Options {
     std::uint16_t port = 0;  // 0: any free port, see Port()
+    // Listen on every address of the namespace, sharing the port with other simulated
+    // gateways there: each hears the broadcast search. Otherwise 127.0.0.1 alone.
+    bool everyAddress = false;
     Identity identity;
     std::array<std::uint8_t, 8> typeInfo{3, 0, 0, 0, 0, 0, 0, 0};
     std::array<std::uint8_t, 2> eraseGuard{0x5A, 0xA5};

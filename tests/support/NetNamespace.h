@@ -85,6 +85,31 @@ inline bool RunInNamespace(const std::string& name, const std::function<void()>&
     return entered;
 }
 
+// Keeps the calling thread in a named namespace while it lives, then takes it home: the
+// sockets it opens meanwhile stay in that namespace. For a test's own thread (a window's
+// socket opened on the user-interface thread); a worker better uses RunInNamespace.
+class NamespaceVisit {
+public:
+    explicit NamespaceVisit(const std::string& name)
+        : m_home(::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)) {
+        m_entered = m_home >= 0 && EnterNamespace(name);
+    }
+    ~NamespaceVisit() {
+        if (m_home < 0) return;
+        if (m_entered && ::setns(m_home, CLONE_NEWNET) != 0)
+            std::abort();  // the test would go on in the wrong place
+        ::close(m_home);
+    }
+    NamespaceVisit(const NamespaceVisit&) = delete;
+    NamespaceVisit& operator=(const NamespaceVisit&) = delete;
+
+    bool Entered() const { return m_entered; }
+
+private:
+    int m_home;
+    bool m_entered = false;
+};
+
 // Two named network namespaces joined by a veth pair, made for one test and removed with
 // it (also when the test fails). Raw frames and broadcasts of a test stay inside them.
 class VethPair {
@@ -132,6 +157,10 @@ public:
     const std::string& FarNamespace() const { return m_far; }
     const std::string& NearInterface() const { return m_nearIf; }
     const std::string& FarInterface() const { return m_farIf; }
+    // A default route out of the near side through the link, so that a broadcast to
+    // 255.255.255.255 sent there has a way out (to the far side only).
+    bool RouteNearThroughLink() { return Run("ip -n " + m_near + " route add default dev " + m_nearIf); }
+
     std::string NearAddress() const { return "10.77.0.1"; }
     std::string FarAddress() const { return "10.77.0.2"; }
 

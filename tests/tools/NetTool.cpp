@@ -81,11 +81,6 @@ public:
     }
 };
 
-std::string Dotted(const Ipv4Bytes& ip) {
-    return std::to_string(ip[0]) + "." + std::to_string(ip[1]) + "." + std::to_string(ip[2]) + "." +
-           std::to_string(ip[3]);
-}
-
 int Query(const Arguments& args) {
     if (args.words.size() != 2 || !ParseIpv4Address(args.words[1])) return Usage();
     NetTiming timing;
@@ -102,7 +97,7 @@ int Query(const Arguments& args) {
     std::printf("device type: %u\n", static_cast<unsigned>(reply->deviceType));
     std::printf("firmware: %u.%u\n", reply->firmwareMajor, reply->firmwareMinor);
     std::printf("MAC address: %s\n", FormatMac(reply->mac).c_str());
-    std::printf("IP address: %s\n", Dotted(reply->ip).c_str());
+    std::printf("IP address: %s\n", FormatIpv4(reply->ip).c_str());
     std::printf("PLC connected: %s\n", reply->plcConnection == 1 ? "yes" : "no");
     std::printf("remote configuration: %s\n", reply->remoteConfigAllowed ? "allowed" : "not allowed");
     return kOk;

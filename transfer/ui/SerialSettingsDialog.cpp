@@ -92,3 +92,10 @@ void SerialSettingsDialog::OnOK(wxCommandEvent&) {
     StoreSelection(m_settings, {selection(0), selection(1), selection(2), selection(3), selection(4)});
     EndModal(wxID_OK);
 }
+
+void AskSerialSettingsOnce(wxWindow* parent, SerialSettings& settings, std::int32_t busType) {
+    if (settings.SerialSettingsConfirmed) return;
+    SerialSettingsDialog dialog(parent, settings, busType);
+    dialog.ShowModal();
+    settings.SerialSettingsConfirmed = true;
+}

@@ -31,3 +31,7 @@ private:
     SerialSettings& m_settings;
     std::array<wxComboBox*, 5> m_boxes{};
 };
+
+// The first tool of a run that needs the serial line asks for its settings once,
+// whatever the answer; afterwards they count as confirmed.
+void AskSerialSettingsOnce(wxWindow* parent, SerialSettings& settings, std::int32_t busType);

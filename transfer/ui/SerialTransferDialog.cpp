@@ -39,12 +39,7 @@ SerialTransferDialog::SerialTransferDialog(wxWindow* parent, int id, const wxStr
       m_ids(ids),
       m_context(std::move(context)),
       m_workerPrompt(m_context.prompt) {
-    // The first serial transfer of a run asks for the settings, whatever the answer.
-    if (!m_context.settings.SerialSettingsConfirmed) {
-        SerialSettingsDialog settings(parent, m_context.settings, m_context.busType);
-        settings.ShowModal();
-        m_context.settings.SerialSettingsConfirmed = true;
-    }
+    AskSerialSettingsOnce(parent, m_context.settings, m_context.busType);
     new wxStaticBox(this, wxID_ANY, wxString(), ConvertDialogToPixels(wxPoint(7, 2)),
                     ConvertDialogToPixels(wxSize(213, 131)));
     SetClientSize(ConvertDialogToPixels(kDialogSize));

@@ -1,0 +1,182 @@
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+#include "GuiDriver.h"
+#include "ListViewText.h"
+#include "netservices/ui/DeviceSearchDialog.h"
+#include "sim/GatewaySim.h"
+#include "support/BroadcastGateways.h"
+#include "support/NetNamespace.h"
+#include "support/SearchReplies.h"
+#include "support/UdpResponder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Label(wxWindow* window) {
+    return std::string(window->GetLabel().utf8_str());
+}
+
+const char* const kComplete = "The search is complete.";
+
+class DeviceSearchTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        FlushPendingDeletes();
+        EXPECT_TRUE(dialogs.Done()) << "a scripted dialog never opened";
+    }
+
+    // The broadcast goes to a peer on 127.0.0.1: only a namespace of the test's own may
+    // see a real one.
+    static NetTiming Loopback(std::uint16_t port) {
+        NetTiming timing;
+        timing.broadcastAddress = {127, 0, 0, 1};
+        timing.devicePort = port;
+        timing.localPort = 0;
+        timing.broadcastTick = 5ms;
+        timing.broadcastReceiveTimeout = 20ms;
+        timing.queryTimeout = 200ms;
+        return timing;
+    }
+
+    DeviceState device;
+    DialogScript dialogs;
+};
+
+TEST_F(DeviceSearchTest, BroadcastListsBothGatewaysAndAClickChoosesOne) {
+    UdpResponder gateways({ThreeSubnetReply(), TwoSubnetReply()});
+    DeviceSearchDialog dialog(nullptr, device, Loopback(gateways.Port()));
+    dialog.Show();
+    EXPECT_EQ(Label(&dialog), "Device Search");
+    wxListView* list = dialog.List();
+    EXPECT_EQ(ColumnTitles(list), (std::vector<std::string>{"Serial Number", "Model", "IP Address",
+                                                            "MAC Address", "Firmware Version", "State"}));
+    EXPECT_TRUE(AllColumnsCentred(list));
+    EXPECT_EQ(Label(dialog.SearchState()), "Searching");
+    EXPECT_FALSE(dialog.LoginButton()->IsEnabled());
+    EXPECT_FALSE(dialog.RefreshButton()->IsEnabled());
+
+    ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == kComplete; }));
+    EXPECT_EQ(dialog.Progress()->GetValue(), 100);
+    EXPECT_TRUE(dialog.RefreshButton()->IsEnabled());
+    EXPECT_FALSE(dialog.LoginButton()->IsEnabled());
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(RowTexts(list, 0),
+              (std::vector<std::string>{" 1", "QR850-XT-3SP", "192.168.0.20", "02-42-52-4B-0A-BC", "2.0",
+                                        "Allow Remote Configuration"}));
+    EXPECT_EQ(RowTexts(list, 1),
+              (std::vector<std::string>{" 2", "QR850-XT-SP", "192.168.0.21", "02-42-52-4B-0A-BD", "1.12",
+                                        "Disable Remote Configuration"}));
+
+    list->Select(1);
+    EXPECT_TRUE(dialog.LoginButton()->IsEnabled());
+    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.21");
+    EXPECT_EQ(device.FirmwareText, "1.12");
+    EXPECT_EQ(device.FirmwareMajor, 1);
+    EXPECT_EQ(device.FirmwareMinor, 2);
+
+    // Refresh starts over: an empty list, and the buttons wait for the new search.
+    wxCommandEvent refresh(wxEVT_BUTTON, DeviceSearchDialog::IDC_REFRESH);
+    dialog.RefreshButton()->GetEventHandler()->ProcessEvent(refresh);
+    EXPECT_EQ(Label(dialog.SearchState()), "Searching");
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(dialog.Progress()->GetValue(), 0);
+    EXPECT_FALSE(dialog.LoginButton()->IsEnabled());
+    EXPECT_FALSE(dialog.RefreshButton()->IsEnabled());
+    ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == kComplete; }));
+    EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+TEST_F(DeviceSearchTest, NoAnswerCompletesAfterTheSixthTick) {
+    UdpResponder silent({});
+    DeviceSearchDialog dialog(nullptr, device, Loopback(silent.Port()));
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == kComplete; }));
+    EXPECT_EQ(dialog.Search().m_nSearchTicks, 6);
+    EXPECT_EQ(silent.Received().size(), 5u);
+    EXPECT_EQ(dialog.List()->GetItemCount(), 0);
+    EXPECT_EQ(dialog.Progress()->GetValue(), 100);
+    EXPECT_TRUE(dialog.RefreshButton()->IsEnabled());
+    EXPECT_FALSE(dialog.LoginButton()->IsEnabled());
+}
+
+TEST_F(DeviceSearchTest, LoginClosesWithTheClickedGatewayAndCancelKeepsTheTarget) {
+    UdpResponder gateways({ThreeSubnetReply(), TwoSubnetReply()});
+    dialogs.Then([](wxDialog& d) {
+        auto& search = dynamic_cast<DeviceSearchDialog&>(d);
+        ASSERT_TRUE(PumpUntil([&] { return search.List()->GetItemCount() == 2; }));
+        search.List()->Select(0);
+        DialogScript::Click(wxID_OK)(d);
+    });
+    {
+        DeviceSearchDialog dialog(nullptr, device, Loopback(gateways.Port()));
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    }
+    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.20");
+
+    dialogs.Then(DialogScript::Click(wxID_CANCEL));
+    DeviceSearchDialog again(nullptr, device, Loopback(gateways.Port()));
+    EXPECT_EQ(again.ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.20");
+}
+
+TEST_F(DeviceSearchTest, DirectModeAsksTheTargetOnce) {
+    sim::GatewaySim gateway;
+    ASSERT_TRUE(gateway.Start());
+    device.DirectQueryMode = true;
+    device.DeviceIpAddress = "127.0.0.1";
+    DeviceSearchDialog dialog(nullptr, device, Loopback(gateway.Port()));
+    dialog.Show();
+    // Complete as it opens; no timer runs.
+    EXPECT_EQ(Label(dialog.SearchState()), kComplete);
+    EXPECT_EQ(dialog.Progress()->GetValue(), 100);
+    EXPECT_FALSE(dialog.LoginButton()->IsEnabled());
+    EXPECT_TRUE(dialog.RefreshButton()->IsEnabled());
+    ASSERT_EQ(dialog.List()->GetItemCount(), 1);
+    EXPECT_EQ(RowTexts(dialog.List(), 0),
+              (std::vector<std::string>{" 1", "QR850-XT-3SP", "127.0.0.1", "02-42-52-4b-00-01", "2.0",
+                                        "Allow Remote Configuration"}));
+    // Refresh lists the same device again without asking again.
+    wxCommandEvent refresh(wxEVT_BUTTON, DeviceSearchDialog::IDC_REFRESH);
+    dialog.RefreshButton()->GetEventHandler()->ProcessEvent(refresh);
+    EXPECT_EQ(dialog.List()->GetItemCount(), 1);
+    EXPECT_EQ(gateway.Received().size(), 1u);
+    dialog.List()->Select(0);
+    EXPECT_TRUE(dialog.LoginButton()->IsEnabled());
+}
+
+// The real broadcast: the dialog's socket is opened inside the near namespace of a veth
+// pair, and two simulated gateways answer from the far side.
+TEST_F(DeviceSearchTest, BroadcastInANamespaceFindsTwoGateways) {
+    const std::string why = VethPair::Unavailable();
+    if (!why.empty()) GTEST_SKIP() << why;
+    BroadcastGateways gateways;
+    ASSERT_EQ(gateways.Start(), "");
+
+    std::unique_ptr<DeviceSearchDialog> dialog;
+    {
+        NamespaceVisit near(gateways.Pair().NearNamespace());
+        ASSERT_TRUE(near.Entered());
+        dialog = std::make_unique<DeviceSearchDialog>(nullptr, device, NetTiming{});
+    }
+    dialog->Show();
+    ASSERT_TRUE(PumpUntil([&] { return Label(dialog->SearchState()) == kComplete; }));
+    ASSERT_EQ(dialog->List()->GetItemCount(), 2);
+    std::vector<std::vector<std::string>> rows{RowTexts(dialog->List(), 0), RowTexts(dialog->List(), 1)};
+    EXPECT_EQ(rows[0][0], " 1");
+    EXPECT_EQ(rows[1][0], " 2");
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[2] < b[2]; });
+    EXPECT_EQ(rows[0][1], "QR850-XT-3SP");
+    EXPECT_EQ(rows[0][2], "10.77.0.2");
+    EXPECT_EQ(rows[1][1], "QR850-XT-SP");
+    EXPECT_EQ(rows[1][2], "10.77.0.3");
+    EXPECT_EQ(rows[1][4], "1.12");
+    dialog.reset();
+}
+
+}  // namespace
