@@ -50,7 +50,7 @@ bool BrackwellApp::OnInit() {
                                               wxCONFIG_USE_LOCAL_FILE);
 
     m_prompt = std::make_unique<WxUserPrompt>();
-    m_files = std::make_unique<WxFileChooser>();
+    m_files = std::make_unique<WxFileChooser>(*m_prompt);
     m_urls = std::make_unique<WxUrlOpener>();
 
     ShellServices services;

@@ -14,9 +14,11 @@
 
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
+#include "app/FileChooser.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
+#include "export/ui/ExportCommand.h"
 #include "mapping/ui/MappingDialogs.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "platform/UrlOpener.h"
@@ -192,6 +194,7 @@ void MainFrame::RegisterHandlers() {
     RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
     m_router.SetHandler(CommandOwner::View, Cmd::Automap, [this] { m_view->OnAutomap(); });
+    m_router.SetHandler(CommandOwner::View, Cmd::ExportExcel, [this] { OnExportExcel(); });
     m_nodeCommands = std::make_unique<NodeCommandUi>(*m_view, m_router, *m_shell.Services().prompt, *this);
     m_router.SetBeforeDispatch([this] { CommitPendingEdit(); });
 
@@ -207,7 +210,7 @@ void MainFrame::RegisterPlaceholders() {
     for (int id : {Cmd::AssignEthernetParams, Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     // The editor view's commands, until the view exists.
-    for (int id : {Cmd::ExportExcel, Cmd::Debug, Cmd::BackToBufferAddresses})
+    for (int id : {Cmd::Debug, Cmd::BackToBufferAddresses})
         m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
@@ -359,6 +362,13 @@ void MainFrame::OnHelpContent() {
     }
     const std::string url = ProductPageUrl(*m_site, m_shell.GetProject().m_State.GatewayModel);
     if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+}
+
+void MainFrame::OnExportExcel() {
+    const ShellServices& services = m_shell.Services();
+    const std::string path = services.files->ChooseWorkbookPath();
+    if (path.empty()) return;
+    ExportWorkbookAndOpen(m_view->GetProject(), path, services.programFolder, *services.prompt);
 }
 
 void MainFrame::OnNewsClick() {

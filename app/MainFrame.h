@@ -55,6 +55,8 @@ public:
     void NewProjectStarted();
 
     void OnHelpContent();
+    // Tool > Export EXCEL: the file dialog, then the workbook of the live project.
+    void OnExportExcel();
     void OnNewsClick();
     // Download Config and Upload Config for projects of the other bus types, and
     // the serial settings (a command that stays disabled).

@@ -1,48 +1,32 @@
 #include "app/WxFileChooser.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
-#include <wx/msgdlg.h>
 
-#include "platform/ui/WxText.h"
-#include "res/StringTable.h"
+#include "platform/FileExtension.h"
+#include "platform/ui/SavePathDialog.h"
 
 namespace {
-const char* const kFilter = "Config File(*.chg)|*.chg";
-
-std::string ToPath(const wxString& path) {
-    return std::string(path.fn_str());
-}
+const char* const kProjectFilter = "Config File(*.chg)|*.chg";
+const char* const kProjectExtension = ".chg";
+const char* const kWorkbookFilter = "Excel File(*.xlsx)|*.xlsx";
+const char* const kWorkbookExtension = ".xlsx";
 }  // namespace
 
 std::string WithProjectExtension(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    const auto dot = path.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return hasExtension ? path : path + ".chg";
+    return WithDefaultExtension(path, kProjectExtension);
 }
 
 std::string WxFileChooser::ChooseOpenPath() {
-    wxFileDialog dialog(m_parent, wxEmptyString, wxEmptyString, wxEmptyString, kFilter,
+    wxFileDialog dialog(m_parent, wxEmptyString, wxEmptyString, wxEmptyString, kProjectFilter,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return {};
-    return ToPath(dialog.GetPath());
+    return std::string(dialog.GetPath().fn_str());
 }
 
 std::string WxFileChooser::ChooseSavePath() {
-    for (;;) {
-        wxFileDialog dialog(m_parent, wxEmptyString, wxEmptyString, wxEmptyString, kFilter,
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() != wxID_OK) return {};
-        const std::string chosen = ToPath(dialog.GetPath());
-        const std::string path = WithProjectExtension(chosen);
-        // The dialog asked about the name as typed; ask again for the name we complete.
-        if (path == chosen || !wxFileName::Exists(wxString(path.c_str(), wxConvFile))) return path;
-        const wxString question =
-            wxString::Format("%s already exists.\nDo you want to replace it?",
-                             wxFileName(wxString(path.c_str(), wxConvFile)).GetFullName());
-        if (wxMessageBox(question, ToWx(LoadString(IDS_APP_TITLE)), wxYES_NO | wxICON_QUESTION, m_parent) ==
-            wxYES)
-            return path;
-    }
+    return AskSavePath(m_parent, kProjectFilter, kProjectExtension, m_prompt);
+}
+
+std::string WxFileChooser::ChooseWorkbookPath() {
+    return AskSavePath(m_parent, kWorkbookFilter, kWorkbookExtension, m_prompt);
 }

@@ -39,6 +39,10 @@ MappingResult PreCheckFailure(MappingCode code, int messageId, int slot, int com
 MappingResult PreCheck(const Project& project) {
     for (int s = 0; s <= project.m_State.LastSlot(); ++s) {
         const CONFIG& c = project.m_Config[s];
+        // The block's length is a count like the number of data: a negative one would
+        // move the cursor back over mapped data.
+        if (IsUserConfigReceiveOnly(c) && !IsUsableCount(c.m_user.m_strMapLength))
+            return PreCheckFailure(MappingCode::MapLengthInvalid, IDS_AUTOMAP_MAP_LENGTH_INVALID, s, -1, {});
         if (!IsModbusMaster(c)) continue;
         for (int i = 0; i < c.CommandsInUse(); ++i) {
             const INSTRUCTION& cmd = c.m_command[i];
@@ -144,12 +148,8 @@ MappingResult Automap(Project& project, bool silentAutomap) {
         } else if (IsUserConfigPoll(c)) {
             if (!MapByNode(c, cur, failed, MapUserFrame)) return Failure(MappingCode::OutOfRange, s, failed);
         } else if (IsUserConfigReceiveOnly(c)) {
-            const std::string& length = c.m_user.m_strMapLength;
-            // An empty length reads as 0; a negative one would move the cursor back over mapped data.
-            if (!length.empty() && !IsUsableCount(length))
-                return Failure(MappingCode::MapLengthInvalid, s, -1);
             c.m_user.m_strMapAddress = FormatHex(cur.in);
-            cur.in += ClampSpanValue(ParseDecimal(length));
+            cur.in += ClampSpanValue(ParseDecimal(c.m_user.m_strMapLength));
             if (!cur.Fits()) return Failure(MappingCode::OutOfRange, s, -1);
         }
     }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kBusTypeDeviceNet = 0;
 constexpr std::string_view kPulseOutput = "Pulse Output";
 
 MappingResult Silent(MappingCode code) {

@@ -2,28 +2,27 @@
 
 namespace {
 
-int Rank(CellColour colour) {
-    switch (colour) {
-        case CellColour::Red:
-            return 3;
-        case CellColour::Yellow:
-            return 2;
-        case CellColour::Green:
-        case CellColour::Blue:
-            return 1;
-        default:
-            return 0;
-    }
-}
+// What the eight bits of one byte show about its use in the two maps.
+struct ByteUse {
+    bool inTwice = false;   // some input bit used twice or more
+    bool outTwice = false;  // some output bit used twice or more
+    bool sumTwice = false;  // some bit used twice or more by the two maps together
+    bool inUsed = false;    // some input bit used
+    bool outUsed = false;   // some output bit used
+};
 
-template <typename BitColour>
-CellColour Strongest(const ConflictMap& map, int address, BitColour bitColour) {
-    CellColour best = CellColour::None;
+ByteUse UseOf(const ConflictMap& map, int address) {
+    ByteUse use;
     for (int bit = 0; bit < kBitsPerByte; ++bit) {
-        const CellColour c = bitColour(map, address, bit);
-        if (Rank(c) > Rank(best)) best = c;
+        const std::int32_t in = map.Count(MapSide::Input, address, bit);
+        const std::int32_t out = map.Count(MapSide::Output, address, bit);
+        use.inTwice |= in > 1;
+        use.outTwice |= out > 1;
+        use.sumTwice |= in + out > 1;
+        use.inUsed |= in > 0;
+        use.outUsed |= out > 0;
     }
-    return best;
+    return use;
 }
 
 }  // namespace
@@ -43,26 +42,36 @@ Rgb ToRgb(CellColour colour) {
     }
 }
 
+CellColour OpeningInputCellColour(const ConflictMap& map, int address) {
+    const ByteUse use = UseOf(map, address);
+    if (use.inTwice) return CellColour::Red;
+    return use.inUsed ? CellColour::Green : CellColour::None;
+}
+
+CellColour OutputCellColour(const ConflictMap& map, int address) {
+    const ByteUse use = UseOf(map, address);
+    if (use.outTwice) return CellColour::Red;
+    return use.outUsed ? CellColour::Blue : CellColour::None;
+}
+
+CellColour ToggledCellColour(const ConflictMap& map, int address, bool generalRequest) {
+    if (address >= kOutputGridBase) return OutputCellColour(map, address);
+    const ByteUse use = UseOf(map, address);
+    if (use.inTwice || use.outTwice || (generalRequest && use.sumTwice)) return CellColour::Red;
+    if (generalRequest && use.outUsed) return CellColour::Yellow;
+    return use.inUsed ? CellColour::Green : CellColour::None;
+}
+
 CellColour InputBitColour(const ConflictMap& map, int address, int bit) {
     const std::int32_t in = map.Count(MapSide::Input, address, bit);
     const std::int32_t out = map.Count(MapSide::Output, address, bit);
-    if (in > 1 || out > 1 || in + out > 1) return CellColour::Red;
-    if (out == 1) return CellColour::Yellow;
-    if (in == 1) return CellColour::Green;
-    return CellColour::None;
+    if (in > 1 || out > 1) return CellColour::Red;
+    if (out > 0) return CellColour::Yellow;
+    return in > 0 ? CellColour::Green : CellColour::None;
 }
 
 CellColour OutputBitColour(const ConflictMap& map, int address, int bit) {
     const std::int32_t out = map.Count(MapSide::Output, address, bit);
     if (out > 1) return CellColour::Red;
-    if (out == 1) return CellColour::Blue;
-    return CellColour::None;
-}
-
-CellColour InputCellColour(const ConflictMap& map, int address) {
-    return Strongest(map, address, InputBitColour);
-}
-
-CellColour OutputCellColour(const ConflictMap& map, int address) {
-    return Strongest(map, address, OutputBitColour);
+    return out > 0 ? CellColour::Blue : CellColour::None;
 }

@@ -39,12 +39,12 @@ std::int64_t RegisterReadBytesPerValue(const Project& project, const INSTRUCTION
     return 2;
 }
 
-void Collect(std::vector<ByteExtent>& touched, const ByteExtent& extent) {
-    if (extent.count > 0) touched.push_back(extent);
+void Collect(std::vector<ItemBytes>& touched, const ByteExtent& extent, bool generalRequest = false) {
+    if (extent.count > 0) touched.push_back({extent, generalRequest});
 }
 
 void MarkModbus(ConflictMap& map, const Project& project, const INSTRUCTION& command, int delta,
-                std::vector<ByteExtent>& touched) {
+                std::vector<ItemBytes>& touched) {
     const std::int64_t address = ParseHex(command.m_strMappingAddress);
     const std::int64_t n = ParseDecimal(command.m_strDataCount);
     const std::int64_t b = ParseDecimal(command.m_strBitOffset);
@@ -77,15 +77,16 @@ void MarkModbus(ConflictMap& map, const Project& project, const INSTRUCTION& com
 }
 
 void MarkFrameSide(ConflictMap& map, const UserFrameRecord& frame, int frameSide, MapSide side, int delta,
-                   std::vector<ByteExtent>& touched) {
+                   std::vector<ItemBytes>& touched) {
     const std::int64_t address = frame.MapAddress(frameSide);
     const std::int64_t count = frame.DataCount(frameSide);
+    const bool request = frameSide == UserFrame::Request;
     switch (frame.DataUnit(frameSide)) {
         case UserFrame::Bytes:
-            Collect(touched, map.MarkBytes(side, address, count, delta));
+            Collect(touched, map.MarkBytes(side, address, count, delta), request);
             break;
         case UserFrame::Bits:
-            Collect(touched, map.MarkBits(side, address, frame.BitOffset(frameSide), count, delta));
+            Collect(touched, map.MarkBits(side, address, frame.BitOffset(frameSide), count, delta), request);
             break;
         default:
             break;
@@ -139,10 +140,9 @@ bool ConflictItemMarkable(const Project& project, const ConflictItem& item) {
     return !command.m_strMappingAddress.empty() && !command.m_strDataCount.empty();
 }
 
-std::vector<ByteExtent> MarkConflictItem(ConflictMap& map, const Project& project,
-                                         const StatusBlockSizes& blocks, const ConflictItem& item,
-                                         int delta) {
-    std::vector<ByteExtent> touched;
+std::vector<ItemBytes> MarkConflictItem(ConflictMap& map, const Project& project,
+                                        const StatusBlockSizes& blocks, const ConflictItem& item, int delta) {
+    std::vector<ItemBytes> touched;
     const bool validSubnet = item.subnet >= 1 && item.subnet <= 3;
     switch (item.type) {
         case ConflictItemType::StatusBlock:

@@ -33,7 +33,14 @@ std::string ConflictItemText(const ConflictItem& item);
 // A Modbus command without mapping address or number of data marks nothing.
 bool ConflictItemMarkable(const Project& project, const ConflictItem& item);
 
+// Bytes an item covers inside a map. The request bytes of a general command are
+// recoloured by a rule of their own.
+struct ItemBytes {
+    ByteExtent extent;
+    bool generalRequest = false;
+};
+
 // Adds delta (+1 or -1) to the counters of the bits the item uses, by the dialog's
 // rules. Returns the byte ranges touched inside the maps.
-std::vector<ByteExtent> MarkConflictItem(ConflictMap& map, const Project& project,
-                                         const StatusBlockSizes& blocks, const ConflictItem& item, int delta);
+std::vector<ItemBytes> MarkConflictItem(ConflictMap& map, const Project& project,
+                                        const StatusBlockSizes& blocks, const ConflictItem& item, int delta);

@@ -38,7 +38,7 @@ ByteExtent ConflictMap::MarkBytes(MapSide side, std::int64_t address, std::int64
 
 ByteExtent ConflictMap::MarkBits(MapSide side, std::int64_t address, std::int64_t bitOffset,
                                  std::int64_t count, int delta) {
-    if (count <= 0) return {side, 0, 0};
+    if (count <= 0 || bitOffset < 0) return {side, 0, 0};
     const std::int64_t first = SatAdd(SatMul(address, kBitsPerByte), bitOffset);
     return MarkBitRange(side, first, SatAdd(first, count), delta);
 }

@@ -36,7 +36,8 @@ public:
     ByteExtent MarkBytes(MapSide side, std::int64_t address, std::int64_t count, int delta);
     // `count` bits from bit `bitOffset` of byte `address`: bit i lands in plane
     // (bitOffset + i) mod 8 of byte address + (bitOffset + i) / 8. Bits outside the
-    // map are not marked.
+    // map are not marked. A negative offset (the unfilled "-1") marks nothing: the
+    // bits are unknown, and they must not spill into the byte before.
     ByteExtent MarkBits(MapSide side, std::int64_t address, std::int64_t bitOffset, std::int64_t count,
                         int delta);
 

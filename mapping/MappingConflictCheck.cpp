@@ -16,7 +16,7 @@ namespace {
 // function marks exactly its n bits from the bit offset, so neighbouring bit
 // commands that share a byte do not clash.
 constexpr std::int64_t kConflictBitsPerRegister = 16;
-constexpr std::int64_t kBitsPerByte = 8;
+constexpr std::int64_t kBitsPerByte = OccupancyMap::kBitsPerByte;
 
 // An output command's map is chosen by the length of its mapping text: only a
 // four-character text ("4000".."43ff") is read as an output address.
@@ -37,7 +37,15 @@ struct Walk {
     // Marks `count` bits from bit `first` of a map; records the first mark
     // outside a map (which ends the check) and the first double use.
     bool Mark(OccupancyMap& map, std::int64_t first, std::int64_t count, int s, int i) {
-        switch (map.Add(first, count)) {
+        return Note(map.Add(first, count), s, i);
+    }
+    // The same for `count` bits from bit `bitOffset` of byte `byte`.
+    bool MarkBits(OccupancyMap& map, std::int64_t byte, std::int64_t bitOffset, std::int64_t count, int s,
+                  int i) {
+        return Note(map.AddBits(byte, bitOffset, count), s, i);
+    }
+    bool Note(OccupancyMap::Mark mark, int s, int i) {
+        switch (mark) {
             case OccupancyMap::Mark::Outside:
                 if (code == MappingCode::Passed) {
                     code = MappingCode::MarkOutsideMap;
@@ -67,14 +75,11 @@ bool MarkModbusCommand(Walk& w, const INSTRUCTION& cmd, int s, int i) {
     const bool bits = IsBitFunction(fc);
     const std::int64_t count = bits ? n : kConflictBitsPerRegister * n;
     const std::int64_t offset = bits ? b : 0;
-    if (fc == "1" || fc == "2" || fc == "3" || fc == "4")
-        return w.Mark(w.maps.input, a * kBitsPerByte + offset, count, s, i);
-    if (fc == "5" || fc == "15" || fc == "6" || fc == "16") {
-        if (cmd.m_strMappingAddress.size() == kOutputAddressTextLength)
-            return w.Mark(w.maps.output, (a - kOutputAreaStart) * kBitsPerByte + offset, count, s, i);
-        return w.Mark(w.maps.input, a * kBitsPerByte + offset, count, s, i);
-    }
-    return true;
+    const bool input = fc == "1" || fc == "2" || fc == "3" || fc == "4";
+    if (!input && fc != "5" && fc != "15" && fc != "6" && fc != "16") return true;
+    if (!input && cmd.m_strMappingAddress.size() == kOutputAddressTextLength)
+        return w.MarkBits(w.maps.output, a - kOutputAreaStart, offset, count, s, i);
+    return w.MarkBits(w.maps.input, a, offset, count, s, i);
 }
 
 bool MarkFrameSide(Walk& w, OccupancyMap& map, std::int64_t mapStart, const UserFrameRecord& frame, int side,
@@ -85,7 +90,7 @@ bool MarkFrameSide(Walk& w, OccupancyMap& map, std::int64_t mapStart, const User
         case UserFrame::Bytes:
             return w.Mark(map, address * kBitsPerByte, kBitsPerByte * count, s, i);
         case UserFrame::Bits:
-            return w.Mark(map, address * kBitsPerByte + frame.BitOffset(side), count, s, i);
+            return w.MarkBits(map, address, frame.BitOffset(side), count, s, i);
         default:
             return true;
     }

@@ -14,11 +14,11 @@ enum class MappingCode {
     StartAddressEmpty,
     DataCountInvalid,  // "-1", negative or without digits
     BitOffsetInvalid,
+    MapLengthInvalid,  // a receive-only block whose length is "-1", negative or without digits
     MappingAddressEmpty,
     MappingAddressInvalid,
     // Automap and the range check
     OutOfRange,
-    MapLengthInvalid,  // a receive-only block with a negative or non-numeric length
     // conflict check
     Conflict,
     MarkOutsideMap,

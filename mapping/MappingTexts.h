@@ -6,6 +6,7 @@ inline constexpr int IDS_AUTOMAP_START_ADDRESS_EMPTY = 41002;
 inline constexpr int IDS_MAPPING_OUT_OF_RANGE = 64025;
 inline constexpr int IDS_AUTOMAP_DONE = 41004;
 inline constexpr int IDS_AUTOMAP_BIT_OFFSET_INVALID = 41005;
+inline constexpr int IDS_AUTOMAP_MAP_LENGTH_INVALID = 41006;
 
 inline constexpr int IDS_DOWNLOAD_DATA_COUNT_NULL = 41010;
 inline constexpr int IDS_DOWNLOAD_MAPPING_ADDRESS_NULL = 41011;

@@ -14,6 +14,12 @@ OccupancyMap::Mark OccupancyMap::Add(std::int64_t first, std::int64_t count) {
     return result;
 }
 
+OccupancyMap::Mark OccupancyMap::AddBits(std::int64_t byte, std::int64_t bitOffset, std::int64_t count) {
+    if (bitOffset < 0 || count <= 0) return Mark::Done;
+    if (byte < 0 || byte > kCounters || bitOffset > kCounters) return Mark::Outside;
+    return Add(byte * kBitsPerByte + bitOffset, count);
+}
+
 bool OccupancyMap::HasDoubleUse() const {
     return std::any_of(m_counters.begin(), m_counters.begin() + kTestedCounters,
                        [](std::int32_t c) { return c >= 2; });

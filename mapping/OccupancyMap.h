@@ -11,6 +11,7 @@ class OccupancyMap {
 public:
     static constexpr std::int64_t kCounters = 0x4000;
     static constexpr std::int64_t kTestedCounters = 0x2000;
+    static constexpr std::int64_t kBitsPerByte = 8;
 
     enum class Mark { Done, DoubleUse, Outside };
 
@@ -20,6 +21,9 @@ public:
     // nothing and gives Outside; DoubleUse when a tested counter reached 2.
     // A count of 0 or less marks nothing.
     Mark Add(std::int64_t first, std::int64_t count);
+    // `count` counters from bit `bitOffset` of byte `byte`. A negative offset (the
+    // unfilled "-1") marks nothing rather than the last bit of the byte before.
+    Mark AddBits(std::int64_t byte, std::int64_t bitOffset, std::int64_t count);
 
     bool HasDoubleUse() const;
     std::int32_t Counter(std::int64_t index) const { return m_counters.at(static_cast<std::size_t>(index)); }

@@ -2,7 +2,13 @@
 
 #include <cstdint>
 
+// Gateway families (bus types); this program creates only PROFINET projects, the
+// others come from the project files of sibling products.
+inline constexpr std::int32_t kBusTypeDeviceNet = 0;
+inline constexpr std::int32_t kBusTypeProfibus = 1;
 inline constexpr std::int32_t kBusTypeProfinet = 2;
+inline constexpr std::int32_t kBusTypeProfibusAdaptive = 3;  // Profibus with rotary-switch address
+inline constexpr std::int32_t kBusTypeEthernet = 4;
 inline constexpr std::int32_t kModelThreeSubnets = 0;  // QR850-XT-3SP
 inline constexpr std::int32_t kModelTwoSubnets = 1;    // QR850-XT-SP
 

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make ninja-build pkg-config
   libwxgtk3.2-dev libpcap-dev libserialport-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth tshark python3-openpyxl iproute2
+  xvfb xauth libx11-dev tshark python3-openpyxl iproute2
   "$@"
 )
 

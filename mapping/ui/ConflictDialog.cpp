@@ -116,22 +116,28 @@ wxGrid* ConflictDialog::MakeGrid(int id, ConflictGridTable* table) {
 void ConflictDialog::OnChkChangeCommandList(wxCommandEvent& event) {
     const int entry = event.GetInt();
     if (entry < 0) return;
-    ShowCommandCells(m_detection.SetChecked(static_cast<size_t>(entry), m_list->IsChecked(entry), m_prompt));
+    RefreshCells(m_detection.SetChecked(static_cast<size_t>(entry), m_list->IsChecked(entry), m_prompt));
 }
 
-void ConflictDialog::ShowCommandCells(const std::vector<ByteExtent>& extents) {
+void ConflictDialog::RefreshCells(const std::vector<ByteExtent>& extents) {
+    constexpr int kColumns = kConflictGridByteColumns;
     for (const ByteExtent& extent : extents) {
         if (extent.count <= 0) continue;
+        for (int address = extent.first; address < extent.first + extent.count; ++address) {
+            // Output marks below 0x4000 show in the input grid.
+            wxGrid* grid = address < kOutputGridBase ? m_inputGrid : m_outputGrid;
+            const int byte = address % kOutputGridBase;
+            // The grid keeps the colour of the cell it last asked about: forget it.
+            grid->RefreshAttr(byte / kColumns, byte % kColumns);
+        }
         const int last = extent.first + extent.count - 1;
-        // Output marks below 0x4000 show in the input grid, as request bytes.
         if (extent.first < kOutputGridBase) {
             const int to = std::min(last, kOutputGridBase - 1);
-            m_inputGrid->RefreshBlock(extent.first / 16, 0, to / 16, kConflictGridByteColumns - 1);
+            m_inputGrid->RefreshBlock(extent.first / kColumns, 0, to / kColumns, kColumns - 1);
         }
         if (last >= kOutputGridBase) {
             const int from = std::max(extent.first, kOutputGridBase) - kOutputGridBase;
-            m_outputGrid->RefreshBlock(from / 16, 0, (last - kOutputGridBase) / 16,
-                                       kConflictGridByteColumns - 1);
+            m_outputGrid->RefreshBlock(from / kColumns, 0, (last - kOutputGridBase) / kColumns, kColumns - 1);
         }
     }
 }

@@ -42,7 +42,8 @@ public:
 private:
     wxGrid* MakeGrid(int id, ConflictGridTable* table);
     void OnChkChangeCommandList(wxCommandEvent& event);
-    void ShowCommandCells(const std::vector<ByteExtent>& extents);
+    // Redraws the cells of the bytes a toggle recoloured.
+    void RefreshCells(const std::vector<ByteExtent>& extents);
     void OnClickGrid(wxGridEvent& event, bool inputGrid);
     void OnLeaveGrid(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);

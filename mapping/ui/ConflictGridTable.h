@@ -7,8 +7,8 @@
 #include "mapping/ConflictDetection.h"
 
 // One of the conflict dialog's grids: 1024 rows of 16 bytes, labelled with the
-// address of the row's first byte. Nothing is stored per cell: each cell's colour
-// is computed from the occupancy maps when the grid asks for it.
+// address of the row's first byte. Nothing is stored here: each cell's colour is
+// read from the detection's cell colours when the grid asks for it.
 class ConflictGridTable : public wxGridTableBase {
 public:
     ConflictGridTable(const ConflictDetection& detection, bool outputGrid);

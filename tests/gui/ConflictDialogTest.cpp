@@ -3,7 +3,13 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
+#include <functional>
+#include <memory>
+
 #include "ConflictSample.h"
+#include "GuiDriver.h"
+#include "ScreenImage.h"
+#include "editor/ProjectDefaults.h"
 #include "mapping/MappingStrings.h"
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleConfigDialog.h"
@@ -127,6 +133,96 @@ TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
     dialog->InputGrid()->ProcessWindowEvent(event);
     Pump();
     EXPECT_EQ(dialog->BitUsage(), nullptr);
+}
+
+// Pictures of a window as the screen shows it, for what a grid's model cannot
+// tell: whether a cell was actually redrawn.
+class ScreenPicture {
+public:
+    explicit ScreenPicture(wxWindow* window) : m_window(window) {}
+
+    // Lets the events run and takes pictures until `shows` holds for one, for at
+    // most two seconds.
+    bool Until(const std::function<bool(const ScreenPicture&)>& shows) {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+            const wxRect rect = m_window->GetScreenRect();
+            m_origin = rect.GetPosition();
+            m_image = ScreenImage(rect);
+            if (shows(*this)) return true;
+        }
+        return false;
+    }
+
+    // The colour in the middle of a cell of `grid`, which the window shows. Found
+    // from the column and row sizes: asking the grid for a cell's rectangle would
+    // make it look up that cell's colour.
+    wxColour Cell(wxGrid* grid, int row, int col) const {
+        wxPoint middle(grid->GetColSize(col) / 2, grid->GetRowSize(row) / 2);
+        for (int c = 0; c < col; ++c) middle.x += grid->GetColSize(c);
+        for (int r = 0; r < row; ++r) middle.y += grid->GetRowSize(r);
+        const wxPoint at =
+            grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(middle)) - m_origin;
+        if (!m_image.IsOk() || !wxRect(m_image.GetSize()).Contains(at)) return wxNullColour;
+        return wxColour(m_image.GetRed(at.x, at.y), m_image.GetGreen(at.x, at.y),
+                        m_image.GetBlue(at.x, at.y));
+    }
+
+private:
+    wxWindow* m_window;
+    wxPoint m_origin;
+    wxImage m_image;
+};
+
+// Unticking an item repaints every cell of it at once, on the screen: the grid
+// keeps the colour of the cell it last asked about, which must not outlive the
+// toggle (it left cell 0000 or 4000 green or blue in the example project).
+TEST(ConflictDialogScreen, UntickingRepaintsEveryCellOfTheItem) {
+    Project project;
+    ResetProject(project);
+    ASSERT_TRUE(CreateDefaultProject(project).Passed());
+    ScriptedPrompt prompt;
+    const auto destroy = [](wxWindow* window) {
+        window->Destroy();
+        FlushPendingDeletes();
+    };
+    const std::unique_ptr<ConflictDialog, decltype(destroy)> dialog(
+        new ConflictDialog(nullptr, project, prompt), destroy);
+    dialog->Move(0, 0);
+    dialog->Show();
+    dialog->Raise();
+    wxCheckListBox* list = dialog->CommandList();
+    ASSERT_EQ(list->GetString(0), "03 Read Holding Register");      // subnet 1: 16 bytes at 0
+    ASSERT_EQ(list->GetString(1), "16 Preset Multiple Registers");  // subnet 1: 16 bytes at 4000
+    const struct {
+        wxGrid* grid;
+        unsigned entry;
+        wxColour used;
+    } grids[] = {{dialog->InputGrid(), 0, Rgb(CellColour::Green)},
+                 {dialog->OutputGrid(), 1, Rgb(CellColour::Blue)}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.entry);
+        const wxColour blank = g.grid->GetDefaultCellBackgroundColour();
+        // Row 0 belongs to the item, row 1 to subnet 2's command of the same kind.
+        const auto rows = [&g](const wxColour& row0, const wxColour& row1) {
+            return [&g, row0, row1](const ScreenPicture& picture) {
+                for (int col = 0; col < 16; ++col)
+                    if (picture.Cell(g.grid, 0, col) != row0 || picture.Cell(g.grid, 1, col) != row1)
+                        return false;
+                return true;
+            };
+        };
+        ScreenPicture picture(g.grid->GetGridWindow());
+        ASSERT_TRUE(picture.Until(rows(g.used, g.used)));
+
+        list->Check(g.entry, false);
+        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
+        event.SetEventObject(list);
+        event.SetInt(static_cast<int>(g.entry));
+        list->ProcessWindowEvent(event);
+        EXPECT_TRUE(picture.Until(rows(blank, g.used)));
+        for (int col = 0; col < 16; ++col) EXPECT_EQ(g.grid->GetCellBackgroundColour(0, col), blank) << col;
+    }
 }
 
 // Neither dialog has a Cancel button; Escape must still end it.

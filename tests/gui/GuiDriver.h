@@ -89,8 +89,10 @@ class ScriptedFiles : public FileChooser {
 public:
     std::deque<std::string> openPaths;
     std::deque<std::string> savePaths;
+    std::deque<std::string> workbookPaths;
     int openAsked = 0;
     int saveAsked = 0;
+    int workbookAsked = 0;
 
     std::string ChooseOpenPath() override {
         ++openAsked;
@@ -99,6 +101,10 @@ public:
     std::string ChooseSavePath() override {
         ++saveAsked;
         return Next(savePaths);
+    }
+    std::string ChooseWorkbookPath() override {
+        ++workbookAsked;
+        return Next(workbookPaths);
     }
 
 private:

@@ -5,6 +5,9 @@
 
 #include "mapping/Automap.h"
 #include "mapping/MappingTexts.h"
+#include "model/NumberText.h"
+#include "res/StringTable.h"
+#include "res/TextFormat.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
@@ -264,21 +267,67 @@ TEST(Automap, CommandOfSeveralNodesIsPlacedOncePerNode) {
     ExpectMapped(p, {{1, 0, "2", "2", ""}, {1, 1, "9", "", ""}});
 }
 
-TEST(Automap, ReceiveOnlyLengthMustNotBeNegative) {
-    for (const char* length : {"-1", "-20", "abc"}) {
+// A receive-only block's length is a count like the number of data: "-1" (not
+// filled in), a negative length or one without digits is refused by name before
+// anything moves, not reported as a mapping out of range.
+TEST(Automap, ReceiveOnlyLengthMustBeANumberNotBelowZero) {
+    constexpr const char* kSubnet1 =
+        "Auto mapping fails. Reason: For Subnet 1 , the mapping data length must be a number not less than "
+        "0. "
+        "Please fill in the correct parameter!";
+    for (const char* length : {"-1", "-20", "abc", "", " ", "-"}) {
         SCOPED_TRACE(length);
         Project p = EmptyProject();
         Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = length;
         const Project before = p;
         const MappingResult r = Automap(p, false);
         EXPECT_EQ(r.code, MappingCode::MapLengthInvalid);
-        EXPECT_EQ(r.message, kOutOfRange);
+        EXPECT_EQ(r.messageId, IDS_AUTOMAP_MAP_LENGTH_INVALID);
+        EXPECT_EQ(r.message, kSubnet1);
+        EXPECT_EQ(r.slot, 1);
+        EXPECT_EQ(r.command, -1);
         EXPECT_TRUE(p == before);
     }
-    Project p = EmptyProject();
-    Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "";
-    ASSERT_TRUE(Automap(p, false).Passed()) << "an empty length reads as 0";
-    EXPECT_EQ(p.m_Config[1].m_user.m_strMapAddress, "0");
+    for (const char* length : {"0", " 12", "+3"}) {
+        SCOPED_TRACE(length);
+        Project p = EmptyProject();
+        Subnet(p, 2, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = length;
+        Subnet(p, 3, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "1";
+        ASSERT_TRUE(Automap(p, false).Passed());
+        EXPECT_EQ(p.m_Config[2].m_user.m_strMapAddress, "0");
+        EXPECT_EQ(p.m_Config[3].m_user.m_strMapAddress, FormatHex(ParseDecimal(length)));
+    }
+}
+
+TEST(Automap, ReceiveOnlyLengthIsCheckedInSlotOrderWithTheCommands) {
+    struct Case {
+        const char* name;
+        int masterSlot;  // holds a command without a number of data
+        int receiveSlot;
+        std::int32_t model;
+        MappingCode code;
+        int slot;
+    } cases[] = {
+        {"length of slot 1 before the command of slot 2", 2, 1, kModelThreeSubnets,
+         MappingCode::MapLengthInvalid, 1},
+        {"command of slot 1 before the length of slot 3", 1, 3, kModelThreeSubnets,
+         MappingCode::DataCountEmpty, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = EmptyProject(c.model);
+        AddCommand(Subnet(p, c.masterSlot, kModbusMaster), "1", "3", "");
+        Subnet(p, c.receiveSlot, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "-1";
+        const MappingResult r = Automap(p, false);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.slot, c.slot);
+        if (c.code == MappingCode::MapLengthInvalid) {
+            EXPECT_EQ(r.message, FormatText(LoadString(IDS_AUTOMAP_MAP_LENGTH_INVALID), {"1"}));
+        }
+    }
+    Project p = EmptyProject(kModelTwoSubnets);
+    Subnet(p, 3, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "-1";
+    EXPECT_TRUE(Automap(p, false).Passed()) << "slot 3 is not part of the two-subnet model";
 }
 
 TEST(Automap, HugeCountIsOutOfRangeWithoutOverflow) {

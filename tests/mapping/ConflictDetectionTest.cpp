@@ -216,7 +216,6 @@ TEST(ConflictDetection, GeneralCommandsMarkTheirRequestAndResponse) {
                  GeneralCommand(2, {1, 0x30, 1, 0}, {0, 0x40, 9, 0}),      // request in the input area
                  GeneralCommand(3, {1, 0x4100, 0, 0}, {3, 0x50, 4, 0})});  // count 0, unknown unit
     AddCommands(project, 1, {MappedCommand("2", "31", "1", "3")});
-    ScriptedPrompt prompt;
     ConflictDetection d(project);
     EXPECT_EQ(d.ListTexts(), (std::vector<std::string>{"02 Read Input Status", "General Command1",
                                                        "General Command2", "General Command3"}));
@@ -224,21 +223,15 @@ TEST(ConflictDetection, GeneralCommandsMarkTheirRequestAndResponse) {
     EXPECT_EQ(Bits(d, 0x20),
               (std::vector<C>{C::None, C::None, C::None, C::None, C::None, C::None, C::Green, C::Green}));
     EXPECT_EQ(Bits(d, 0x21)[0], C::Green);
-    EXPECT_EQ(d.InputCell(3, 1), C::Yellow);  // byte 0x30
-    EXPECT_EQ(d.InputCell(4, 1), C::None);    // response without a data unit
-    EXPECT_EQ(d.InputCell(5, 1), C::None);
-    EXPECT_EQ(d.OutputCell(16, 1), C::None);  // 0x4100, count 0
+    const ConflictMap& map = d.Map();
+    for (int bit = 0; bit < 8; ++bit) {
+        EXPECT_EQ(map.Count(MapSide::Output, 0x30, bit), 1) << bit;  // the request lies in the output map
+        EXPECT_EQ(map.Count(MapSide::Input, 0x30, bit), 0) << bit;
+        EXPECT_EQ(map.Count(MapSide::Input, 0x40, bit), 0) << bit;  // response without a data unit
+        EXPECT_EQ(map.Count(MapSide::Input, 0x50, bit), 0) << bit;
+        EXPECT_EQ(map.Count(MapSide::Output, 0x4100, bit), 0) << bit;  // count 0
+    }
     EXPECT_FALSE(d.ConflictFound());
-
-    // The request byte 0x30 is also read as input bit 3 of 0x31 - no clash; move it onto 0x30.
-    project.m_Config[1].m_command[0].m_strMappingAddress = "30";
-    ConflictDetection clash(project);
-    EXPECT_EQ(Bits(clash, 0x30), (std::vector<C>{C::Yellow, C::Yellow, C::Yellow, C::Red, C::Yellow,
-                                                 C::Yellow, C::Yellow, C::Yellow}));
-    EXPECT_EQ(clash.InputCell(3, 1), C::Red);
-    EXPECT_TRUE(clash.ConflictFound());
-    clash.SetChecked(2, false, prompt);  // General Command2
-    EXPECT_EQ(clash.InputCell(3, 1), C::Green);
 }
 
 TEST(ConflictDetection, CommandWithoutMappingIsNeitherMarkedNorToggled) {
@@ -288,56 +281,332 @@ TEST(ConflictDetection, MarksOutsideTheMapsAreNotDrawn) {
     project.m_Config[3].m_user.m_strMapLength = "16384";
     AddCommands(project, 1,
                 {MappedCommand("3", "4000", "1"),                       // input read beyond the input map
-                 MappedCommand("1", "0", "2", "-1"),                    // bit -1 is dropped, bit 0 stays
+                 MappedCommand("1", "0", "2", "0"),                     // bits 0 and 1 of byte 0
                  MappedCommand("16", "7fff", "2"),                      // last output byte only
                  MappedCommand("3", "100", "99999999999999999999999"),  // saturates, ends at the map's end
                  MappedCommand("5", "-8000000000000000", "3", "9"),     // far below the map
                  MappedCommand("15", "fffffffffffffffff", "-4")});      // negative count
     ConflictDetection d(project);
-    EXPECT_EQ(Bits(d, 0)[0], C::Green);
-    EXPECT_EQ(Bits(d, 0)[1], C::None);
+    EXPECT_EQ(Bits(d, 0)[1], C::Green);
+    EXPECT_EQ(Bits(d, 0)[2], C::None);
     EXPECT_EQ(d.OutputCell(1023, 16), C::Blue);
     EXPECT_EQ(d.InputCell(1023, 16), C::Red);  // the long read and the receive-only block
     EXPECT_EQ(d.InputCell(0x10, 1), C::Green);
     EXPECT_EQ(d.Map().Count(MapSide::Input, kInputMapBytes, 0), 0);
 }
 
-TEST(ConflictColours, PopupBitPrecedence) {
-    struct Case {
-        int in, out;
-        C input, output;
+// "-1" is an unfilled bit offset: the command's bits are unknown, so it marks
+// nothing (not bit 7 of the byte before its mapping address).
+TEST(ConflictDetection, UnfilledBitOffsetMarksNothing) {
+    Project project;
+    AddCommands(project, 1,
+                {MappedCommand("2", "f", "1", "7"), MappedCommand("1", "10", "2", "-1"),
+                 MappedCommand("5", "4010", "3", "-1"), MappedCommand("15", "4010", "1", "-3")});
+    ScriptedPrompt prompt;
+    ConflictDetection d(project);
+    EXPECT_EQ(Cells(d, 0xf, 2), (std::vector<C>{C::Green, C::None}));
+    EXPECT_EQ(Cells(d, 0x400f, 2), (std::vector<C>{C::None, C::None}));
+    EXPECT_FALSE(d.ConflictFound());
+    EXPECT_TRUE(d.SetChecked(1, false, prompt).empty());
+    EXPECT_TRUE(d.SetChecked(1, true, prompt).empty());
+    EXPECT_EQ(d.Map().Count(MapSide::Input, 0xf, 7), 1);
+    EXPECT_TRUE(prompt.asked.empty());
+
+    ConflictMap map;
+    EXPECT_EQ(map.MarkBits(MapSide::Output, 0x4010, -1, 8, +1).count, 0);
+    EXPECT_EQ(map.Count(MapSide::Output, 0x400f, 7), 0);
+    EXPECT_EQ(map.Count(MapSide::Output, 0x4010, 0), 0);
+}
+
+// The dialog's three colour rules. On opening, an input cell is coloured by the
+// input map alone and an output cell by the output map. A toggle recolours the
+// bytes of its item: an input-area byte by both maps (a bit used twice in either),
+// where for a general command's request bytes a bit used once in each map is a
+// conflict too and a request byte still in use is yellow; an output-area byte by
+// the output map. The popup shows each bit: red when used twice in either map,
+// yellow when the output map uses it, green when the input map does (output grid:
+// red, blue). ConflictFound is set by every red cell coloured on opening or by a
+// toggle, never by the popup, and a toggle never clears it.
+TEST(ConflictColours, OpeningToggleAndPopupRules) {
+    struct Toggle {
+        std::size_t entry;
+        bool checked;
     };
-    const std::vector<Case> cases = {
-        {0, 0, C::None, C::None}, {1, 0, C::Green, C::None}, {0, 1, C::Yellow, C::Blue},
-        {1, 1, C::Red, C::Blue},  {2, 0, C::Red, C::None},   {0, 2, C::Red, C::Red},
-        {2, 1, C::Red, C::Blue},
+    struct Row {
+        const char* rule;
+        const char* name;
+        std::vector<INSTRUCTION> commands;  // slot 1: list entries in this order
+        std::vector<Toggle> toggles;
+        int address;  // the cell of this byte: input grid below 0x4000, else output grid
+        C cell;
+        const char* popup;  // the byte's bits 0..7: '.' none, G green, B blue, R red, Y yellow
+        bool conflictFound;
     };
-    for (const Case& c : cases) {
-        ConflictMap map;
-        for (int i = 0; i < c.in; ++i) map.MarkBits(MapSide::Input, 0x10, 3, 1, +1);
-        for (int i = 0; i < c.out; ++i) map.MarkBits(MapSide::Output, 0x10, 3, 1, +1);
-        for (int i = 0; i < c.out; ++i) map.MarkBits(MapSide::Output, 0x4010, 3, 1, +1);
-        EXPECT_EQ(InputBitColour(map, 0x10, 3), c.input) << c.in << "/" << c.out;
-        EXPECT_EQ(OutputBitColour(map, 0x4010, 3), c.output) << c.in << "/" << c.out;
-        EXPECT_EQ(InputBitColour(map, 0x10, 2), C::None);
+    const auto Read = [](const char* at) { return MappedCommand("3", at, "1"); };
+    const auto Write = [](const char* at) { return MappedCommand("6", at, "1"); };
+    const auto Request = [](int unit, int at, int bitOffset) {
+        return GeneralCommand(1, {unit, at, 1, bitOffset}, {0, 0, 0, 0});
+    };
+    const std::vector<Row> rows = {
+        {"opening", "a register read is green", {Read("10")}, {}, 0x10, C::Green, "GGGGGGGG", false},
+        {"opening", "reads sharing a byte are red", {Read("0"), Read("1")}, {}, 1, C::Red, "RRRRRRRR", true},
+        {"opening",
+         "a write over a read: the input map alone decides",
+         {Read("10"), Write("10")},
+         {},
+         0x10,
+         C::Green,
+         "YYYYYYYY",
+         false},
+        {"opening",
+         "a write below 4000 alone has no colour",
+         {Write("10")},
+         {},
+         0x10,
+         C::None,
+         "YYYYYYYY",
+         false},
+        {"opening",
+         "two writes below 4000 are not red",
+         {Write("10"), Write("10")},
+         {},
+         0x10,
+         C::None,
+         "RRRRRRRR",
+         false},
+        {"opening",
+         "request bytes below 4000 have no colour",
+         {Request(1, 0x30, 0)},
+         {},
+         0x30,
+         C::None,
+         "YYYYYYYY",
+         false},
+        {"opening",
+         "coils from bit 6",
+         {MappedCommand("1", "10", "4", "6")},
+         {},
+         0x10,
+         C::Green,
+         "......GG",
+         false},
+        {"opening",
+         "a write at 4000 is blue",
+         {MappedCommand("16", "4000", "1")},
+         {},
+         0x4000,
+         C::Blue,
+         "BBBBBBBB",
+         false},
+        {"opening",
+         "writes sharing an output byte are red",
+         {MappedCommand("16", "4000", "1"), Write("4001")},
+         {},
+         0x4001,
+         C::Red,
+         "RRRRRRRR",
+         true},
+
+        {"toggle",
+         "unticking one of two clashing reads",
+         {Read("0"), Read("1")},
+         {{0, false}},
+         1,
+         C::Green,
+         "GGGGGGGG",
+         true},
+        {"toggle",
+         "the unticked read's own byte",
+         {Read("0"), Read("1")},
+         {{0, false}},
+         0,
+         C::None,
+         "........",
+         true},
+        {"toggle",
+         "a write ticked again over a read stays green",
+         {Read("10"), Write("10")},
+         {{1, false}, {1, true}},
+         0x10,
+         C::Green,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "the read ticked again under a write",
+         {Read("10"), Write("10")},
+         {{0, false}, {0, true}},
+         0x10,
+         C::Green,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "a lone write below 4000 ticked again has no colour",
+         {Write("10")},
+         {{0, false}, {0, true}},
+         0x10,
+         C::None,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "one of two writes below 4000 unticked",
+         {Write("10"), Write("10")},
+         {{0, false}},
+         0x10,
+         C::None,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "one of two writes below 4000 ticked again is red",
+         {Write("10"), Write("10")},
+         {{0, false}, {0, true}},
+         0x10,
+         C::Red,
+         "RRRRRRRR",
+         true},
+        {"toggle",
+         "request bytes ticked again are yellow",
+         {Request(1, 0x30, 0)},
+         {{0, false}, {0, true}},
+         0x30,
+         C::Yellow,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "request bytes unticked",
+         {Request(1, 0x30, 0)},
+         {{0, false}},
+         0x30,
+         C::None,
+         "........",
+         false},
+        {"toggle",
+         "request bytes ticked again over a read: the maps add up to 2",
+         {Read("30"), Request(1, 0x30, 0)},
+         {{1, false}, {1, true}},
+         0x30,
+         C::Red,
+         "YYYYYYYY",
+         true},
+        {"toggle",
+         "a read ticked again under request bytes",
+         {Read("30"), Request(1, 0x30, 0)},
+         {{0, false}, {0, true}},
+         0x30,
+         C::Green,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "request bit 7 beside input bit 0 is yellow",
+         {MappedCommand("2", "30", "1", "0"), Request(2, 0x30, 7)},
+         {{1, false}, {1, true}},
+         0x30,
+         C::Yellow,
+         "G......Y",
+         false},
+        {"toggle",
+         "response bytes under a write are input bytes",
+         {GeneralCommand(1, {0, 0, 0, 0}, {1, 0x40, 1, 0}), Write("40")},
+         {{0, false}, {0, true}},
+         0x40,
+         C::Green,
+         "YYYYYYYY",
+         false},
+        {"toggle",
+         "a request over its own response",
+         {GeneralCommand(1, {1, 0x50, 1, 0}, {1, 0x50, 1, 0})},
+         {{0, false}, {0, true}},
+         0x50,
+         C::Red,
+         "YYYYYYYY",
+         true},
+        {"toggle",
+         "an output write unticked",
+         {MappedCommand("16", "4000", "1"), Write("4001")},
+         {{0, false}},
+         0x4000,
+         C::None,
+         "........",
+         true},
+        {"toggle",
+         "the output byte it shared turns blue",
+         {MappedCommand("16", "4000", "1"), Write("4001")},
+         {{0, false}},
+         0x4001,
+         C::Blue,
+         "BBBBBBBB",
+         true},
+
+        {"popup",
+         "a coil beside a write bit",
+         {MappedCommand("1", "10", "2", "6"), MappedCommand("5", "10", "1", "7")},
+         {},
+         0x10,
+         C::Green,
+         "......GY",
+         false},
+        {"popup",
+         "input bits used twice",
+         {MappedCommand("1", "10", "2", "6"), MappedCommand("1", "10", "2", "6"),
+          MappedCommand("5", "10", "1", "0")},
+         {},
+         0x10,
+         C::Red,
+         "Y.....RR",
+         true},
+        {"popup",
+         "output bits",
+         {MappedCommand("15", "4000", "2", "3"), MappedCommand("5", "4000", "1", "4")},
+         {},
+         0x4000,
+         C::Red,
+         "...BR...",
+         true},
+        {"popup",
+         "an unticked write leaves its bits",
+         {Read("10"), Write("10")},
+         {{1, false}},
+         0x10,
+         C::Green,
+         "GGGGGGGG",
+         false},
+    };
+    const auto Colour = [](char c) {
+        switch (c) {
+            case 'G':
+                return C::Green;
+            case 'B':
+                return C::Blue;
+            case 'R':
+                return C::Red;
+            case 'Y':
+                return C::Yellow;
+            default:
+                return C::None;
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.rule) + ": " + row.name);
+        Project project;
+        project.m_State.ConflictFound = !row.conflictFound;  // the dialog must set or clear it itself
+        AddCommands(project, 1, row.commands);
+        ScriptedPrompt prompt;
+        ConflictDetection d(project);
+        for (const Toggle& toggle : row.toggles) d.SetChecked(toggle.entry, toggle.checked, prompt);
+        EXPECT_EQ(Cells(d, row.address, 1), std::vector<C>{row.cell});
+        std::vector<C> popup;
+        for (const char* c = row.popup; *c; ++c) popup.push_back(Colour(*c));
+        EXPECT_EQ(Bits(d, row.address), popup);
+        EXPECT_EQ(d.ConflictFound(), row.conflictFound);
+        EXPECT_EQ(project.m_State.ConflictFound, row.conflictFound);
+        EXPECT_TRUE(prompt.asked.empty());
     }
+}
+
+TEST(ConflictColours, Rgb) {
     EXPECT_EQ(ToRgb(C::Green), (Rgb{0, 255, 0}));
     EXPECT_EQ(ToRgb(C::Blue), (Rgb{0, 0, 255}));
     EXPECT_EQ(ToRgb(C::Red), (Rgb{255, 0, 0}));
     EXPECT_EQ(ToRgb(C::Yellow), (Rgb{255, 255, 0}));
-}
-
-TEST(ConflictColours, ByteTakesItsStrongestBit) {
-    ConflictMap map;
-    map.MarkBits(MapSide::Input, 5, 0, 1, +1);
-    EXPECT_EQ(InputCellColour(map, 5), C::Green);
-    map.MarkBits(MapSide::Output, 5, 7, 1, +1);
-    EXPECT_EQ(InputCellColour(map, 5), C::Yellow);
-    map.MarkBits(MapSide::Input, 5, 0, 1, +1);
-    EXPECT_EQ(InputCellColour(map, 5), C::Red);
-    map.MarkBits(MapSide::Input, 5, 0, 1, -1);
-    map.MarkBits(MapSide::Output, 5, 7, 1, -1);
-    EXPECT_EQ(InputCellColour(map, 5), C::Green);
 }
 
 TEST(ConflictDetection, RowLabels) {

@@ -195,8 +195,6 @@ TEST(CheckMappingConflict, MarksOutsideTheirMapFail) {
              AddCommand(c, "2", "3", "1", "", "4000");
          },
          MappingCode::MarkOutsideMap, 1, 0},
-        {"bit offset -1 at address 0", [](Project& p) { AddCommand(Master(p), "1", "1", "1", "-1", "0"); },
-         MappingCode::MarkOutsideMap, 1, 0},
         {"four-character write text below 4000",
          [](Project& p) { AddCommand(Master(p), "1", "16", "1", "", "0100"); }, MappingCode::MarkOutsideMap,
          1, 0},
@@ -238,6 +236,36 @@ TEST(CheckMappingConflict, MarksOutsideTheirMapFail) {
     });
 }
 
+// "-1" is an unfilled bit offset: such a command marks nothing, neither bit 7 of
+// the byte before its address nor anything outside the map.
+TEST(CheckMappingConflict, UnfilledBitOffsetMarksNothing) {
+    RunCases({
+        {"bit offset -1 at address 0", [](Project& p) { AddCommand(Master(p), "1", "1", "1", "-1", "0"); },
+         MappingCode::Passed, -1, -1},
+        {"bit offset -1 after a coil in bit 7 of the byte before",
+         [](Project& p) {
+             CONFIG& c = Master(p);
+             AddCommand(c, "1", "2", "1", "7", "f");
+             AddCommand(c, "1", "1", "2", "-1", "10");
+         },
+         MappingCode::Passed, -1, -1},
+        {"output coils at bit offset -1 after a coil in bit 7 of the byte before",
+         [](Project& p) {
+             CONFIG& c = Master(p);
+             AddCommand(c, "1", "5", "1", "7", "400f");
+             AddCommand(c, "1", "15", "2", "-1", "4010");
+         },
+         MappingCode::Passed, -1, -1},
+        {"the command's own bits are not marked either",
+         [](Project& p) {
+             CONFIG& c = Master(p);
+             AddCommand(c, "1", "1", "9", "-1", "10");
+             AddCommand(c, "1", "2", "1", "0", "10");
+         },
+         MappingCode::Passed, -1, -1},
+    });
+}
+
 TEST(CheckMappingConflict, OnlyTheModelsSlots) {
     Project p = EmptyProject(kModelTwoSubnets);
     AddCommand(Master(p, 1), "1", "3", "1", "", "0");
@@ -263,4 +291,17 @@ TEST(OccupancyMap, MarksStayInsideTheMap) {
     EXPECT_EQ(map.Add(OccupancyMap::kTestedCounters - 1, 1), OccupancyMap::Mark::DoubleUse);
     EXPECT_TRUE(map.HasDoubleUse());
     EXPECT_EQ(map.Counter(OccupancyMap::kTestedCounters - 1), 2);
+}
+
+TEST(OccupancyMap, BitRunFromANegativeOffsetMarksNothing) {
+    OccupancyMap map;
+    EXPECT_EQ(map.AddBits(2, -1, 4), OccupancyMap::Mark::Done);
+    EXPECT_EQ(map.Counter(15), 0);
+    EXPECT_EQ(map.Counter(16), 0);
+    EXPECT_EQ(map.AddBits(2, 6, 4), OccupancyMap::Mark::Done);  // bits 6, 7 of byte 2, 0, 1 of byte 3
+    EXPECT_EQ(map.Counter(21), 0);
+    EXPECT_EQ(map.Counter(22), 1);
+    EXPECT_EQ(map.Counter(25), 1);
+    EXPECT_EQ(map.Counter(26), 0);
+    EXPECT_EQ(map.AddBits(OccupancyMap::kCounters / 8, 0, 1), OccupancyMap::Mark::Outside);
 }

@@ -11,6 +11,49 @@
 
 namespace {
 
+// The serial settings every subnet of the samples starts from.
+void SetParameters(CONFIG& c) {
+    c.m_strProtocol = "Modbus Master";
+    c.m_master = {"19200", "8",    "None", "1",       "RTU",     "1000", "100",
+                  "Cycle", "1000", "10",   "Disable", "Disable", "3",    "10000"};
+    c.m_slave = {"19200", "8", "None", "1", "1", "RTU", "Disable", "No Swap", "", "", ""};
+    c.m_custom = {"19200", "8", "None", "1", "Disable", "No Swap", "", "", ""};
+    c.m_user = {"19200",
+                "8",
+                "None",
+                "1",
+                "RTU",
+                "1000",
+                "100",
+                "Cycle",
+                "1000",
+                "10",
+                "Frame that got the Time Interval between Characters",
+                "10",
+                "255",
+                "Disable",
+                "1000",
+                "Disable",
+                "RS485",
+                "RS232",
+                "Disable",
+                "Receiving Only Mode ",
+                "10",
+                "None",
+                "Disable",
+                "0",
+                "128",
+                "",
+                "",
+                ""};
+}
+
+void CopyModules(FIELDBUS& f, const ModuleTable& modules) {
+    f.m_nInStart = modules.InStart, f.m_nInSize = modules.InSize;
+    f.m_nOutStart = modules.OutStart, f.m_nOutSize = modules.OutSize, f.m_nRowKind = modules.RowKind;
+    f.m_nInCount = modules.InCount, f.m_nOutCount = modules.OutCount, f.m_nModuleRowCount = modules.RowCount;
+}
+
 ProjectFileImage Sample() {
     ProjectFileImage image;
     image.PortLayout = 2;
@@ -23,45 +66,9 @@ ProjectFileImage Sample() {
     FIELDBUS& f = image.fieldBus;
     f = FIELDBUS{"EtherNet/IP", "",        "24",     "16", "Manually Assign", "192.168.1.10", "255.255.255.0",
                  "192.168.1.1", "0.0.0.0", "0.0.0.0"};
-    f.m_nInStart = modules.InStart, f.m_nInSize = modules.InSize;
-    f.m_nOutStart = modules.OutStart, f.m_nOutSize = modules.OutSize, f.m_nRowKind = modules.RowKind;
-    f.m_nInCount = modules.InCount, f.m_nOutCount = modules.OutCount, f.m_nModuleRowCount = modules.RowCount;
+    CopyModules(f, modules);
 
-    for (CONFIG& c : image.config) {
-        c.m_strProtocol = "Modbus Master";
-        c.m_master = {"19200", "8",    "None", "1",       "RTU",     "1000", "100",
-                      "Cycle", "1000", "10",   "Disable", "Disable", "3",    "10000"};
-        c.m_slave = {"19200", "8", "None", "1", "1", "RTU", "Disable", "No Swap", "", "", ""};
-        c.m_custom = {"19200", "8", "None", "1", "Disable", "No Swap", "", "", ""};
-        c.m_user = {"19200",
-                    "8",
-                    "None",
-                    "1",
-                    "RTU",
-                    "1000",
-                    "100",
-                    "Cycle",
-                    "1000",
-                    "10",
-                    "Frame that got the Time Interval between Characters",
-                    "10",
-                    "255",
-                    "Disable",
-                    "1000",
-                    "Disable",
-                    "RS485",
-                    "RS232",
-                    "Disable",
-                    "Receiving Only Mode ",
-                    "10",
-                    "None",
-                    "Disable",
-                    "0",
-                    "128",
-                    "",
-                    "",
-                    ""};
-    }
+    for (CONFIG& c : image.config) SetParameters(c);
 
     CONFIG& master = image.config[1];
     master.m_nNodeCount = 2;
@@ -104,6 +111,52 @@ ProjectFileImage Sample() {
 
     // A reserved text long enough for the three-byte length prefix.
     image.config[3].m_user.m_strReserved1 = std::string(300, 'r');
+    return image;
+}
+
+INSTRUCTION Command(const char* slave, const char* code, const char* start, const char* count,
+                    const char* mapping, const char* bitOffset, const char* bytes, const char* scan,
+                    const char* fast, const char* index) {
+    return {slave, code, start, count, mapping, bitOffset, bytes,  "No Swap", "", "CRC",
+            scan,  1,    {},    fast,  index,   "",        "Hold", "",        "", ""};
+}
+
+// A project of another gateway family (bus type 0, 1, 3 or 4), as their project files
+// hold it: the serial line in slot 0, commands in every slot and two modules.
+ProjectFileImage OtherFamily(std::int32_t busType, std::int32_t model, const char* slot0Protocol) {
+    ProjectFileImage image;
+    image.PortLayout = 1;
+    image.BusType = busType;
+    image.GatewayModel = model;
+    ModuleTable modules;
+    modules.Add(ModuleInput, 16);
+    modules.Add(ModuleOutput, 8);
+    image.fieldBus =
+        FIELDBUS{"DeviceNet",     "5",           "16",      "8",      "Manually Assign", "192.168.1.20",
+                 "255.255.255.0", "192.168.1.1", "0.0.0.0", "0.0.0.0"};
+    CopyModules(image.fieldBus, modules);
+
+    for (CONFIG& c : image.config) SetParameters(c);
+    CONFIG& first = image.config[0];
+    first.m_strProtocol = slot0Protocol;
+    first.m_user.m_strValidDataLength = "Enable";
+    first.m_nNodeCount = 1;
+    first.m_node[0] = {"3", "Node-1"};
+    first.m_nCommandCount = 2;
+    first.m_command[0] = Command("3", "3", "100", "10", "0010", "", "20", "Fast Scan", "Disable", "1");
+    first.m_command[1] = Command("3", "5", "-1", "1", "-1", "2", "1", "Slow Scan", "Enable", "2");
+    const INSTRUCTION others[] = {
+        Command("4", "16", "200", "4", "4000", "", "8", "Fast Scan", "Disable", "1"),
+        Command("-1", "1", "0", "16", "-1", "0", "2", "Fast Scan", "Disable", "1"),
+        Command("6", "6", "7", "1", "4010", "", "2", "Fast Scan", "Disable", "1"),
+    };
+    for (int slot = 1; slot < kSlotCount; ++slot) {
+        CONFIG& c = image.config[slot];
+        c.m_nNodeCount = 1;
+        c.m_node[0] = {"4", "Node-1"};
+        c.m_nCommandCount = 1;
+        c.m_command[0] = others[slot - 1];
+    }
     return image;
 }
 
@@ -165,5 +218,20 @@ int main(int argc, char** argv) {
     ok = ok && Save(corpus + "/version99.chg", OldEmpty(99)) &&
          Save(corpus + "/version150.chg", OldEmpty(150));
     ok = ok && Save(corpus + "/version250.chg", OldEmpty(250)) && Save(corpus + "/utf16.chg", utf16);
+
+    // Projects of the other gateway families, for the workbook export.
+    const struct {
+        const char* name;
+        std::int32_t busType;
+        std::int32_t model;
+        const char* slot0;
+    } families[] = {
+        {"bus0.chg", 0, 0, "Modbus Master"},          {"bus1.chg", 1, 1, "Modbus Slave"},
+        {"bus4.chg", 4, 0, "Custom Protocol"},        {"bus3-master.chg", 3, 0, "Modbus Master"},
+        {"bus3-slave.chg", 3, 0, "Modbus Slave"},     {"bus3-user.chg", 3, 0, "User Config"},
+        {"bus3-custom.chg", 3, 0, "Custom Protocol"},
+    };
+    for (const auto& f : families)
+        ok = ok && Save(data + "/" + f.name, WriteProjectFile(OtherFamily(f.busType, f.model, f.slot0)));
     return ok ? 0 : 1;
 }

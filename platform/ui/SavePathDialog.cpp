@@ -1,0 +1,26 @@
+#include "platform/ui/SavePathDialog.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "platform/FileExtension.h"
+#include "platform/UserPrompt.h"
+#include "platform/ui/WxText.h"
+#include "res/StringTable.h"
+#include "res/TextFormat.h"
+
+std::string AskSavePath(wxWindow* parent, const char* filter, const std::string& extension,
+                        UserPrompt& prompt) {
+    for (;;) {
+        wxFileDialog dialog(parent, wxEmptyString, wxEmptyString, wxEmptyString, filter,
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (dialog.ShowModal() != wxID_OK) return {};
+        const std::string chosen(dialog.GetPath().fn_str());
+        const std::string path = WithDefaultExtension(chosen, extension);
+        const wxString file(path.c_str(), wxConvFile);
+        if (path == chosen || !wxFileName::Exists(file)) return path;
+        const std::string name = FromWx(wxFileName(file).GetFullName());
+        const std::string question = FormatText(LoadString(IDS_REPLACE_FILE), {name});
+        if (prompt.Ask(IDS_REPLACE_FILE, question, PromptButtons::YesNo) == PromptAnswer::Yes) return path;
+    }
+}
