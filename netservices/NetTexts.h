@@ -1,8 +1,10 @@
 #pragma once
 
-// String-table ids of the device network services' texts.
-inline constexpr int IDS_CONNECTION_FAILED = 370;
-inline constexpr int IDS_SEND_FAILURE = 62012;
+#include "transfer/EthernetTexts.h"
+
+// String-table ids of the device network services' texts; two are shared with the transfers.
+inline constexpr int IDS_CONNECTION_FAILED = EthernetText::ConnectionFailed;
+inline constexpr int IDS_SEND_FAILURE = EthernetText::SendFailure;
 inline constexpr int IDS_COLUMN_IP_ADDRESS = 62027;
 inline constexpr int IDS_COLUMN_MAC_ADDRESS = 62028;
 inline constexpr int IDS_COLUMN_DEVICE_NAME = 62029;

@@ -1,8 +1,5 @@
 #include "transfer/SerialUpload.h"
 
-#include <algorithm>
-
-#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
 #include "transfer/DeviceFrame.h"
@@ -16,8 +13,6 @@ namespace {
 
 constexpr std::uint8_t kLowestGatewayType = 1;
 constexpr std::uint8_t kHighestGatewayType = 5;
-constexpr int kFirstGeneralNumber = kGeneralCommandOffset + 1;
-constexpr const char* kUploadSlave = "1";
 
 // "Reading subnet", the subnet's number (slot + 1), then the pieces.
 std::string ReadingSubnet(int slot, std::initializer_list<std::string> pieces) {
@@ -156,20 +151,7 @@ void SerialUpload::Fail(int id, const std::string& text, bool subnetFailure) {
 
 Project BuildUploadedProject(const SerialUploadResult& result, Project fresh) {
     ApplyUploadedConfig(result.tables, result.form, fresh);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const int frames = std::min(result.tables.UploadGeneralCounts[slot], kMaxGeneralCommands);
-        if (frames <= 0) continue;
-        CONFIG& config = fresh.m_Config[slot];
-        for (int i = 0; i < frames; ++i) {
-            INSTRUCTION& command = config.m_command[i];
-            command.m_byFrame = result.tables.UploadGeneralFrames[slot][i];
-            command.m_strFunctionCode = FormatDecimal(kFirstGeneralNumber + i);
-            command.m_strSlaveAddress = kUploadSlave;
-            command.m_nNodeIndex = 1;
-        }
-        config.m_nCommandCount = frames;
-        config.m_nNodeCount = 1;
-        config.m_node[0] = {kUploadSlave, LoadString(SerialText::UploadNodeName)};
-    }
+    // The serial line carries no option nibbles.
+    ApplyUploadedGeneralCommands(result.tables, false, fresh);
     return fresh;
 }
