@@ -3,6 +3,7 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <thread>
 
@@ -144,6 +145,42 @@ TEST_F(DeviceSelectTest, LoginAfterAClickChoosesTheDevice) {
     EXPECT_EQ(device.SelectedDeviceMac, "02-42-52-4B-00-06");
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_FALSE(search.Running());
+}
+
+// The real mouse: a click on a row makes it the clicked one, a click on the empty area
+// below the rows leaves none clicked, so Login asks for a device. Other test programs share
+// the display and may cover the dialog, so each click is tried up to three times.
+TEST_F(DeviceSelectTest, ClickBelowTheRowsLeavesNoRowClicked) {
+    DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
+    dialog.Show();
+    search.Find(FoundGateway(5));
+    wxListView* list = dialog.List();
+    ASSERT_TRUE(PumpUntil([&] { return list->GetItemCount() == 1; }));
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(0, row));
+    const wxPoint onRow = list->ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2));
+    const wxPoint below = onRow + wxPoint(0, 3 * row.height);
+    ASSERT_LT(below.y, list->GetScreenRect().GetBottom());
+
+    wxUIActionSimulator mouse;
+    const auto clickUntil = [&](const wxPoint& at, int clicked) {
+        for (int attempt = 0; attempt < 3 && device.ClickedDeviceIndex != clicked; ++attempt) {
+            dialog.Raise();
+            PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+            mouse.MouseMove(at);
+            PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+            mouse.MouseClick();
+            PumpUntil([&] { return device.ClickedDeviceIndex == clicked; }, std::chrono::milliseconds(500));
+        }
+        return device.ClickedDeviceIndex;
+    };
+    ASSERT_EQ(clickUntil(onRow, 0), 0);
+    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.5");
+    ASSERT_EQ(clickUntil(below, -1), -1);
+
+    wxCommandEvent login(wxEVT_BUTTON, wxID_OK);
+    dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(login);
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SELECT_A_DEVICE});
 }
 
 TEST_F(DeviceSelectTest, CancelJoinsTheCaptures) {

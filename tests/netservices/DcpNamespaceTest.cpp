@@ -102,14 +102,14 @@ protected:
     ScriptedPrompt prompt;
 };
 
+// The near interface's address as the ip command reports it, apart from the program's
+// own adapter list.
 MacAddress NearMac(const VethPair& pair) {
-    MacAddress mac{};
-    RunInNamespace(pair.NearNamespace(), [&] {
-        SystemAdapterList list;
-        for (const NetworkAdapter& a : list.List().value_or(std::vector<NetworkAdapter>{}))
-            if (a.name == pair.NearInterface()) mac = a.mac;
-    });
-    return mac;
+    const std::string out =
+        RunCommand("ip -n " + pair.NearNamespace() + " -o link show " + pair.NearInterface()).out;
+    const std::size_t at = out.find("link/ether ");
+    if (at == std::string::npos) return {};
+    return ParseMac(out.substr(at + 11, 17)).value_or(MacAddress{});
 }
 
 TEST_F(DcpNamespaceTest, SearchListsTaggedAndUntaggedRespondersWithinTheSixTicks) {
@@ -127,10 +127,13 @@ TEST_F(DcpNamespaceTest, SearchListsTaggedAndUntaggedRespondersWithinTheSixTicks
     EXPECT_EQ(rows[0].mask, "255.255.255.0");
     EXPECT_EQ(rows[0].gateway, "10.77.0.1");
     EXPECT_EQ(rows[0].adapter, pair->NearInterface());
-    EXPECT_EQ(rows[0].adapterMac, NearMac(*pair));
+    const MacAddress nearMac = NearMac(*pair);
+    ASSERT_NE(nearMac, MacAddress{});
+    EXPECT_EQ(rows[0].adapterMac, nearMac);
     EXPECT_EQ(rows[1].stationName, "gw-untagged");
     // The search's Identify went out as a multicast with the adapter's own address.
     EXPECT_EQ(tagged->Events().front().kind, Kind::Identify);
+    EXPECT_EQ(tagged->Events().front().from, nearMac);
 }
 
 TEST_F(DcpNamespaceTest, AHundredAnswersAtOnceAreAllListed) {
@@ -180,7 +183,10 @@ TEST_F(DcpNamespaceTest, RenameThenRestoreGivesTheStationItsNameBack) {
 
     std::vector<Kind> kinds;
     const auto events = devices->Events();
-    for (std::size_t i = before; i < events.size(); ++i) kinds.push_back(events[i].kind);
+    for (std::size_t i = before; i < events.size(); ++i) {
+        kinds.push_back(events[i].kind);
+        EXPECT_EQ(events[i].from, NearMac(*pair)) << "request " << i;
+    }
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Get, Kind::Identify, Kind::SetName, Kind::Get, Kind::Identify,
                                         Kind::SetName}));
     EXPECT_TRUE(prompt.asked.empty());

@@ -142,21 +142,21 @@ void DcpDeviceSim::Handle(const std::uint8_t* f, std::size_t size) {
         const DcpIdentity& device = m_options.devices[static_cast<std::size_t>(i)];
         const bool mine = to == device.mac;
         if (frameId == 0xFEFE && service == 5 && (mine || to == kMulticast)) {
-            m_events.push_back({i, DcpEvent::Kind::Identify, {}, {}});
+            m_events.push_back({i, DcpEvent::Kind::Identify, {}, {}, from});
             m_seed = m_seed * 1103515245u + 12345u;
             const auto spread = m_options.responseSpread.count();
             const auto delay = spread > 0 ? std::chrono::milliseconds((m_seed >> 8) % (spread + 1))
                                           : std::chrono::milliseconds(0);
             m_pending.push_back({std::chrono::steady_clock::now() + delay, i, from, xid});
         } else if (mine && frameId == 0xFEFD && service == 3) {
-            m_events.push_back({i, DcpEvent::Kind::Get, {}, {}});
+            m_events.push_back({i, DcpEvent::Kind::Get, {}, {}, from});
         } else if (mine && frameId == 0xFEFD && service == 4) {
             for (std::size_t at = blocks; at + 4 <= blocks + dataLength;) {
                 const std::size_t length = Be16(f + at + 2);
                 if (at + 4 + length > blocks + dataLength) break;
                 const std::uint8_t* data = f + at + 4;
                 if (f[at] == 1 && f[at + 1] == 2 && length >= 14) {
-                    DcpEvent event{i, DcpEvent::Kind::SetIp, {}, {}};
+                    DcpEvent event{i, DcpEvent::Kind::SetIp, {}, {}, from};
                     std::copy_n(data + 2, 4, event.ip.begin());
                     m_options.devices[static_cast<std::size_t>(i)].ip = event.ip;
                     std::copy_n(data + 6, 4, m_options.devices[static_cast<std::size_t>(i)].mask.begin());
@@ -166,7 +166,7 @@ void DcpDeviceSim::Handle(const std::uint8_t* f, std::size_t size) {
                     const std::string name(data + 2, data + length);
                     m_options.devices[static_cast<std::size_t>(i)].stationName = name;
                     m_names[static_cast<std::size_t>(i)].push_back(name);
-                    m_events.push_back({i, DcpEvent::Kind::SetName, name, {}});
+                    m_events.push_back({i, DcpEvent::Kind::SetName, name, {}, from});
                 }
                 at += 4 + length + length % 2;
             }

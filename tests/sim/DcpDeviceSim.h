@@ -33,8 +33,9 @@ struct DcpEvent {
     enum class Kind { Identify, Get, SetIp, SetName };
     int device;  // index into the identities
     Kind kind;
-    std::string name;  // SetName
-    Ipv4Bytes ip{};    // SetIp
+    std::string name;   // SetName
+    Ipv4Bytes ip{};     // SetIp
+    MacAddress from{};  // the request's source address
 };
 
 class DcpDeviceSim {

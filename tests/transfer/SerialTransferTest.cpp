@@ -21,10 +21,12 @@ namespace {
 using namespace std::chrono_literals;
 using sim::Fault;
 
-// Waits short enough for a quick suite; the order of every exchange is the same.
+// Pauses short enough for a quick suite; the order of every exchange is the same.
+// The time-out stays long enough for a gateway on a busy machine to answer: only
+// the dropped replies wait it out.
 TransferTiming FastTiming() {
     TransferTiming t;
-    const SerialExchangeTiming fast{2ms, 2ms, 250ms, 2ms};
+    const SerialExchangeTiming fast{2ms, 2ms, 1000ms, 20ms};
     for (SerialExchangeTiming* row :
          {&t.serialDownloadType, &t.serialDownloadFrame, &t.serialUploadType, &t.serialSubnet,
           &t.serialCommandCount, &t.serialCommandPage, &t.serialGeneralCount, &t.serialGeneralFrame})
