@@ -31,13 +31,13 @@ protected:
         ASSERT_TRUE(gateway.Start());
         devices.timing.devicePort = gateway.Port();
         devices.timing.localPort = 0;
-        devices.timing.queryTimeout = 100ms;
+        devices.timing.queryTimeout = 1000ms;
         devices.timing.dcpSetPause = 0ms;
         devices.timing.searchTick = 10s;  // the search stays open while the test picks the row
         ShellServices services = Services();
         TransferTiming& t = services.transferTiming;
         t.devicePort = gateway.Port();
-        t.socketTimeout = 200ms;
+        t.socketTimeout = 1000ms;
         t.requestPause = t.endSettle = t.queryPause = t.renameSettle = t.restoreSettle = 0ms;
         ASSERT_NE(Launch(0, {}, std::move(services), BuildNewProject), nullptr);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -86,8 +87,11 @@ protected:
     }
 };
 
-TEST_F(EthernetFaultTest, EachDownloadFailureShowsItsMessageAndOffersNoRestart) {
-    const Row rows[] = {
+// Example project, firmware 1.0 frame by frame: query 1, parameters 2, type 3, subnet 1 4,
+// its erase 5, its commands 6 and 7... The small project: ... subnet 3 8, general erase 9,
+// general command 10. Firmware 1.1 and later: the batch is reply 3, the demotion frames follow.
+std::vector<Row> DownloadRows() {
+    return {
         {"no answer to the query", Example, {2, 0}, DropAllQueries(), {T::ConnectionFailed}},
         {"a device of the other model", Example, {2, 0}, {}, {T::OtherModel}, sim::kTypeTwoSubnets},
         {"a PLC holds the device, No",
@@ -110,7 +114,7 @@ TEST_F(EthernetFaultTest, EachDownloadFailureShowsItsMessageAndOffersNoRestart) 
         {"general command answered past the time-out",
          Small,
          {1, 0},
-         {{10, Fault::Delay, 400ms}},
+         {{10, Fault::Delay, 1500ms}},
          {T::UserCommandRefused}},
         {"batch answer of a wrong size", Example, {1, 1}, {{3, Fault::WrongSize}}, {T::BatchRefused}},
         {"demotion acknowledgement with a bad sum",
@@ -119,42 +123,12 @@ TEST_F(EthernetFaultTest, EachDownloadFailureShowsItsMessageAndOffersNoRestart) 
          {{4, Fault::BadSum}},
          {T::DemotionWriteFailed}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Start(row);
-        auto project = row.project();
-        Select(*project);
-        const auto outcome = Download(*project);
-        EXPECT_NE(outcome, EthernetDownload::Outcome::Completed);
-        EXPECT_EQ(prompt->Ids(), row.messages);
-        EXPECT_FALSE(ShowedSuccess());
-        EXPECT_FALSE(download->Completed());
-        // Closing the dialog asks nothing and sends nothing.
-        const std::size_t received = gateway->Received().size();
-        EXPECT_TRUE(download->OfferRestart(project->m_Device));
-        EXPECT_EQ(prompt->Ids(), row.messages);
-        EXPECT_EQ(gateway->Restarts(), 0);
-        EXPECT_EQ(gateway->Received().size(), received);
-    }
 }
 
-TEST_F(EthernetFaultTest, RestartTurnedAwayByAGatewayThatWentOffline) {
-    // Firmware 2.0: the query, the parameters, one batch, three demotion frames; then the
-    // gateway's port closes.
-    Start({"", Example, {2, 0}, {{6, Fault::Offline}}, {}});
-    auto project = ethfix::Example();
-    Select(*project);
-    ASSERT_EQ(Download(*project), EthernetDownload::Outcome::Completed);
-    ASSERT_TRUE(gateway->WaitOffline(2s));
-    *prompt = ScriptedPrompt({PromptAnswer::Ok});
-    EXPECT_FALSE(download->OfferRestart(project->m_Device));
-    EXPECT_EQ(prompt->Ids(), (std::vector<int>{T::RestartQuestion, T::RestartFailed}));
-}
-
-TEST_F(EthernetFaultTest, EachUploadFailureShowsItsMessageAndLeavesTheProjectAlone) {
-    // Firmware 2.0 reads: query 1, parameters 2, type 3, subnet 1 4, its count 5, its page 6,
-    // subnet 2 7, its general count 8, their batch 9, subnet 3 10, demotion 11..13.
-    const Row rows[] = {
+// Firmware 2.0 reads: query 1, parameters 2, type 3, subnet 1 4, its count 5, its page 6,
+// subnet 2 7, its general count 8, their batch 9, subnet 3 10, demotion 11..13.
+std::vector<Row> UploadRows() {
+    return {
         {"no answer to the query", Example, {2, 0}, DropAllQueries(), {T::ConnectionFailed}},
         {"a PLC holds the device, No",
          Example,
@@ -193,19 +167,63 @@ TEST_F(EthernetFaultTest, EachUploadFailureShowsItsMessageAndLeavesTheProjectAlo
          {{11, Fault::ShortByOne}},
          {T::DemotionReadFailed}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Start(row);
-        gateway->SetMemory(UploadMemory());
-        auto open = row.project();
-        Select(*open);
-        const Project before = *open;
-        const EthernetUploadResult result = Upload(*open);
-        EXPECT_FALSE(result.completed);
-        EXPECT_EQ(prompt->Ids(), row.messages);
-        EXPECT_FALSE(ShowedSuccess());
-        EXPECT_TRUE(*open == before);
-    }
 }
+
+std::string RowName(const testing::TestParamInfo<Row>& info) {
+    std::string name;
+    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+class DownloadFault : public EthernetFaultTest, public testing::WithParamInterface<Row> {};
+class UploadFault : public EthernetFaultTest, public testing::WithParamInterface<Row> {};
+
+TEST_P(DownloadFault, ShowsItsMessageAndOffersNoRestart) {
+    const Row& row = GetParam();
+    Start(row);
+    auto project = row.project();
+    Select(*project);
+    const auto outcome = Download(*project);
+    EXPECT_NE(outcome, EthernetDownload::Outcome::Completed);
+    EXPECT_EQ(prompt->Ids(), row.messages);
+    EXPECT_FALSE(ShowedSuccess());
+    EXPECT_FALSE(download->Completed());
+    // Closing the dialog asks nothing and sends nothing.
+    const std::size_t received = gateway->Received().size();
+    EXPECT_TRUE(download->OfferRestart(project->m_Device));
+    EXPECT_EQ(prompt->Ids(), row.messages);
+    EXPECT_EQ(gateway->Restarts(), 0);
+    EXPECT_EQ(gateway->Received().size(), received);
+}
+
+TEST_F(EthernetFaultTest, RestartTurnedAwayByAGatewayThatWentOffline) {
+    // Firmware 2.0: the query, the parameters, one batch, three demotion frames; then the
+    // gateway's port closes.
+    Start({"", Example, {2, 0}, {{6, Fault::Offline}}, {}});
+    auto project = ethfix::Example();
+    Select(*project);
+    ASSERT_EQ(Download(*project), EthernetDownload::Outcome::Completed);
+    ASSERT_TRUE(gateway->WaitOffline(2s));
+    *prompt = ScriptedPrompt({PromptAnswer::Ok});
+    EXPECT_FALSE(download->OfferRestart(project->m_Device));
+    EXPECT_EQ(prompt->Ids(), (std::vector<int>{T::RestartQuestion, T::RestartFailed}));
+}
+
+TEST_P(UploadFault, ShowsItsMessageAndLeavesTheProjectAlone) {
+    const Row& row = GetParam();
+    Start(row);
+    gateway->SetMemory(UploadMemory());
+    auto open = row.project();
+    Select(*open);
+    const Project before = *open;
+    const EthernetUploadResult result = Upload(*open);
+    EXPECT_FALSE(result.completed);
+    EXPECT_EQ(prompt->Ids(), row.messages);
+    EXPECT_FALSE(ShowedSuccess());
+    EXPECT_TRUE(*open == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EthernetFaultTest, DownloadFault, testing::ValuesIn(DownloadRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(EthernetFaultTest, UploadFault, testing::ValuesIn(UploadRows()), RowName);
 
 }  // namespace

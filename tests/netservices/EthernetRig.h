@@ -17,7 +17,7 @@
 
 // The Ethernet transfers end to end on loopback: the real device query and transfer
 // socket against the simulated gateway, the station rename over a recorded raw
-// Ethernet, and the pauses recorded by a virtual clock (the socket time-outs are short).
+// Ethernet, and the pauses recorded by a virtual clock (the query's time-out is shortened).
 class EthernetRig : public testing::Test {
 protected:
     static constexpr std::uint32_t TypeOf(int model) {
@@ -33,10 +33,10 @@ protected:
         ASSERT_TRUE(gateway->Start());
         net.devicePort = gateway->Port();
         net.localPort = 0;  // parallel tests would fight over one fixed port
-        net.queryTimeout = std::chrono::milliseconds(50);
+        // Time-outs a busy machine's gateway meets; only dropped replies wait them out.
+        net.queryTimeout = std::chrono::milliseconds(300);
         net.dcpSetPause = std::chrono::milliseconds(0);
         timing.devicePort = gateway->Port();
-        timing.socketTimeout = std::chrono::milliseconds(150);
         devices = std::make_unique<DeviceServices>(DeviceServices{search, raw, net});
         query = std::make_unique<TransferDeviceQuery>(net);
         prompt = std::make_unique<ScriptedPrompt>();

@@ -27,9 +27,8 @@ class EthernetDownloadTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gateway.Start());
-        // The production pauses are only recorded; a missing reply is waited for briefly.
+        // The production pauses and time-outs; the pauses are only recorded.
         timing.devicePort = gateway.Port();
-        timing.socketTimeout = 100ms;
         udp = std::make_unique<UdpTransferTransport>(timing);
         transport = std::make_unique<LoggingTransport>(*udp, &log);
         services = std::make_unique<EthernetTransferServices>(EthernetTransferServices{

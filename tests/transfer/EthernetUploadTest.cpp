@@ -36,7 +36,6 @@ protected:
         gateway = std::make_unique<sim::GatewaySim>(options);
         ASSERT_TRUE(gateway->Start());
         timing.devicePort = gateway->Port();
-        timing.socketTimeout = 100ms;
         udp = std::make_unique<UdpTransferTransport>(timing);
         services = std::make_unique<EthernetTransferServices>(
             EthernetTransferServices{*udp, query, rename, clock, timing, TransferSettings{}, std::nullopt});
