@@ -179,10 +179,12 @@ bool EthernetDownload::Exchange(Project& project, FirmwareVersion firmware) {
     const auto block = BuildParameterBlock(project.m_FieldBus, project.m_Modules);
     const DownloadPlan plan = PlanConfiguration(project, firmware, m_services.settings);
     auto link = m_services.transport.Open(project.m_Device.DeviceIpAddress);
-    if (!link || !block) {
+    if (!link) {
         m_prompt.Message(EthernetText::ConnectionFailed);
         return false;
     }
+    // CheckProject refused a module table that makes no block.
+    if (!block) return false;
     GatewayExchange exchange(*link, m_services.clock, m_services.timing, &m_view);
     exchange.Plan(1 + plan.Exchanges());
     DownloadEngine engine(exchange, m_prompt);

@@ -14,6 +14,10 @@
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/FlexGrid.h"
+#include "res/StringTable.h"
+#include "support/EthernetFakes.h"
+#include "transfer/EthernetTexts.h"
+#include "transfer/ui/EthernetDownloadDialog.h"
 
 // Pictures of the windows for a look by eye, written into the working folder by
 // scripts/screenshots.sh, one program run (and one fresh screen) per picture. Not
@@ -114,6 +118,27 @@ TEST_F(Screenshot, ModuleConfigDialog) {
     tree->SelectItem(dialog->CatalogueItem(ModuleInput, 8));
     dialog->Raise();
     Shoot("module-config-dialog.png", dialog->GetScreenRect());
+    dialog->Destroy();
+}
+
+// "Download Config" while a download runs: the two-line status and the gauge.
+TEST_F(Screenshot, EthernetDownloadDialog) {
+    class NoLink : public TransferTransport {
+    public:
+        std::unique_ptr<TransferLink> Open(const std::string&) override { return nullptr; }
+    } transport;
+    FakeDeviceQuery query;
+    FakeStationRename rename;
+    LoggingClock clock;
+    EthernetTransferServices services{transport,          query,       rename, clock, TransferTiming{},
+                                      TransferSettings{}, std::nullopt};
+    Project project;
+    auto* dialog = new EthernetDownloadDialog(nullptr, project, services, prompt, {});
+    dialog->Show();
+    dialog->SetStatus(LoadString(EthernetText::Downloading));
+    dialog->SetProgress(3, 8);
+    dialog->Raise();
+    Shoot("ethernet-download-dialog.png", dialog->GetScreenRect());
     dialog->Destroy();
 }
 
