@@ -109,19 +109,19 @@ bool AppShell::OnFileSaveAs() {
 
 bool AppShell::SaveModified() {
     if (!m_project->m_State.ConfigModified) return true;
-    SaveChangesDialog prompt(m_frame);
+    using Outcome = SaveChangesDialog::SaveOutcome;
+    SaveChangesDialog prompt(m_frame, [this] {
+        const std::string path = m_services.files->ChooseSavePath();
+        if (path.empty()) return Outcome::Cancelled;
+        if (!m_doc.SaveDocument(path, false)) return Outcome::Failed;
+        UpdateTitle();
+        return Outcome::Saved;
+    });
     switch (prompt.ShowModal()) {
-        case wxID_OK:  // "NO(&N)": go on without saving
+        case wxID_OK:   // "NO(&N)": go on without saving
+        case wxID_YES:  // saved
             return true;
-        case wxID_YES: {
-            // A cancelled file dialog keeps everything as it is, window included.
-            const std::string path = m_services.files->ChooseSavePath();
-            if (path.empty()) return false;
-            const bool saved = m_doc.SaveDocument(path, false);
-            if (saved) UpdateTitle();
-            return saved;
-        }
-        default:
+        default:  // Cancel, or a cancelled file dialog: everything stays, window included
             return false;
     }
 }

@@ -16,6 +16,7 @@
 #include "app/BottomBar.h"
 #include "app/EthernetTransferCommands.h"
 #include "app/FileChooser.h"
+#include "app/ProgramIcon.h"
 #include "app/ToolbarArt.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
@@ -72,6 +73,7 @@ MainFrame::MainFrame(AppShell& shell)
       m_shell(shell),
       m_site(ParseSiteAddress(shell.Services().siteAddress)) {
     SetMinSize(wxSize(kMinWidth, kMinHeight));
+    SetIcons(ProgramIcons());
 
     CreateMenus();
     CreateToolbar();
@@ -113,6 +115,7 @@ MainFrame::MainFrame(AppShell& shell)
         event.Skip();
     });
     Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
+    Bind(wxEVT_MENU_HIGHLIGHT, &MainFrame::OnMenuHighlight, this);
     Centre();
 }
 
@@ -132,7 +135,7 @@ void MainFrame::CreateMenus() {
         auto* menu = new wxMenu;
         for (int id : MenuCommands(place)) {
             if (id == Cmd::AppExit) menu->AppendSeparator();
-            menu->Append(ToolkitId(id), ToWx(FindCommand(id)->menuText));
+            menu->Append(ToolkitId(id), ToWx(FindCommand(id)->menuText), ToWx(CommandPrompt(id)));
         }
         bar->Append(menu, title);
     }
@@ -157,8 +160,10 @@ void MainFrame::CreateToolbar() {
     toolbar->SetToolBitmapSize(wxSize(kToolbarImageSize, kToolbarImageSize));
     const std::vector<int> ids = ToolbarCommands();
     for (size_t i = 0; i < ids.size(); ++i) {
-        const wxString text = ToWx(FindCommand(ids[i])->toolbarText);
-        toolbar->AddTool(ToolkitId(ids[i]), text, ToolbarImage(static_cast<int>(i)), text);
+        // The caption stands under the image; tooltip and status prompt come from the string table.
+        toolbar->AddTool(ToolkitId(ids[i]), ToWx(FindCommand(ids[i])->toolbarText),
+                         ToolbarImage(static_cast<int>(i)), wxNullBitmap, wxITEM_NORMAL,
+                         ToWx(CommandTooltip(ids[i])), ToWx(CommandPrompt(ids[i])));
     }
     toolbar->Realize();
 }
@@ -268,6 +273,11 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
     // The key of a command that nobody handles is taken here and does nothing.
     const CommandInfo* command = FindCommand(id);
     if (!command || command->owner != CommandOwner::None) event.Skip();
+}
+
+void MainFrame::OnMenuHighlight(wxMenuEvent& event) {
+    // The tree's context menu is no part of the menu bar, where the toolkit looks for prompts.
+    DoGiveHelp(ToWx(CommandPrompt(CommandIdOf(event.GetMenuId()))), true);
 }
 
 void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {

@@ -44,6 +44,20 @@ ModelChoiceDialog::ModelChoiceDialog(wxWindow* parent, ProjectState& state)
 
     Bind(wxEVT_BUTTON, &ModelChoiceDialog::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &ModelChoiceDialog::OnCancel, this, IDC_CANCEL);
+    Bind(wxEVT_CHAR_HOOK, &ModelChoiceDialog::OnCharHook, this);
+}
+
+void ModelChoiceDialog::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    // The list always holds a choice: Enter on it confirms like the default button instead
+    // of opening the list. On a button, Enter stays that button's.
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && wxWindow::FindFocus() == m_list) {
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(FindWindow(wxID_OK));
+        ProcessWindowEvent(ok);
+        return;
+    }
+    event.Skip();
 }
 
 void ModelChoiceDialog::OnOK(wxCommandEvent&) {

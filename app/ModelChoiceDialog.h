@@ -21,6 +21,7 @@ public:
 private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     ProjectState& m_state;
     wxChoice* m_list = nullptr;

@@ -6,7 +6,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-SaveChangesDialog::SaveChangesDialog(wxWindow* parent) : wxDialog(parent, IDD_SAVE, "Save Config") {
+SaveChangesDialog::SaveChangesDialog(wxWindow* parent, SaveAction save)
+    : wxDialog(parent, IDD_SAVE, "Save Config"), m_save(std::move(save)) {
     auto* message = new wxBoxSizer(wxHORIZONTAL);
     const wxBitmap icon = wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX);
     if (icon.IsOk())
@@ -28,10 +29,22 @@ SaveChangesDialog::SaveChangesDialog(wxWindow* parent) : wxDialog(parent, IDD_SA
     SetSizerAndFit(top);
     CentreOnParent();
 
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_YES); }, wxID_YES);
+    Bind(wxEVT_BUTTON, &SaveChangesDialog::OnYes, this, wxID_YES);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, wxID_OK);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, wxID_CANCEL);
+}
+
+void SaveChangesDialog::OnYes(wxCommandEvent&) {
+    switch (m_save ? m_save() : SaveOutcome::Saved) {
+        case SaveOutcome::Saved:
+            EndModal(wxID_YES);
+            break;
+        case SaveOutcome::Cancelled:
+            EndModal(wxID_CANCEL);
+            break;
+        case SaveOutcome::Failed:
+            break;  // the failure has been told; the question stays
+    }
 }

@@ -6,6 +6,7 @@
 #include "editor/ProjectDefaults.h"
 #include "editor/StatusWordOverlap.h"
 #include "editor/SubnetRules.h"
+#include "editor/TreeModel.h"
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
@@ -68,7 +69,8 @@ EditOutcome AddModbusCommand(EditContext& edit, const ItemRef& target, int row) 
     command->m_strFunctionCode = choice.functionCode;
     command->m_strDataCount = choice.dataCount;
     command->m_strByteCount = choice.byteCount;
-    return {true, target};
+    RenumberCommands(edit.project);
+    return EditOutcome::Branch(target);
 }
 
 std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const ItemRef& target) {
@@ -78,6 +80,7 @@ std::optional<GeneralCommandAdded> AddGeneralCommand(EditContext& edit, const It
     const CONFIG& config = edit.project.m_Config[target.slot];
     command->m_strFunctionCode = FormatDecimal(SmallestFreeFunctionCode(config, command));
     edit.project.m_State.ConfigModified = true;
+    RenumberCommands(edit.project);
     return GeneralCommandAdded{{ItemKind::Command, target.slot, config.CommandsInUse()},
                                FrameDialogTitle(*command)};
 }
@@ -91,8 +94,9 @@ EditOutcome DeleteCommand(EditContext& edit, const ItemRef& target) {
     for (int k = target.index - 1; k + 1 < count; ++k) config.m_command[k] = config.m_command[k + 1];
     config.m_nCommandCount = count - 1;
     edit.project.m_State.ConfigModified = true;
-    if (!NodeOf(edit.project, owner)) return {true, std::nullopt};
-    return {true, owner};
+    RenumberCommands(edit.project);
+    if (!NodeOf(edit.project, owner)) return EditOutcome::Branch();
+    return EditOutcome::Branch(owner);
 }
 
 INSTRUCTION* CommandOf(Project& project, const ItemRef& item) {

@@ -28,7 +28,8 @@ int ModbusFunctionNameId(const std::string& functionCode);
 enum class AddCommandRoute { None, General, CommandSelect };
 AddCommandRoute RouteOfAddCommand(const Project& project, const ItemRef& target);
 
-// Adds the Modbus command of a Command Select row to the target node.
+// Adds the Modbus command of a Command Select row to the target node. Like every operation
+// below, it numbers the commands' index values afresh.
 EditOutcome AddModbusCommand(EditContext& edit, const ItemRef& target, int row);
 
 // Adds a general command with an all-zero frame to the target node and gives it the

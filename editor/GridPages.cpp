@@ -196,6 +196,21 @@ void ApplyPageState(const GridPage& page, EditorState& state) {
     if (page.curCommand) state.curCommand = *page.curCommand;
 }
 
+std::vector<PageRow> FrameEditedRows(const Project& project, const ItemRef& command) {
+    std::vector<PageRow> rows;
+    if (ChoosePage(project, command) != PageId::UserCommand) return rows;
+    const PageContext context{project, command};
+    constexpr int kTimeoutActionRow = 4;
+    for (int r = 2; r <= kTimeoutActionRow; ++r) {
+        const RowSpec* spec = FindRowSpec(PageId::UserCommand, r);
+        if (!spec) continue;
+        PageRow row = RenderRow(*spec, context);
+        if (row.grey) row.value = r == kTimeoutActionRow ? ValueText::Clear : ValueText::NoSwap;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 GridPage SelectItem(Project& project, EditorState& state, const ItemRef& item) {
     if (ChoosePage(project, item) == PageId::ModbusCommand) NormaliseCommand(project, item.slot, item.index);
     GridPage page = BuildPage(project, item);

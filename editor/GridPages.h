@@ -125,6 +125,11 @@ GridPage BuildPage(const Project& project, const ItemRef& item);
 // mark the project modified. False when the command has no owning node.
 bool NormaliseCommand(Project& project, int slot, int commandIndex);
 
+// Rows 2 to 4 of a User Config command's page once its frame was edited: a row whose side of
+// the frame has a data field is white with the stored value, any other shows "No Swap" or
+// "Clear" on grey. The command keeps its stored values.
+std::vector<PageRow> FrameEditedRows(const Project& project, const ItemRef& command);
+
 // Writes the editor state that showing `page` sets.
 void ApplyPageState(const GridPage& page, EditorState& state);
 

@@ -99,5 +99,8 @@ EditOutcome PasteNode(EditContext& edit, const ItemRef& target, const NodeCopy& 
         config.m_command[count] = command;
         config.m_nCommandCount = count + 1;
     }
+    // Also after the command limit stopped the paste: every command keeps a number of its own.
+    RenumberCommands(edit.project);
+    outcome.expand = ItemRef{ItemKind::Node, target.slot, newNode};
     return outcome;
 }

@@ -18,5 +18,5 @@ NodeCopy CopyNode(const Project& project, const ItemRef& item);
 
 // Adds a node to the target as Add Node does and gives it copies of the commands of the copied
 // node's subnet whose slave address is the copied address. Each source command is copied once,
-// in table order, until the target's command limit.
+// in table order, until the target's command limit; then the index values are numbered afresh.
 EditOutcome PasteNode(EditContext& edit, const ItemRef& target, const NodeCopy& copy);

@@ -69,7 +69,7 @@ EditOutcome AddNode(EditContext& edit, const ItemRef& target) {
     config.m_node[count].m_strName = LoadString(kNodePrefixId) + address;
     config.m_nNodeCount = count + 1;
     edit.project.m_State.ConfigModified = true;
-    return {true, target};
+    return EditOutcome::Branch(target);
 }
 
 EditOutcome DeleteNode(EditContext& edit, const ItemRef& target) {
@@ -94,5 +94,5 @@ EditOutcome DeleteNode(EditContext& edit, const ItemRef& target) {
     for (int p = node - 1; p < nodes; ++p) config.m_node[p] = config.m_node[p + 1];
     config.m_nNodeCount = nodes;
     edit.project.m_State.ConfigModified = true;
-    return {true, std::nullopt};
+    return EditOutcome::WholeTree();
 }

@@ -78,12 +78,19 @@ void NormaliseCount(std::string& text, const char* fallback) {
         text = FourHexDigits(ParseHex(text));
 }
 
+// Bytes that the side's data field occupies from its address, by the checked unit.
+std::int64_t BlockBytes(const UserFrameSideForm& s) {
+    return s.unitBytes ? ParseHex(s.bytes) : BitRunBytes(ParseHex(s.bits), ParseDecimal(s.offset));
+}
+
 void ValidateAddress(UserFrameSideForm& s, FrameSide side, const std::string& remembered) {
     const std::int64_t value = ParseHex(s.address);
     const bool inInput = value >= kInputFirst && value <= kInputLast;
     const bool inOutput = value >= kOutputFirst && value <= kOutputLast;
-    // Responses fill the input area only.
-    if (!inInput && (side == FrameSide::Response || !inOutput)) s.address = remembered;
+    // Responses fill the input area only; a moved start must still hold the side's block.
+    if ((!inInput && (side == FrameSide::Response || !inOutput)) ||
+        (s.dataOn && !IsBlockInMappedRange(value, BlockBytes(s))))
+        s.address = remembered;
     NormaliseCount(s.address, "0000");
 }
 
@@ -195,4 +202,12 @@ void ValidateAll(UserFrameForm& form, const RememberedTexts& remembered) {
         ValidateField(form, FrameSide::Request, field, remembered);
         ValidateField(form, FrameSide::Response, field, remembered);
     }
+}
+
+std::optional<FrameSide> SideOutsideArea(const UserFrameForm& form) {
+    for (FrameSide side : {FrameSide::Request, FrameSide::Response}) {
+        const UserFrameSideForm& s = form.Side(side);
+        if (s.dataOn && !IsBlockInMappedRange(ParseHex(s.address), BlockBytes(s))) return side;
+    }
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/UserFrameForm.h"
@@ -37,3 +38,7 @@ void ValidateField(UserFrameForm& form, FrameSide side, FrameField field, const 
 // All fourteen edits in the order of the Enter key: bits, bytes, constant, tail, header,
 // address, offset, each request first.
 void ValidateAll(UserFrameForm& form, const RememberedTexts& remembered);
+
+// The first side whose data field, by its checked unit, does not lie in one data area; such a
+// form is not stored.
+std::optional<FrameSide> SideOutsideArea(const UserFrameForm& form);

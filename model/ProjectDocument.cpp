@@ -69,6 +69,6 @@ bool ProjectDocument::SaveDocument(const std::string& path, bool reportSuccess) 
     }
     m_project.m_State.ConfigModified = false;
     m_path = path;
-    if (reportSuccess) m_prompt.MessageText(kSavedSuccessfully);
+    if (reportSuccess) m_prompt.InformText(kSavedSuccessfully);
     return true;
 }

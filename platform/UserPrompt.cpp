@@ -2,8 +2,16 @@
 
 #include "res/StringTable.h"
 
+PromptLook DefaultLook(PromptButtons buttons) {
+    return {buttons == PromptButtons::Ok ? PromptIcon::Exclamation : PromptIcon::Question, 0};
+}
+
 void UserPrompt::Message(int id) {
     Ask(id, LoadString(id), PromptButtons::Ok);
+}
+
+void UserPrompt::InformText(const std::string& text) {
+    AskWithLook(0, text, PromptButtons::Ok, {PromptIcon::Information, 0});
 }
 
 bool UserPrompt::Confirm(int id) {
@@ -11,5 +19,6 @@ bool UserPrompt::Confirm(int id) {
 }
 
 bool UserPrompt::ConfirmCaptioned(int captionId, int id) {
-    return AskCaptioned(captionId, id, LoadString(id), PromptButtons::OkCancel) == PromptAnswer::Ok;
+    return AskWithLook(id, LoadString(id), PromptButtons::OkCancel, {PromptIcon::Exclamation, captionId}) ==
+           PromptAnswer::Ok;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "res/StringTable.h"
+
 namespace {
 
 using O = CommandOwner;
@@ -66,6 +68,17 @@ const CommandInfo* FindCommand(int id) {
     auto it =
         std::find_if(kCommands.begin(), kCommands.end(), [id](const CommandInfo& c) { return c.id == id; });
     return it == kCommands.end() ? nullptr : &*it;
+}
+
+std::string CommandPrompt(int id) {
+    const std::string& text = LoadString(id);
+    return text.substr(0, text.find('\n'));
+}
+
+std::string CommandTooltip(int id) {
+    const std::string& text = LoadString(id);
+    const std::size_t lineBreak = text.find('\n');
+    return lineBreak == std::string::npos ? std::string() : text.substr(lineBreak + 1);
 }
 
 std::vector<int> ToolbarCommands() {

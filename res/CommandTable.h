@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // Every command of the main window: one table drives the menus, the toolbar, the
@@ -70,6 +71,10 @@ struct CommandInfo {
 
 const std::vector<CommandInfo>& CommandTable();
 const CommandInfo* FindCommand(int id);
+// A command's string of the same id holds its status-bar prompt, a line break and its
+// tooltip; a command without a string has neither.
+std::string CommandPrompt(int id);
+std::string CommandTooltip(int id);
 // The toolbar's buttons from left to right.
 std::vector<int> ToolbarCommands();
 // The commands of one menu in menu order.

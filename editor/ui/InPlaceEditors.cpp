@@ -238,14 +238,20 @@ void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    // Escape drops what was typed: the cell's own text is committed, which keeps the model.
     if (key == WXK_ESCAPE && m_session.IsOpen() && m_session.Editor() == EditorKind::Edit && !m_committing) {
-        const EditTarget& target = m_session.Target();
-        m_edit->ChangeValue(m_grid->Text(target.row, target.col));
-    } else if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
+        DropOpenEdit();
+    } else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        CommitOpenEdit();
+    } else {
         event.Skip();
         return;
     }
-    CommitOpenEdit();
     m_grid->SetFocus();
+}
+
+void InPlaceEditors::DropOpenEdit() {
+    // Escape ends the edit without a commit: even the cell's own text would run the
+    // commit's side effects (renames, questions, the modified flag).
+    m_session.Take();
+    m_edit->Hide();
 }

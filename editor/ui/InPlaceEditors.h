@@ -66,6 +66,7 @@ private:
     void OpenEdit(const EditTarget& target);
     wxRect EditorRect(const EditTarget& target) const;
     void Commit(bool comboChoice);
+    void DropOpenEdit();
     void Apply(const EditTarget& target, const CommitResult& result);
     void CommitLater();
     void CommitIfFocusLeft();

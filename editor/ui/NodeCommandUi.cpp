@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 
 #include "editor/CommandEditing.h"
+#include "editor/GridPages.h"
 #include "editor/NodeCopyPaste.h"
 #include "editor/NodeEditing.h"
 #include "editor/ui/CommandSelectDialog.h"
@@ -70,37 +71,50 @@ EditContext NodeCommandUi::Context() {
     return {m_view.GetProject(), m_prompt};
 }
 
-void NodeCommandUi::Apply(const EditOutcome& outcome) {
+void NodeCommandUi::Apply(int slot, const EditOutcome& outcome) {
     if (!outcome.changed) return;
-    m_view.RefreshTree();
-    if (!outcome.select) return;
+    if (outcome.wholeTree)
+        m_view.RefreshTree();
+    else
+        m_view.RebuildBranch(slot);
     ProjectTreeCtrl* tree = m_view.Tree();
-    const wxTreeItemId item = tree->Find(*outcome.select);
-    if (!item.IsOk()) return;
-    tree->SelectItem(item);
-    tree->EnsureVisible(item);
-    if (tree->HasChildren(item)) tree->Expand(item);
+    const auto open = [tree](const wxTreeItemId& item) {
+        if (tree->HasChildren(item)) tree->Expand(item);
+    };
+    if (outcome.select) {
+        if (const wxTreeItemId item = tree->Find(*outcome.select); item.IsOk()) {
+            if (tree->GetSelection() != item) tree->SelectItem(item);
+            open(item);
+            tree->EnsureVisible(item);
+        }
+    }
+    if (outcome.expand) {
+        if (const wxTreeItemId item = tree->Find(*outcome.expand); item.IsOk()) {
+            open(item);
+            tree->EnsureVisible(item);
+        }
+    }
 }
 
 void NodeCommandUi::OnAddNode() {
     const auto item = Selected();
     if (!item) return;
     EditContext edit = Context();
-    Apply(AddNode(edit, *item));
+    Apply(item->slot, AddNode(edit, *item));
 }
 
 void NodeCommandUi::OnDeleteNode() {
     const auto item = Selected();
     if (!item) return;
     EditContext edit = Context();
-    Apply(DeleteNode(edit, *item));
+    Apply(item->slot, DeleteNode(edit, *item));
 }
 
 void NodeCommandUi::OnDeleteCommand() {
     const auto item = Selected();
     if (!item) return;
     EditContext edit = Context();
-    Apply(DeleteCommand(edit, *item));
+    Apply(item->slot, DeleteCommand(edit, *item));
 }
 
 void NodeCommandUi::OnCopyNode() {
@@ -111,7 +125,7 @@ void NodeCommandUi::OnPasteNode() {
     const auto item = Selected();
     if (!item) return;
     EditContext edit = Context();
-    Apply(PasteNode(edit, *item, m_state.copy));
+    Apply(item->slot, PasteNode(edit, *item, m_state.copy));
 }
 
 void NodeCommandUi::OnAddCommand() {
@@ -133,7 +147,7 @@ void NodeCommandUi::AddGeneralCommandAndEdit(const ItemRef& node) {
     EditContext edit = Context();
     const std::optional<GeneralCommandAdded> added = AddGeneralCommand(edit, node);
     if (!added) return;
-    Apply({true, node});
+    Apply(node.slot, EditOutcome::Branch(node));
     // The new command's frame starts all zero; Cancel keeps it that way.
     const std::optional<FrameBytes> frame = EditUserFrame(&m_dialogParent, FrameBytes{}, added->dialogTitle,
                                                           added->command.slot, m_state.tipSuppressed);
@@ -145,7 +159,7 @@ void NodeCommandUi::ChooseModbusCommands(const ItemRef& node) {
     // Every double-click in the list adds one command to the same node.
     CommandSelectDialog dialog(&m_dialogParent, [this, node](int row) {
         EditContext edit = Context();
-        Apply(AddModbusCommand(edit, node, row));
+        Apply(node.slot, AddModbusCommand(edit, node, row));
     });
     dialog.ShowModal();
 }
@@ -160,8 +174,8 @@ void NodeCommandUi::EditFrameOf(const ItemRef& item) {
     // The dialog is modal, so the command is still the one it was opened on.
     command->m_byFrame = *frame;
     project.m_State.ConfigModified = true;
-    // The command page greys its byte-swap rows by the frame's data fields.
-    m_view.ShowSelectedPage();
+    // The command page greys its byte-swap and time-out rows by the frame's data fields.
+    m_view.ShowRows(item, FrameEditedRows(project, item));
 }
 
 void NodeCommandUi::OnRightClick(wxTreeEvent& event) {
@@ -183,7 +197,7 @@ void NodeCommandUi::OnRightClick(wxTreeEvent& event) {
         {Cmd::ContextPasteNode, enabling.pasteNode},
     };
     for (const auto& [id, enabled] : entries) {
-        menu.Append(ToolkitId(id), ToWx(FindCommand(id)->menuText));
+        menu.Append(ToolkitId(id), ToWx(FindCommand(id)->menuText), ToWx(CommandPrompt(id)));
         menu.Enable(ToolkitId(id), enabled);
     }
     const int chosen = m_popup(*tree, menu, event.GetPoint());

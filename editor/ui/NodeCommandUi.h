@@ -40,7 +40,8 @@ private:
     void RegisterCommands();
     std::optional<ItemRef> Selected() const;
     EditContext Context();
-    void Apply(const EditOutcome& outcome);
+    // Brings the tree in line with the model after an operation on the subnet of `slot`.
+    void Apply(int slot, const EditOutcome& outcome);
 
     void OnAddNode();
     void OnDeleteNode();

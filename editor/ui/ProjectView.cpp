@@ -185,6 +185,18 @@ void ProjectView::ShowSelectedPage() {
     ApplyPage(SelectItem(*m_project, m_editor, *item));
 }
 
+void ProjectView::ShowRows(const ItemRef& item, const std::vector<PageRow>& rows) {
+    if (m_page.item != item || m_wndTree->SelectedRef() != item) return;
+    m_wndGrid->BeginBatch();
+    for (const PageRow& row : rows) {
+        m_wndGrid->SetText(row.row, kValueCol, ToWx(row.value));
+        m_wndGrid->SetBackground(row.row, kValueCol, row.grey ? kReadOnlyColour : *wxWHITE);
+        for (PageRow& shown : m_page.rows)
+            if (shown.row == row.row) shown = row;
+    }
+    m_wndGrid->EndBatch();
+}
+
 void ProjectView::HideConfigButton() {
     m_configButtonWanted = false;
     m_configButton->Hide();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/EditorState.h"
 #include "editor/GridPages.h"
@@ -70,8 +71,13 @@ public:
     // After every change of nodes, commands, addresses or the whole project: renumbers
     // the commands, rebuilds the tree and selects the first root, which refills the grid.
     void RefreshTree();
+    // Builds one subnet's branch again from the model; the other branches stay as the user
+    // opened them, and the selection stays.
+    void RebuildBranch(int slot) override;
     // Shows the page of the tree's selected item.
     void ShowSelectedPage();
+    // Rewrites some value cells of the shown page, when the page is the given item's.
+    void ShowRows(const ItemRef& item, const std::vector<PageRow>& rows);
     // Tool > Automap: maps every command afresh; on success the tree is rebuilt,
     // then the outcome is told either way.
     void OnAutomap();
@@ -97,7 +103,6 @@ private:
     void ShowInfoPage() override;
     void SetInfoText(const std::string& text) override;
     void OpenModuleDialog() override { RunProfinetConfig(); }
-    void RebuildBranch(int slot) override;
     void RefillPage() override;
     void SetItemLabel(const ItemRef& item, const std::string& label) override;
     void ProjectModified() override {}

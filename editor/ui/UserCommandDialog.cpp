@@ -253,7 +253,15 @@ void UserCommandDialog::OnCharHook(wxKeyEvent& event) {
 
 void UserCommandDialog::OnOK(wxCommandEvent&) {
     ValidateEverything();
-    PackForm(ReadForm(), m_subnetSlot, m_record);
+    const UserFrameForm form = ReadForm();
+    // A unit switched after the address was checked can still leave a block past an area's
+    // end: the dialog stays open on that side's address, with its tip.
+    if (const std::optional<FrameSide> side = SideOutsideArea(form)) {
+        Controls(*side).address->SetFocus();
+        ShowTip(FrameField::Address);
+        return;
+    }
+    PackForm(form, m_subnetSlot, m_record);
     ShowEditTip(this, m_tipSuppressed);
     EndModal(wxID_OK);
 }

@@ -22,7 +22,7 @@ PromptAnswer UiThreadPrompt::Ask(int id, const std::string& text, PromptButtons 
     return OnUiThread([&] { return m_target.Ask(id, text, buttons); });
 }
 
-PromptAnswer UiThreadPrompt::AskCaptioned(int captionId, int id, const std::string& text,
-                                          PromptButtons buttons) {
-    return OnUiThread([&] { return m_target.AskCaptioned(captionId, id, text, buttons); });
+PromptAnswer UiThreadPrompt::AskWithLook(int id, const std::string& text, PromptButtons buttons,
+                                         PromptLook look) {
+    return OnUiThread([&] { return m_target.AskWithLook(id, text, buttons, look); });
 }

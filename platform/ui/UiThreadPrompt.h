@@ -10,7 +10,8 @@ public:
     explicit UiThreadPrompt(UserPrompt& target) : m_target(target) {}
 
     PromptAnswer Ask(int id, const std::string& text, PromptButtons buttons) override;
-    PromptAnswer AskCaptioned(int captionId, int id, const std::string& text, PromptButtons buttons) override;
+    PromptAnswer AskWithLook(int id, const std::string& text, PromptButtons buttons,
+                             PromptLook look) override;
 
 private:
     UserPrompt& m_target;

@@ -1,7 +1,7 @@
 #include "platform/ui/WxUserPrompt.h"
 
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/toplevel.h>
 
 #include "platform/ui/WxText.h"
@@ -9,35 +9,18 @@
 
 namespace {
 
-PromptAnswer Show(wxWindow* parent, const std::string& caption, const std::string& text,
-                  PromptButtons buttons, bool warning) {
-    long style = 0;
+long ButtonStyle(PromptButtons buttons) {
     switch (buttons) {
         case PromptButtons::Ok:
-            style = wxOK | wxICON_EXCLAMATION;
-            break;
+            return wxOK;
         case PromptButtons::OkCancel:
-            style = wxOK | wxCANCEL | wxICON_QUESTION;
-            break;
+            return wxOK | wxCANCEL;
         case PromptButtons::YesNo:
-            style = wxYES_NO | wxICON_QUESTION;
-            break;
+            return wxYES_NO;
         case PromptButtons::YesNoCancel:
-            style = wxYES_NO | wxCANCEL | wxICON_QUESTION;
-            break;
+            return wxYES_NO | wxCANCEL;
     }
-    if (warning) style = (style & ~wxICON_MASK) | wxICON_EXCLAMATION;
-    wxMessageDialog dialog(parent, ToWx(text), ToWx(caption), style);
-    switch (dialog.ShowModal()) {
-        case wxID_OK:
-            return PromptAnswer::Ok;
-        case wxID_YES:
-            return PromptAnswer::Yes;
-        case wxID_NO:
-            return PromptAnswer::No;
-        default:
-            return PromptAnswer::Cancel;
-    }
+    return wxOK;
 }
 
 }  // namespace
@@ -51,10 +34,34 @@ wxWindow* PromptOwner(wxWindow* fallback) {
     return fallback;
 }
 
-PromptAnswer WxUserPrompt::Ask(int, const std::string& text, PromptButtons buttons) {
-    return Show(PromptOwner(m_parent), LoadString(IDS_APP_TITLE), text, buttons, false);
+long PromptIconStyle(PromptIcon icon) {
+    switch (icon) {
+        case PromptIcon::Information:
+            return wxICON_INFORMATION;
+        case PromptIcon::Exclamation:
+            return wxICON_EXCLAMATION;
+        case PromptIcon::Question:
+            return wxICON_QUESTION;
+    }
+    return wxICON_EXCLAMATION;
 }
 
-PromptAnswer WxUserPrompt::AskCaptioned(int captionId, int, const std::string& text, PromptButtons buttons) {
-    return Show(PromptOwner(m_parent), LoadString(captionId), text, buttons, true);
+PromptAnswer WxUserPrompt::Ask(int id, const std::string& text, PromptButtons buttons) {
+    return AskWithLook(id, text, buttons, DefaultLook(buttons));
+}
+
+PromptAnswer WxUserPrompt::AskWithLook(int, const std::string& text, PromptButtons buttons, PromptLook look) {
+    const std::string& caption = LoadString(look.captionId == 0 ? IDS_APP_TITLE : look.captionId);
+    wxGenericMessageDialog dialog(PromptOwner(m_parent), ToWx(text), ToWx(caption),
+                                  ButtonStyle(buttons) | PromptIconStyle(look.icon) | wxCENTRE);
+    switch (dialog.ShowModal()) {
+        case wxID_OK:
+            return PromptAnswer::Ok;
+        case wxID_YES:
+            return PromptAnswer::Yes;
+        case wxID_NO:
+            return PromptAnswer::No;
+        default:
+            return PromptAnswer::Cancel;
+    }
 }

@@ -288,6 +288,7 @@ TEST(ChoiceCommit, ProtocolChange) {
         EXPECT_EQ(prompt.Ids(), c.asked) << c.name;
         for (const auto& a : prompt.asked) {
             EXPECT_EQ(a.caption, 485) << c.name;
+            EXPECT_EQ(a.icon, PromptIcon::Exclamation) << c.name;
             EXPECT_EQ(a.buttons, PromptButtons::OkCancel) << c.name;
         }
         EXPECT_TRUE(r.rebuildBranch) << c.name;

@@ -156,14 +156,17 @@ TEST(CommandEditing, DeleteCommandMovesTheRestUp) {
     third.m_strMappingAddress = "4000";
     third.m_strByteSwap = "Full Word";
     third.m_byFrame[20] = 0x42;
-    const INSTRUCTION thirdBefore = third;
+    INSTRUCTION thirdBefore = third;
+    thirdBefore.m_strIndexValue = "1";  // the commands are numbered afresh
 
     const EditOutcome outcome = DeleteCommand(f.edit, NodeEditFixture::CommandItem(1, 2));
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(outcome.select, NodeEditFixture::Node(1, 2));
+    EXPECT_FALSE(outcome.wholeTree);
     const CONFIG& config = f.project.m_Config[1];
     EXPECT_EQ(config.m_nCommandCount, 2);
     EXPECT_EQ(config.m_command[0].m_strMappingAddress, "0");
+    EXPECT_EQ(config.m_command[0].m_strIndexValue, "0");
     EXPECT_EQ(config.m_command[1], thirdBefore);
     EXPECT_TRUE(f.project.m_State.ConfigModified);
 }

@@ -525,6 +525,50 @@ TEST(GridPages, UserConfigCommandPage) {
     }
 }
 
+TEST(GridPages, FrameEditedRowsFollowTheFrameNotTheStoredValues) {
+    Project p = sample::Example();
+    CONFIG& subnet = p.m_Config[1];
+    subnet.m_strProtocol = "User Config";
+    INSTRUCTION& command = subnet.m_command[0];
+    command.m_strFunctionCode = "101";
+    command.m_strByteSwap = "Double-byte Swap";
+    command.m_strRespByteSwap = "Four-byte Register Swap";
+    command.m_strTimeoutAction = "Hold";
+    const auto lines = [&] {
+        GridPage page;
+        page.rows = FrameEditedRows(p, Command(1, 1));
+        return Lines(page);
+    };
+    struct Case {
+        std::uint8_t request, response;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0,
+         0,
+         {"2 Request Byte Swap=No Swap grey", "3 Response Byte Swap=No Swap grey",
+          "4 Actions After Response Timeout=Clear grey"}},
+        {1,
+         0,
+         {"2 Request Byte Swap=Double-byte Swap", "3 Response Byte Swap=No Swap grey",
+          "4 Actions After Response Timeout=Clear grey"}},
+        {3,
+         2,
+         {"2 Request Byte Swap=No Swap grey", "3 Response Byte Swap=Four-byte Register Swap",
+          "4 Actions After Response Timeout=Hold"}},
+    };
+    const INSTRUCTION before = command;
+    for (const auto& c : cases) {
+        command.m_byFrame[15] = c.request;
+        command.m_byFrame[44] = c.response;
+        EXPECT_EQ(lines(), c.lines) << int(c.request) << "/" << int(c.response);
+    }
+    command.m_byFrame = before.m_byFrame;
+    EXPECT_EQ(command, before);
+    // Only a User Config command's page has these rows.
+    EXPECT_TRUE(FrameEditedRows(p, Command(2, 1)).empty());
+    EXPECT_TRUE(FrameEditedRows(p, Node(1, 1)).empty());
+}
+
 TEST(GridPages, SelectionSetsTheSubnetOfEveryItemKind) {
     Project p = sample::Example();
     EditorState state;

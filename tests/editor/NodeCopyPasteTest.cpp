@@ -33,6 +33,9 @@ TEST(NodeCopyPaste, PastesTheCommandsOfTheCopiedAddressOnly) {
     const NodeCopy copy = CopyNode(f.project, NodeEditFixture::Node(1, 2));
     const EditOutcome outcome = PasteNode(f.edit, NodeEditFixture::Subnet(2), copy);
     EXPECT_TRUE(outcome.changed);
+    EXPECT_EQ(outcome.select, NodeEditFixture::Subnet(2));
+    EXPECT_EQ(outcome.expand, NodeEditFixture::Node(2, 2));  // the pasted node opens
+    EXPECT_FALSE(outcome.wholeTree);
     const CONFIG& target = f.project.m_Config[2];
     ASSERT_EQ(target.m_nNodeCount, 2);
     EXPECT_EQ(target.m_node[1].m_strAddress, "2");
@@ -46,6 +49,7 @@ TEST(NodeCopyPaste, PastesTheCommandsOfTheCopiedAddressOnly) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(target.m_command[i].m_nNodeIndex, 2);
         EXPECT_EQ(target.m_command[i].m_strSlaveAddress, "2");
+        EXPECT_EQ(target.m_command[i].m_strIndexValue, std::to_string(i));  // numbered afresh
     }
     EXPECT_EQ(f.project.m_Config[1].m_nCommandCount, 3);  // the source is untouched
 }
@@ -53,8 +57,8 @@ TEST(NodeCopyPaste, PastesTheCommandsOfTheCopiedAddressOnly) {
 TEST(NodeCopyPaste, PastingIntoTheSourceSubnetCopiesEachCommandOnce) {
     NodeEditFixture f;
     f.Nodes(1, {"1"});
-    f.Command(1, 1, "3");
-    f.Command(1, 1, "16");
+    f.Command(1, 1, "3").m_strIndexValue = "0";
+    f.Command(1, 1, "16").m_strIndexValue = "1";
     const Project before = f.project;
     EXPECT_TRUE(
         PasteNode(f.edit, NodeEditFixture::Node(1, 1), CopyNode(f.project, NodeEditFixture::Node(1, 1)))

@@ -95,6 +95,7 @@ TEST(NodeEditing, AddNode) {
             EXPECT_TRUE(f.prompt.asked.empty());
             EXPECT_TRUE(outcome.changed);
             EXPECT_EQ(outcome.select, c.target);
+            EXPECT_FALSE(outcome.wholeTree);
             EXPECT_EQ(config.m_nNodeCount, before.m_Config[c.slot].m_nNodeCount + 1);
             const NODE& added = config.m_node[config.m_nNodeCount - 1];
             EXPECT_EQ(added.m_strAddress, c.address);
@@ -125,6 +126,7 @@ TEST(NodeEditing, DeleteNodeTakesItsCommandsAlong) {
     const EditOutcome outcome = DeleteNode(f.edit, NodeEditFixture::Node(1, 2));
     EXPECT_TRUE(outcome.changed);
     EXPECT_FALSE(outcome.select);
+    EXPECT_TRUE(outcome.wholeTree);
     const CONFIG& config = f.project.m_Config[1];
     ASSERT_EQ(config.m_nNodeCount, 2);
     EXPECT_EQ(config.m_node[0].m_strAddress, "1");

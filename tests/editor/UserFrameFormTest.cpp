@@ -151,6 +151,60 @@ TEST(UserFrameValidation, RangeChecksPutTheRememberedTextBack) {
     }
 }
 
+TEST(UserFrameValidation, AddressKeepsTheSideBlockInsideItsArea) {
+    struct Case {
+        bool unitBytes;
+        const char* count;  // bytes or bits, by the unit
+        const char* offset;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {true, "0010", "0", "03ff", "03f0"},  // 0x3ff..0x40e
+        {true, "0010", "0", "03f0", "03f0"},  // ends at 0x3ff
+        {true, "0010", "0", "43f1", "03f0"},  {true, "0010", "0", "43f0", "43f0"},
+        {true, "0000", "0", "03ff", "03ff"},  {false, "0008", "0", "03ff", "03ff"},  // one byte
+        {false, "0008", "1", "03ff", "03f0"},  // the offset takes a second byte
+        {false, "0016", "0", "43fe", "03f0"},
+    };
+    for (const auto& c : cases) {
+        UserFrameForm form = DataForm("03f0", c.unitBytes);
+        UserFrameSideForm& side = form.request;
+        (c.unitBytes ? side.bytes : side.bits) = c.count;
+        side.offset = c.offset;
+        RememberedTexts remembered;
+        remembered.Remember(form, FrameSide::Request, FrameField::Address);
+        side.address = c.typed;
+        ValidateField(form, FrameSide::Request, FrameField::Address, remembered);
+        EXPECT_EQ(side.address, c.shown) << c.count << " / " << c.offset << " / " << c.typed;
+    }
+    // The check follows the checked unit only, and a side without data has no block.
+    UserFrameForm form = DataForm("03f0", true);
+    form.request.bytes = "0008";
+    form.request.bits = "ffff";
+    RememberedTexts remembered;
+    remembered.Remember(form, FrameSide::Request, FrameField::Address);
+    form.request.address = "03f8";
+    ValidateField(form, FrameSide::Request, FrameField::Address, remembered);
+    EXPECT_EQ(form.request.address, "03f8");
+    form.request.dataOn = false;
+    form.request.bytes = "0400";
+    ValidateField(form, FrameSide::Request, FrameField::Address, remembered);
+    EXPECT_EQ(form.request.address, "03f8");
+}
+
+TEST(UserFrameValidation, SideOutsideAreaNamesTheFirstBadSide) {
+    UserFrameForm form = DataForm("03f0", true);
+    EXPECT_EQ(SideOutsideArea(form), std::nullopt);
+    form.response.bytes = "0011";
+    EXPECT_EQ(SideOutsideArea(form), FrameSide::Response);
+    form.request.unitBytes = false;
+    form.request.bits = "0081";  // 17 bytes
+    EXPECT_EQ(SideOutsideArea(form), FrameSide::Request);
+    form.request.dataOn = false;
+    form.response.dataOn = false;
+    EXPECT_EQ(SideOutsideArea(form), std::nullopt);
+}
+
 TEST(UserFrameValidation, OffsetCountsTowardsTheBitBlock) {
     // 9 bits at offset 0 need two bytes; at 0x3FF only one fits, so offset 7 is refused too.
     UserFrameForm form = DataForm("03ff", false);

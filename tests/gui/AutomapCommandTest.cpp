@@ -14,9 +14,10 @@ public:
     std::function<bool()> treeRebuilt;
     std::vector<bool> rebuiltAtMessage;
 
-    PromptAnswer Ask(int id, const std::string& text, PromptButtons buttons) override {
+    PromptAnswer AskWithLook(int id, const std::string& text, PromptButtons buttons,
+                             PromptLook look) override {
         rebuiltAtMessage.push_back(treeRebuilt && treeRebuilt());
-        return ScriptedPrompt::Ask(id, text, buttons);
+        return ScriptedPrompt::AskWithLook(id, text, buttons, look);
     }
 };
 

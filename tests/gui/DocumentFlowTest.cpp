@@ -208,7 +208,7 @@ TEST_F(DocumentFlowTest, SaveAsCancelledWritesNothing) {
 }
 
 TEST_F(DocumentFlowTest, ClosePromptTexts) {
-    SaveChangesDialog dialog(nullptr);
+    SaveChangesDialog dialog(nullptr, {});
     EXPECT_EQ(dialog.GetTitle(), "Save Config");
     EXPECT_EQ(dialog.FindWindow(wxID_YES)->GetLabel(), "Yes(&Y)");
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "NO(&N)");
@@ -226,19 +226,29 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
     struct Case {
         const char* name;
         int answer;
-        const char* savePath;  // nullptr: the file dialog is cancelled
+        const char* savePath;    // nullptr: the file dialog is cancelled
+        int answerAfterFailure;  // 0: the prompt must have ended with the first answer
         bool closes;
         bool written;
         std::vector<std::string> messages;
     } cases[] = {
-        {"no closes without saving", wxID_OK, "x.chg", true, false, {}},
-        {"cancel stays", wxID_CANCEL, "x.chg", false, false, {}},
-        {"yes saves and closes", wxID_YES, "x.chg", true, true, {}},
-        {"yes with a cancelled file dialog stays", wxID_YES, nullptr, false, false, {}},
-        {"yes with a failed save stays",
+        {"no closes without saving", wxID_OK, "x.chg", 0, true, false, {}},
+        {"cancel stays", wxID_CANCEL, "x.chg", 0, false, false, {}},
+        {"yes saves and closes", wxID_YES, "x.chg", 0, true, true, {}},
+        {"yes with a cancelled file dialog stays", wxID_YES, nullptr, 0, false, false, {}},
+        // A failed save keeps the question open: the user chooses again.
+        {"yes with a failed save asks again, then cancel stays",
          wxID_YES,
          "missing/x.chg",
+         wxID_CANCEL,
          false,
+         false,
+         {"Failed to save document."}},
+        {"yes with a failed save asks again, then no closes",
+         wxID_YES,
+         "missing/x.chg",
+         wxID_OK,
+         true,
          false,
          {"Failed to save document."}},
     };
@@ -251,10 +261,17 @@ TEST_F(DocumentFlowTest, ClosePromptAnswers) {
         files.savePaths.clear();
         prompt.asked.clear();
         if (c.savePath) files.savePaths.push_back(folder.File(c.savePath));
-        dialogs.Then(DialogScript::Click(c.answer));
+        bool openAfterFirstAnswer = false;
+        dialogs.Then([&](wxDialog& dialog) {
+            DialogScript::Click(c.answer)(dialog);
+            openAfterFirstAnswer = dialog.IsModal();
+            if (openAfterFirstAnswer && c.answerAfterFailure)
+                DialogScript::Click(c.answerAfterFailure)(dialog);
+        });
 
         shell->Frame()->Close();
 
+        EXPECT_EQ(openAfterFirstAnswer, c.answerAfterFailure != 0);
         EXPECT_EQ(FrameGone(), c.closes);
         EXPECT_EQ(std::filesystem::exists(file), c.written);
         EXPECT_EQ(Messages(), c.messages);

@@ -152,19 +152,49 @@ TEST_F(InPlaceEditTest, EditorsCoverTheCellButItsRightEnd) {
     Combo()->Dismiss();
 }
 
-TEST_F(InPlaceEditTest, EscapeDropsTheTypedText) {
-    Select({ItemKind::Subnet, 2, 0});
-    Click(7);
-    Type("1000");
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(EditBox());
-    EditBox()->ProcessWindowEvent(escape);
-    EXPECT_FALSE(View()->Editors().IsOpen());
-    EXPECT_FALSE(EditBox()->IsShown());
-    EXPECT_EQ(Subnet(2).m_master.m_strRespTimeout, "300");
-    EXPECT_EQ(Cell(7), "300");
-    EXPECT_TRUE(prompt.asked.empty());
+TEST_F(InPlaceEditTest, EscapeLeavesTheModelAsItWas) {
+    // Escape commits nothing: not the typed text, and not the cell's own text either,
+    // whose commit would rename a node, ask the PLC question or mark the project.
+    struct Case {
+        const char* name;
+        ItemRef item;
+        int row;
+        const char* typed;  // nullptr: Escape right after the editor opened
+    } cases[] = {
+        {"typed time-out", {ItemKind::Subnet, 2, 0}, 7, "1000"},
+        {"node of a name of its own", {ItemKind::Node, 1, 1}, 0, nullptr},
+        {"start address in the PLC numbering", {ItemKind::Command, 1, 1}, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Subnet(1).m_node[0].m_strName = "Pump-A";
+        Subnet(1).m_command[0].m_strFunctionCode = "3";
+        Subnet(1).m_command[0].m_strStartAddress = "40010";
+        View()->RefreshTree();  // the tree shows the node's own name
+        project().m_State.ConfigModified = false;
+        const Project before = project();
+        prompt.asked.clear();
+        Select(c.item);
+        const std::string label = FromWx(View()->Tree()->GetItemText(View()->Tree()->GetSelection()));
+        const std::string cell = Cell(c.row);
+        Click(c.row);
+        ASSERT_TRUE(EditBox()->IsShown());
+        if (c.typed) Type(c.typed);
+
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(EditBox());
+        EditBox()->ProcessWindowEvent(escape);
+        wxYield();  // a commit deferred by the focus change would run here
+
+        EXPECT_FALSE(View()->Editors().IsOpen());
+        EXPECT_FALSE(EditBox()->IsShown());
+        EXPECT_TRUE(project() == before);
+        EXPECT_FALSE(project().m_State.ConfigModified);
+        EXPECT_EQ(Cell(c.row), cell);
+        EXPECT_EQ(FromWx(View()->Tree()->GetItemText(View()->Tree()->GetSelection())), label);
+        EXPECT_TRUE(prompt.asked.empty());
+    }
 }
 
 TEST_F(InPlaceEditTest, ClickingAnotherCellCommitsTheOpenEditFirst) {

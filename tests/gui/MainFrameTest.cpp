@@ -61,6 +61,56 @@ TEST_F(MainFrameTest, ToolbarHasTheFourteenButtonsWithTheirTexts) {
     }
 }
 
+TEST_F(MainFrameTest, TooltipsAndStatusPromptsComeFromTheStringOfTheSameId) {
+    MainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    wxToolBar* toolbar = frame->GetToolBar();
+    for (int id : ToolbarCommands()) {
+        const wxToolBarToolBase* tool = toolbar->FindById(ToolkitId(id));
+        ASSERT_NE(tool, nullptr) << id;
+        EXPECT_EQ(tool->GetShortHelp(), CommandTooltip(id)) << id;
+        EXPECT_EQ(tool->GetLongHelp(), CommandPrompt(id)) << id;
+    }
+    EXPECT_EQ(toolbar->FindById(ToolkitId(Cmd::Automap))->GetShortHelp(), "Automap");
+    EXPECT_EQ(toolbar->FindById(ToolkitId(Cmd::ConflictDetection))->GetShortHelp(), "Confilct Detection");
+
+    // Pointing at a button or a menu entry, the context menu's included, shows its prompt in
+    // the first pane; leaving it brings "Ready" back.
+    wxStatusBar* status = frame->GetStatusBar();
+    toolbar->OnMouseEnter(ToolkitId(Cmd::ExportExcel));
+    EXPECT_EQ(status->GetStatusText(0), CommandPrompt(Cmd::ExportExcel));
+    toolbar->OnMouseEnter(wxID_ANY);
+    EXPECT_EQ(status->GetStatusText(0), "Ready");
+    for (int id : {Cmd::Automap, Cmd::FileSaveAs, Cmd::ContextPasteNode}) {
+        wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, ToolkitId(id));
+        frame->ProcessWindowEvent(highlight);
+        EXPECT_EQ(status->GetStatusText(0), CommandPrompt(id)) << id;
+        EXPECT_FALSE(status->GetStatusText(0).empty()) << id;
+    }
+    wxMenuEvent closed(wxEVT_MENU_CLOSE);
+    frame->ProcessWindowEvent(closed);
+    EXPECT_EQ(status->GetStatusText(0), "Ready");
+    EXPECT_EQ(frame->GetMenuBar()->GetHelpString(ToolkitId(Cmd::Automap)), CommandPrompt(Cmd::Automap));
+}
+
+TEST_F(MainFrameTest, TheWindowHasTheProgramIcon) {
+    MainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    const wxIconBundle& icons = frame->GetIcons();
+    ASSERT_FALSE(icons.IsEmpty());
+    // Drawn for the title bar and for the task switcher; something is drawn in each.
+    for (int size : {16, 32, 48}) {
+        const wxIcon icon = icons.GetIconOfExactSize(size);
+        ASSERT_TRUE(icon.IsOk()) << size;
+        const wxImage image = wxBitmap(icon).ConvertToImage();
+        ASSERT_TRUE(image.HasAlpha()) << size;
+        int opaque = 0;
+        for (int i = 0; i < size * size; ++i) opaque += image.GetAlpha()[i] > 128;
+        EXPECT_GT(opaque, size * size / 3) << size;
+        EXPECT_LT(opaque, size * size) << size;  // transparent around the case
+    }
+}
+
 TEST_F(MainFrameTest, StatusBarHasFourPanesReadyFirst) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);

@@ -82,6 +82,30 @@ protected:
         View()->RefreshTree();
     }
 
+    // Subnet 1 as above with one general command on "Node-1", its frame left all zero.
+    void AddZeroFrameCommand() {
+        MakeUserConfigSubnet();
+        dialogs.Then(DialogScript::Click(wxID_CANCEL));
+        dialogs.Then(DialogScript::Click(wxID_OK));  // the hint
+        Select({ItemKind::Node, 1, 1});
+        Command(Cmd::AddCommand);
+    }
+
+    // Double-clicks a row of the Command Select list, then closes the list.
+    static DialogScript::Action ChooseCommandRow(int row) {
+        return [row](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Command Select");
+            auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CommandSelectDialog::IDC_COMMAND_LIST));
+            ASSERT_NE(list, nullptr);
+            list->SetSelection(row);
+            wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CommandSelectDialog::IDC_COMMAND_LIST);
+            click.SetEventObject(list);
+            click.SetInt(row);
+            list->ProcessWindowEvent(click);
+            dialog.Close();
+        };
+    }
+
     int menuChoice = wxID_NONE;
     std::vector<std::string> menuEntries;
 };
@@ -117,17 +141,7 @@ void Check(wxDialog& dialog, int id) {
 
 TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
     StartProgram();
-    dialogs.Then([](wxDialog& dialog) {
-        EXPECT_EQ(dialog.GetTitle(), "Command Select");
-        auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CommandSelectDialog::IDC_COMMAND_LIST));
-        ASSERT_NE(list, nullptr);
-        list->SetSelection(3);
-        wxCommandEvent click(wxEVT_LISTBOX_DCLICK, CommandSelectDialog::IDC_COMMAND_LIST);
-        click.SetEventObject(list);
-        click.SetInt(3);
-        list->ProcessWindowEvent(click);
-        dialog.Close();
-    });
+    dialogs.Then(ChooseCommandRow(3));
     RightClick(Node(2, 1), Cmd::ContextAddCommand);
 
     EXPECT_EQ(Label(Tree()->GetSelection()), "Node-1");
@@ -248,11 +262,7 @@ TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
 
 TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     StartProgram();
-    MakeUserConfigSubnet();
-    dialogs.Then(DialogScript::Click(wxID_CANCEL));  // the new command keeps its zero frame
-    dialogs.Then(DialogScript::Click(wxID_OK));      // the hint
-    Select(Node(1, 1));
-    Command(Cmd::AddCommand);
+    AddZeroFrameCommand();
     project().m_State.ConfigModified = false;
 
     const auto& response = UserCommandDialog::kResponseIds;
@@ -287,4 +297,124 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     FlushPendingDeletes();
     EXPECT_EQ(dialogs.shown.size(), 6u);
     EXPECT_EQ(project().m_Config[1].m_command[0].m_byFrame, frame);
+}
+
+TEST_F(NodeCommandUiTest, FrameEditShowsTheSwapRowsByTheFrameItGave) {
+    StartProgram();
+    AddZeroFrameCommand();
+    INSTRUCTION& command = project().m_Config[1].m_command[0];
+    command.m_strByteSwap = "Double-byte Swap";
+    command.m_strRespByteSwap = "Four-byte Register Swap";
+    command.m_strTimeoutAction = "Hold";
+    Select(CommandItem(1, 1));
+
+    // The request gets a data field, the response has none.
+    const auto& request = UserCommandDialog::kRequestIds;
+    dialogs.Then([&](wxDialog& dialog) {
+        Check(dialog, request.dataBox);
+        DialogScript::Click(wxID_OK)(dialog);
+    });
+    dialogs.Then(DialogScript::Click(wxID_OK));  // the hint
+    DoubleClick(CommandItem(1, 1));
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); }));
+    FlushPendingDeletes();
+
+    FlexGrid* grid = View()->Grid();
+    struct Row {
+        int row;
+        const char* text;
+        bool grey;
+    } rows[] = {
+        {2, "Double-byte Swap", false},
+        {3, "No Swap", true},
+        {4, "Clear", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(grid->Text(r.row, 1), r.text);
+        EXPECT_EQ(grid->Background(r.row, 1), r.grey ? ProjectView::kReadOnlyColour : *wxWHITE);
+    }
+    // Only the cells changed.
+    EXPECT_EQ(command.m_strByteSwap, "Double-byte Swap");
+    EXPECT_EQ(command.m_strRespByteSwap, "Four-byte Register Swap");
+    EXPECT_EQ(command.m_strTimeoutAction, "Hold");
+    EXPECT_EQ(command.m_byFrame[15], 1);
+}
+
+TEST_F(NodeCommandUiTest, NodeAndCommandOperationsKeepTheTreeAsOpened) {
+    // Each operation changes one branch: the other branches keep how the user opened them,
+    // the operation's target is opened, and only Add Node leaves the numbering alone.
+    struct Case {
+        const char* name;
+        ItemRef target;
+        int command;
+        std::function<void()> prepare;  // copies a node or scripts a dialog
+        ItemRef selected;               // afterwards
+        std::vector<ItemRef> opened;
+        bool renumbered;
+        std::vector<std::string> children;  // of the first opened item
+    } cases[] = {
+        {"add node",
+         {ItemKind::Subnet, 1, 0},
+         Cmd::AddNode,
+         nullptr,
+         {ItemKind::Subnet, 1, 0},
+         {{ItemKind::Subnet, 1, 0}},
+         false,
+         {"Node-1", "Node-2"}},
+        {"add command",
+         Node(1, 1),
+         Cmd::AddCommand,
+         [this] { dialogs.Then(ChooseCommandRow(3)); },
+         Node(1, 1),
+         {Node(1, 1)},
+         true,
+         {"03 Read Holding Register", "16 Preset Multiple Registers", "04 Read Input Register"}},
+        {"delete command",
+         CommandItem(1, 1),
+         Cmd::DeleteCommand,
+         nullptr,
+         Node(1, 1),
+         {Node(1, 1)},
+         true,
+         {"16 Preset Multiple Registers"}},
+        {"paste node",
+         {ItemKind::Subnet, 1, 0},
+         Cmd::ContextPasteNode,
+         [this] {
+             Select(Node(1, 1));
+             Command(Cmd::ContextCopyNode);
+         },
+         {ItemKind::Subnet, 1, 0},
+         {Node(1, 2), {ItemKind::Subnet, 1, 0}},
+         true,
+         {"03 Read Holding Register", "16 Preset Multiple Registers"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartProgram();
+        // Subnet 2 and its node are open, subnet 3 is open with its node closed.
+        for (const ItemRef& ref :
+             {ItemRef{ItemKind::Subnet, 2, 0}, Node(2, 1), ItemRef{ItemKind::Subnet, 3, 0}})
+            Tree()->Expand(Item(ref));
+        Tree()->Collapse(Item(Node(3, 1)));
+        Tree()->Collapse(Item({ItemKind::Subnet, 1, 0}));
+        Tree()->Collapse(Item(Node(1, 1)));
+        for (int s = 1; s <= 3; ++s)
+            for (int i = 0; i < 2; ++i) project().m_Config[s].m_command[i].m_strIndexValue = "7";
+        if (c.prepare) c.prepare();
+        Select(c.target);
+        Command(c.command);
+
+        EXPECT_EQ(Tree()->SelectedRef(), c.selected);
+        for (const ItemRef& ref : c.opened) EXPECT_TRUE(Tree()->IsExpanded(Item(ref))) << ref.index;
+        EXPECT_EQ(Children(c.opened.front()), c.children);
+        EXPECT_TRUE(Tree()->IsExpanded(Item({ItemKind::Subnet, 2, 0})));
+        EXPECT_TRUE(Tree()->IsExpanded(Item(Node(2, 1))));
+        EXPECT_TRUE(Tree()->IsExpanded(Item({ItemKind::Subnet, 3, 0})));
+        EXPECT_FALSE(Tree()->IsExpanded(Item(Node(3, 1))));
+        EXPECT_EQ(project().m_Config[2].m_command[0].m_strIndexValue, c.renumbered ? "0" : "7");
+        EXPECT_TRUE(dialogs.Done());
+        Stop();
+    }
 }

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "GuiDriver.h"
@@ -213,6 +214,53 @@ TEST(UserCommandDialog, OkPacksTheTypedFrame) {
     EXPECT_EQ(*edited, expected);
     EXPECT_EQ(script.shown.size(), 2u);
     EXPECT_FALSE(tipSuppressed);
+}
+
+TEST(UserCommandDialog, DataBlockPastTheAreaEndIsNeverStored) {
+    bool tipSuppressed = true;
+    {
+        // 16 bytes at 0x3f0 fit; moving their start to 0x3ff would run past 0x3ff.
+        DialogScript script;
+        std::string address;
+        script.Then(Step([&](wxDialog* d) {
+            Toggle(d, Req.dataBox);
+            Type(d, Req.address, "03f0");
+            Type(d, Req.bytes, "0010");
+            Type(d, Req.address, "03ff");
+            address = Text(d, Req.address);
+            Click(d, wxID_OK);
+        }));
+        const std::optional<FrameBytes> edited = EditUserFrame(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+        EXPECT_EQ(address, "03f0");
+        ASSERT_TRUE(edited);
+        EXPECT_EQ((*edited)[13], 0x03);
+        EXPECT_EQ((*edited)[14], 0xF0);
+        EXPECT_EQ((*edited)[15], 1);
+        EXPECT_EQ((*edited)[17], 0x10);
+    }
+    {
+        // One byte at 0x3ff fits; switched to bits, the 0x16 bits need three bytes: OK refuses
+        // and points at the address.
+        FrameBytes record{};
+        record[13] = 0x03;
+        record[14] = 0xFF;
+        record[15] = 1;
+        record[17] = 1;
+        DialogScript script;
+        bool stillOpen = false;
+        std::string tip;
+        script.Then(Step([&](wxDialog* d) {
+            Choose(d, Req.unitBits);
+            Click(d, wxID_OK);
+            stillOpen = d->IsModal();
+            tip = FromWx(Control<wxStaticText>(d, UserCommandDialog::IDC_TIP)->GetLabel());
+            Click(d, wxID_CANCEL);
+        }));
+        EXPECT_FALSE(EditUserFrame(nullptr, record, "", 1, tipSuppressed));
+        EXPECT_TRUE(stillOpen);
+        std::replace(tip.begin(), tip.end(), '\n', ' ');  // the static wraps its text
+        EXPECT_EQ(tip, LoadString(294));
+    }
 }
 
 TEST(UserCommandDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {

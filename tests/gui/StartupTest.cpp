@@ -1,4 +1,5 @@
 #include <wx/choice.h>
+#include <wx/uiaction.h>
 
 #include "GuiDriver.h"
 #include "app/ModelChoiceDialog.h"
@@ -42,6 +43,36 @@ TEST_F(StartupTest, ModelDialogOffersBothModelsFirstOneSelected) {
     EXPECT_EQ(list->GetSelection(), 0);
     EXPECT_EQ(dialog.FindWindow(1032)->GetLabel(), "Cancel");
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "OK");
+}
+
+// Enter on the list confirms its choice, as the default button does; it does not open the list.
+TEST_F(StartupTest, EnterOnTheModelListConfirms) {
+    shell = std::make_unique<AppShell>(Services());
+    bool focused = true;
+    dialogs.Then([&focused](wxDialog& dialog) {
+        auto* list = dynamic_cast<wxChoice*>(dialog.FindWindow(ModelChoiceDialog::IDC_MODEL_LIST));
+        ASSERT_NE(list, nullptr);
+        list->SetSelection(1);
+        list->SetFocus();
+        if (!PumpUntil([&] { return wxWindow::FindFocus() == list; }, std::chrono::seconds(2))) {
+            focused = false;
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        wxUIActionSimulator keys;
+        keys.Char(WXK_RETURN);
+        // A list that opened instead holds the keyboard; Escape closes it and the dialog.
+        if (!PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::seconds(2))) {
+            keys.Char(WXK_ESCAPE);
+            PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+            if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+        }
+    });
+
+    const bool started = shell->Start({});
+    if (!focused) GTEST_SKIP() << "the display gives the dialog no keyboard focus";
+    ASSERT_TRUE(started);
+    EXPECT_EQ(project().m_State.GatewayModel, 1);
 }
 
 TEST_F(StartupTest, OkShowsTheMainWindowUnderTheProductTitle) {

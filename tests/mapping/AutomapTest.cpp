@@ -347,11 +347,12 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
         bool fits;
         int messageId;
         bool modified;
+        PromptIcon icon;  // success is information, a refusal an exclamation mark
     } cases[] = {
-        {false, true, IDS_AUTOMAP_DONE, true},
-        {true, true, 0, false},
-        {false, false, IDS_MAPPING_OUT_OF_RANGE, false},
-        {true, false, IDS_MAPPING_OUT_OF_RANGE, false},
+        {false, true, IDS_AUTOMAP_DONE, true, PromptIcon::Information},
+        {true, true, 0, false, PromptIcon::Information},
+        {false, false, IDS_MAPPING_OUT_OF_RANGE, false, PromptIcon::Exclamation},
+        {true, false, IDS_MAPPING_OUT_OF_RANGE, false, PromptIcon::Exclamation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "silent " << c.silent << " fits " << c.fits);
@@ -371,6 +372,7 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
             ASSERT_EQ(prompt.asked.size(), 1u);
             EXPECT_EQ(prompt.asked[0].id, c.messageId);
             EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
+            EXPECT_EQ(prompt.asked[0].icon, c.icon);
         }
     }
 }

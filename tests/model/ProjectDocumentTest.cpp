@@ -65,6 +65,7 @@ TEST_F(ProjectDocumentTest, SaveThenOpenGivesTheSameProject) {
     EXPECT_EQ(doc.GetPathName(), file);
     EXPECT_EQ(doc.GetTitle(), "round.chg");
     EXPECT_EQ(Texts(), std::vector<std::string>{"Saved successfully!"});
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
 
     const Project saved = project;
     project = Project{};
@@ -130,6 +131,7 @@ TEST_F(ProjectDocumentTest, FailedSaveKeepsTheOldFileAndTheDocumentState) {
 
     EXPECT_FALSE(doc.SaveDocument(dir.File("missing-folder/x.chg"), true));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
     EXPECT_TRUE(project.m_State.ConfigModified);
     EXPECT_EQ(doc.GetPathName(), file);
     EXPECT_EQ(TempDir::Read(file), before);

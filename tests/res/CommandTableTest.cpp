@@ -104,6 +104,22 @@ TEST(CommandTable, MenusInOrder) {
     EXPECT_EQ(MenuCommands(MenuPlace::Help), (std::vector<int>{32786, 57664}));
 }
 
+TEST(CommandTable, EveryMenuEntryAndButtonHasAPromptAndATooltip) {
+    for (const CommandInfo& c : CommandTable()) {
+        if (c.menu == MenuPlace::None && *c.toolbarText == '\0') continue;
+        EXPECT_FALSE(CommandPrompt(c.id).empty()) << c.id;
+        EXPECT_FALSE(CommandTooltip(c.id).empty()) << c.id;
+        EXPECT_EQ(CommandPrompt(c.id).find('\n'), std::string::npos) << c.id;
+    }
+    // The tooltip is the part after the line break, not the button's caption.
+    EXPECT_EQ(CommandTooltip(32794), "Automap");
+    EXPECT_EQ(CommandTooltip(32779), "Confilct Detection");
+    EXPECT_EQ(CommandTooltip(32780), "Export EXCEL");
+    // A command without a string has neither.
+    EXPECT_EQ(CommandPrompt(57634), "");
+    EXPECT_EQ(CommandTooltip(57634), "");
+}
+
 TEST(CommandTable, CopyAndPasteKeysStayWithTheFocusedControl) {
     for (int id : {57634, 57637}) EXPECT_FALSE(FindCommand(id)->bindKeys) << id;
     // Cut, undo and the pane keys are taken by the window and do nothing.

@@ -14,22 +14,21 @@ public:
         std::string text;
         PromptButtons buttons;
         int caption = 0;  // string id of the caption; 0 is the application title
+        PromptIcon icon = PromptIcon::Exclamation;
     };
 
     explicit ScriptedPrompt(std::deque<PromptAnswer> answers = {}) : m_answers(std::move(answers)) {}
 
     PromptAnswer Ask(int id, const std::string& text, PromptButtons buttons) override {
-        asked.push_back({id, text, buttons});
+        return AskWithLook(id, text, buttons, DefaultLook(buttons));
+    }
+
+    PromptAnswer AskWithLook(int id, const std::string& text, PromptButtons buttons,
+                             PromptLook look) override {
+        asked.push_back({id, text, buttons, look.captionId, look.icon});
         if (m_answers.empty()) return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
         PromptAnswer answer = m_answers.front();
         m_answers.pop_front();
-        return answer;
-    }
-
-    PromptAnswer AskCaptioned(int captionId, int id, const std::string& text,
-                              PromptButtons buttons) override {
-        const PromptAnswer answer = Ask(id, text, buttons);
-        asked.back().caption = captionId;
         return answer;
     }
 
