@@ -16,14 +16,11 @@
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 #include "res/Version.h"
 
 namespace {
-
-constexpr int IDS_MAKER_NAME = 64520;
-constexpr int IDS_MAKER_MAIL_1 = 64521;
-constexpr int IDS_MAKER_MAIL_2 = 64522;
 
 // Places in dialog units, as a dialog template gives them.
 const wxSize kDialogSize(201, 118);
@@ -52,11 +49,11 @@ AboutDialog::AboutDialog(wxWindow* parent, const AboutSources& sources)
         return new wxStaticText(this, wxID_ANY, label, ConvertDialogToPixels(wxPoint(kTextLeft, top)),
                                 ConvertDialogToPixels(wxSize(width, kLineHeight)), wxST_NO_AUTORESIZE);
     };
-    text(8, ToWx(LoadString(IDS_MAIN_CAPTION)));
+    text(8, ToWx(LoadString(AppText::MainCaption)));
     text(20, wxString("Version ") + kProgramVersion, kLogoPos.x - kTextLeft - 4);
-    text(36, ToWx(LoadString(IDS_MAKER_NAME)));
-    text(47, ToWx(LoadString(IDS_MAKER_MAIL_1)));
-    text(57, ToWx(LoadString(IDS_MAKER_MAIL_2)));
+    text(36, ToWx(LoadString(AppText::MakerName)));
+    text(47, ToWx(LoadString(AppText::MakerSales)));
+    text(57, ToWx(LoadString(AppText::MakerSupport)));
     wxStaticText* visitLine = text(70, "More technical information, please visit:");
 
     // The link's text and address are the same; without a site there is no link line. The

@@ -9,6 +9,7 @@
 #include "app/SaveChangesDialog.h"
 #include "platform/SerialPortList.h"
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
     m_frame->Show();
     m_frame->Update();
-    m_frame->SetTitle(ToWx(LoadString(IDS_MAIN_CAPTION)));
+    m_frame->SetTitle(ToWx(LoadString(AppText::MainCaption)));
     m_frame->StartInternetWatch();
     return true;
 }
@@ -156,7 +157,7 @@ void AppShell::FrameClosing() {
 }
 
 void AppShell::UpdateTitle() {
-    if (m_frame) m_frame->SetTitle(ToWx(m_doc.GetTitle() + " - " + LoadString(IDS_APP_TITLE)));
+    if (m_frame) m_frame->SetTitle(ToWx(m_doc.GetTitle() + " - " + LoadString(AppText::Title)));
 }
 
 void AppShell::ProjectReplaced() {

@@ -6,13 +6,8 @@
 
 #include "platform/ui/PageBrowser.h"
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
-
-namespace {
-
-constexpr int IDS_NEWS = 64107;
-
-}  // namespace
 
 BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     m_tabs = new wxNotebook(this, IDC_TABS, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
@@ -25,7 +20,7 @@ BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     // The browser keeps its size; the page clips it.
     m_newsPage = new wxPanel(m_tabs, IDC_NEWS_PAGE);
     m_browser = new PageBrowser(m_newsPage, IDC_NEWS_BROWSER, wxPoint(0, 0), wxSize(1920, 200));
-    m_tabs->AddPage(m_newsPage, ToWx(LoadString(IDS_NEWS)));
+    m_tabs->AddPage(m_newsPage, ToWx(LoadString(AppText::News)));
 
     m_browser->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
     m_browser->Bind(wxEVT_LEFT_DCLICK, &BottomBar::OnNewsClick, this);

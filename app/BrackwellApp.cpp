@@ -13,6 +13,7 @@
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxUrlOpener.h"
 #include "platform/ui/WxUserPrompt.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool BrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
 
 bool BrackwellApp::OnInit() {
     if (!wxApp::OnInit()) return false;
-    SetAppName(ToWx(LoadString(IDS_APP_TITLE)));
+    SetAppName(ToWx(LoadString(AppText::Title)));
     SetVendorName(kProfileVendor);
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     m_config = std::make_unique<wxFileConfig>(GetAppName(), GetVendorName(), wxEmptyString, wxEmptyString,

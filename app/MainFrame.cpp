@@ -18,6 +18,7 @@
 #include "app/FileChooser.h"
 #include "app/ProgramIcon.h"
 #include "app/ToolbarArt.h"
+#include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/NodeCommandUi.h"
 #include "editor/ui/ProjectView.h"
 #include "export/ui/ExportCommand.h"
@@ -27,17 +28,13 @@
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 #include "transfer/ui/SerialDownloadDialog.h"
 #include "transfer/ui/SerialSettingsDialog.h"
 #include "transfer/ui/SerialUploadDialog.h"
 
 namespace {
-
-constexpr int IDS_UPPERCASE = 59137;
-constexpr int IDS_NUMBER = 59138;
-constexpr int IDS_ROLL = 59139;
-constexpr int IDS_PRODUCT_LINK_FAILED = 64115;
 
 const char* const kBottomBarPane = "bottombar";
 
@@ -69,7 +66,8 @@ private:
 };
 
 MainFrame::MainFrame(AppShell& shell)
-    : wxFrame(nullptr, wxID_ANY, ToWx(LoadString(IDS_APP_TITLE)), wxDefaultPosition, wxSize(kWidth, kHeight)),
+    : wxFrame(nullptr, wxID_ANY, ToWx(LoadString(AppText::Title)), wxDefaultPosition,
+              wxSize(kWidth, kHeight)),
       m_shell(shell),
       m_site(ParseSiteAddress(shell.Services().siteAddress)) {
     SetMinSize(wxSize(kMinWidth, kMinHeight));
@@ -171,11 +169,11 @@ void MainFrame::CreateToolbar() {
 void MainFrame::CreateStatusPanes() {
     wxStatusBar* status = CreateStatusBar(4);
     int widths[4] = {-1, 0, 0, 0};
-    const int ids[3] = {IDS_UPPERCASE, IDS_NUMBER, IDS_ROLL};
+    const int ids[3] = {AppText::CapsIndicator, AppText::NumIndicator, AppText::ScrollIndicator};
     for (int i = 0; i < 3; ++i)
         widths[i + 1] = status->GetTextExtent(ToWx(LoadString(ids[i]))).GetWidth() + 16;
     status->SetStatusWidths(4, widths);
-    SetStatusText(ToWx(LoadString(IDS_READY)), 0);
+    SetStatusText(ToWx(LoadString(AppText::Ready)), 0);
 }
 
 void MainFrame::RegisterHandlers() {
@@ -312,7 +310,7 @@ bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
 void MainFrame::CommitPendingEdit() {
     if (m_view) m_view->CommitOpenEdit();
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus->GetId() == IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
+    if (focus && focus->GetId() == InPlaceEditors::IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
         m_bottomBar->Info()->SetFocus();
 }
 
@@ -364,11 +362,11 @@ void MainFrame::ShowOnlineNews(const std::string& url, const std::string& html) 
 void MainFrame::OnHelpContent() {
     const ShellServices& services = m_shell.Services();
     if (!InternetConnected() || !m_site) {
-        services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+        services.prompt->Message(AppText::ProductLinkFailed);
         return;
     }
     const std::string url = ProductPageUrl(*m_site, m_shell.GetProject().m_State.GatewayModel);
-    if (!services.urls || !services.urls->Open(url)) services.prompt->Message(IDS_PRODUCT_LINK_FAILED);
+    if (!services.urls || !services.urls->Open(url)) services.prompt->Message(AppText::ProductLinkFailed);
 }
 
 void MainFrame::OnExportExcel() {
@@ -406,7 +404,7 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
     const unsigned state = (caps ? 1u : 0u) | (num ? 2u : 0u) | (scroll ? 4u : 0u);
     if (state == m_lockState) return;
     m_lockState = state;
-    SetStatusText(caps ? ToWx(LoadString(IDS_UPPERCASE)) : wxString(), 1);
-    SetStatusText(num ? ToWx(LoadString(IDS_NUMBER)) : wxString(), 2);
-    SetStatusText(scroll ? ToWx(LoadString(IDS_ROLL)) : wxString(), 3);
+    SetStatusText(caps ? ToWx(LoadString(AppText::CapsIndicator)) : wxString(), 1);
+    SetStatusText(num ? ToWx(LoadString(AppText::NumIndicator)) : wxString(), 2);
+    SetStatusText(scroll ? ToWx(LoadString(AppText::ScrollIndicator)) : wxString(), 3);
 }

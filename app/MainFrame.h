@@ -26,7 +26,6 @@ public:
     static constexpr int kHeight = 768;
     static constexpr int kMinWidth = 1000;
     static constexpr int kMinHeight = 700;
-    static constexpr int IDC_INPLACE_EDIT = 1005;  // the grid's in-place text box
 
     explicit MainFrame(AppShell& shell);
     ~MainFrame() override;

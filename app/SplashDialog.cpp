@@ -11,6 +11,7 @@
 #include "platform/ui/PageBrowser.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxTicker.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -59,7 +60,7 @@ SplashDialog::SplashDialog(wxWindow* parent, SplashSources sources)
     (new wxButton(this, wxID_CANCEL, "Cancel"))->Hide();
 
     auto* title =
-        new wxStaticText(this, IDC_TITLE, "    " + ToWx(LoadString(IDS_MAIN_CAPTION)),
+        new wxStaticText(this, IDC_TITLE, "    " + ToWx(LoadString(AppText::MainCaption)),
                          wxPoint(kTitleLeft, client.y - kTitleFromBottom), kTitleSize, wxST_NO_AUTORESIZE);
     title->SetForegroundColour(*wxWHITE);
 

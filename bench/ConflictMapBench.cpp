@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "mapping/ConflictDetection.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 #include "platform/UserPrompt.h"
 #include "support/LargestProject.h"
 
@@ -28,13 +30,13 @@ Project LargestFileProject() {
 
 Project LargestProject() {
     Project p;
-    p.m_Config[1].m_strProtocol = "Modbus Master";
-    p.m_Config[2].m_strProtocol = "Modbus Master";
-    p.m_Config[3].m_strProtocol = "User Config";
-    p.m_Config[3].m_user.m_strCommMode = "Poll Mode";
-    p.m_Config[1].m_master.m_strStatusWord = "Enable";  // 48 commands: 6 bytes each
-    p.m_Config[2].m_master.m_strStatusWord = "Enable";
-    p.m_Config[3].m_user.m_strStatusWord = "Enable";
+    p.m_Config[1].m_strProtocol = ValueText::ModbusMaster;
+    p.m_Config[2].m_strProtocol = ValueText::ModbusMaster;
+    p.m_Config[3].m_strProtocol = ValueText::UserConfig;
+    p.m_Config[3].m_user.m_strCommMode = ValueText::PollMode;
+    p.m_Config[1].m_master.m_strStatusWord = ValueText::Enable;  // 48 commands: 6 bytes each
+    p.m_Config[2].m_master.m_strStatusWord = ValueText::Enable;
+    p.m_Config[3].m_user.m_strStatusWord = ValueText::Enable;
     for (int slot = 1; slot <= 3; ++slot) p.m_Config[slot].m_nCommandCount = kMaxCommands;
     for (int c = 0; c < kMaxCommands; ++c) {
         // Subnet 1: register reads and writes of 125 registers (250 bytes), overlapping.
@@ -50,7 +52,7 @@ Project LargestProject() {
         b.m_strBitOffset = std::to_string(c % 8);
         // Subnet 3: general commands with byte requests and bit responses.
         INSTRUCTION& g = p.m_Config[3].m_command[c];
-        g.m_strFunctionCode = std::to_string(101 + c);
+        g.m_strFunctionCode = std::to_string(kGeneralCommandOffset + 1 + c);
         UserFrameRecord frame(g.m_byFrame);
         frame.SetMapAddress(UserFrame::Request, static_cast<std::uint16_t>(0x4000 + 20 * c));
         g.m_byFrame[UserFrame::Request + UserFrame::DataUnit] = UserFrame::Bytes;

@@ -7,6 +7,7 @@
 #include "export/WorkbookExport.h"
 #include "model/ProjectLoader.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 #include "support/LargestProject.h"
 
 namespace {
@@ -19,7 +20,7 @@ Project LargestExportProject() {
     LoadProject(project, file.project, {});
     for (int slot : {1, 2}) {
         CONFIG& master = project.m_Config[slot];
-        master.m_strProtocol = "Modbus Master";
+        master.m_strProtocol = ValueText::ModbusMaster;
         for (int i = 0; i < kMaxCommands; ++i) master.m_command[i].m_strFunctionCode = i % 2 ? "3" : "16";
     }
     CONFIG& user = project.m_Config[3];

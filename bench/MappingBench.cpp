@@ -20,8 +20,8 @@ Project LargestProject() {
     p.m_State.GatewayModel = kModelThreeSubnets;
     for (int s = 1; s <= 3; ++s) {
         CONFIG& c = p.m_Config[s];
-        c.m_strProtocol = kModbusMaster;
-        c.m_master.m_strStatusWord = kEnable;
+        c.m_strProtocol = ValueText::ModbusMaster;
+        c.m_master.m_strStatusWord = ValueText::Enable;
         c.m_nNodeCount = kMaxNodes;
         c.m_nCommandCount = kMaxCommands;
         for (int i = 0; i < kMaxCommands; ++i) {

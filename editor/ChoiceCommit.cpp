@@ -5,24 +5,20 @@
 #include "editor/GridPages.h"
 #include "editor/TreeModel.h"
 #include "editor/ValueCommit.h"
+#include "res/EditText.h"
 
 namespace {
-
-constexpr int kWarningCaption = 485;
-constexpr int kProtocolQuestion = 484;
-constexpr int kCommModeQuestion = 62024;
-constexpr int kSevenBitMessage = 64089;
 
 // The gateway runs 7 data bits neither with no parity and one stop bit nor in RTU
 // (Custom Protocol has no transmission mode, so only the first part applies).
 bool SevenBitConflict(const std::string& dataBits, const std::string& parity, const std::string& stopBits,
                       const std::string* transMode) {
     if (dataBits != "7") return false;
-    return (parity == "None" && stopBits == "1") || (transMode && *transMode == EditValue::Rtu);
+    return (parity == ValueText::None && stopBits == "1") || (transMode && *transMode == ValueText::Rtu);
 }
 
 bool AskWarning(UserPrompt& prompt, int id) {
-    return prompt.ConfirmCaptioned(kWarningCaption, id);
+    return prompt.ConfirmCaptioned(EditText::Warning, id);
 }
 
 // What row 12 of a subnet page holds.
@@ -46,7 +42,7 @@ std::string& Row12Field(const Project& p, CONFIG& c) {
 }
 
 bool IsBus3UserConfig(const Project& p, const CONFIG& c) {
-    return p.m_State.BusType == 3 && IsUserConfig(c);
+    return p.m_State.BusType == kBusTypeProfibusAdaptive && IsUserConfig(c);
 }
 
 void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt& prompt, CommitResult& r) {
@@ -54,9 +50,9 @@ void SelectProtocol(Project& p, int slot, const std::string& choice, UserPrompt&
     const std::string old = c.m_strProtocol;
     const bool hadChildren = SubnetShowsChildren(p, slot) && c.NodesInUse() > 0;
     c.m_strProtocol = choice;
-    const bool oldHadBranch = old == EditValue::ModbusMaster || old == EditValue::UserConfig;
+    const bool oldHadBranch = old == ValueText::ModbusMaster || old == ValueText::UserConfig;
     if (old != choice && oldHadBranch && hadChildren) {
-        if (AskWarning(prompt, kProtocolQuestion)) {
+        if (AskWarning(prompt, EditText::ProtocolChangeQuestion)) {
             c.m_nNodeCount = 0;
             c.m_nCommandCount = 0;
         } else {
@@ -73,12 +69,12 @@ void SelectCommMode(Project& p, int slot, const std::string& choice, UserPrompt&
     const bool hadChildren = SubnetShowsChildren(p, slot) && c.NodesInUse() > 0;
     c.m_user.m_strCommMode = choice;
     // Every subnet starts in Poll Mode, the only mode whose branch has children.
-    if (choice != EditValue::PollMode && hadChildren) {
-        if (AskWarning(prompt, kCommModeQuestion)) {
+    if (choice != ValueText::PollMode && hadChildren) {
+        if (AskWarning(prompt, EditText::CommModeChangeQuestion)) {
             c.m_nNodeCount = 0;
             c.m_nCommandCount = 0;
         } else {
-            c.m_user.m_strCommMode = std::string(EditValue::PollMode);
+            c.m_user.m_strCommMode = std::string(ValueText::PollMode);
         }
     }
     r.SetCell(12, c.m_user.m_strCommMode);
@@ -104,38 +100,38 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
             break;  // the close commit applies the seven-bit rule
         case 3:
             if (SevenBitConflict(*serial.dataBits, choice, *serial.stopBits, serial.transMode))
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
             else
                 *serial.parity = choice;
             break;
         case 4:
             if (SevenBitConflict(*serial.dataBits, *serial.parity, choice, serial.transMode))
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
             else
                 *serial.stopBits = choice;
             break;
         case 6: {
             if (!serial.transMode) break;
             if (SevenBitConflict(*serial.dataBits, *serial.parity, *serial.stopBits, &choice)) {
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
                 break;
             }
             *serial.transMode = choice;
             if (IsModbusMaster(c)) {
-                const std::string check(choice == EditValue::Rtu ? EditValue::Crc : EditValue::Lrc);
-                if (choice == EditValue::Rtu || choice == EditValue::Ascii)
+                const std::string check(choice == ValueText::Rtu ? ValueText::Crc : ValueText::Lrc);
+                if (choice == ValueText::Rtu || choice == ValueText::Ascii)
                     for (int i = 0; i < c.CommandsInUse(); ++i) c.m_command[i].m_strCheckType = check;
             }
             break;
         }
         case 9: {
             *timing.outputMode = choice;
-            const bool pulse = choice == EditValue::PulseOutput;
+            const bool pulse = choice == ValueText::PulseOutput;
             r.pulseOutput = pulse;
             r.SetShade(10, !pulse);
-            if (choice != EditValue::ChangeOfValue)
+            if (choice != ValueText::ChangeOfValue)
                 for (int i = 0; i < c.CommandsInUse(); ++i)
-                    c.m_command[i].m_strFastOutput = std::string(EditValue::Disable);
+                    c.m_command[i].m_strFastOutput = std::string(ValueText::Disable);
             break;
         }
         case 12:
@@ -160,7 +156,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
         case 16:
             if (IsModbusMaster(c)) {
                 c.m_master.m_strAutoDemotion = choice;
-                const bool grey = choice == EditValue::Disable;
+                const bool grey = choice == ValueText::Disable;
                 r.SetShade(17, grey);
                 r.SetShade(18, grey);
             } else if (IsSlave(c)) {
@@ -173,7 +169,7 @@ void SelectSubnetRow(Project& p, const EditTarget& t, const std::string& choice,
             if (IsBus3UserConfig(p, c)) c.m_user.m_strUseCrc = choice;
             break;
         case 18:
-            if (bus == 3) c.m_user.m_strCommInterface = choice;
+            if (bus == kBusTypeProfibusAdaptive) c.m_user.m_strCommInterface = choice;
             break;
         default:
             break;
@@ -233,7 +229,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
         case 2:
             if (SevenBitConflict(choice, *serial.parity, *serial.stopBits, serial.transMode)) {
                 *serial.dataBits = "8";
-                prompt.Message(kSevenBitMessage);
+                prompt.Message(EditText::SevenDataBits);
             }
             r.SetCell(2, *serial.dataBits);
             break;
@@ -248,7 +244,7 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
             break;
         case 9: {
             r.SetCell(9, *timing.outputMode);
-            const bool pulse = *timing.outputMode == EditValue::PulseOutput;
+            const bool pulse = *timing.outputMode == ValueText::PulseOutput;
             r.pulseOutput = pulse;
             r.SetShade(10, !pulse);
             break;
@@ -275,14 +271,14 @@ void CloseSubnetRow(Project& p, const EditTarget& t, const std::string& choice, 
             break;
         case 17:
             if (IsBus3UserConfig(p, c)) {
-                if (choice == EditValue::Enable || choice == EditValue::Disable)
+                if (choice == ValueText::Enable || choice == ValueText::Disable)
                     c.m_user.m_strUseCrc = choice;
                 r.SetCell(17, c.m_user.m_strUseCrc);
             }
             break;
         case 18:
-            if (bus == 3) {
-                if (choice == EditValue::Rs485 || choice == EditValue::Rs232)
+            if (bus == kBusTypeProfibusAdaptive) {
+                if (choice == ValueText::Rs485 || choice == ValueText::Rs232)
                     c.m_user.m_strCommInterface = choice;
                 r.SetCell(18, c.m_user.m_strCommInterface);
                 r.SetCell(19, OtherInterface(c.m_user.m_strCommInterface));

@@ -9,7 +9,9 @@
 #include "editor/TreeModel.h"
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ INSTRUCTION* AppendCommand(EditContext& edit, const ItemRef& target, int limit) 
     command.m_nNodeIndex = target.index;
     command.m_strSlaveAddress = NodeOf(edit.project, target)->m_strAddress;
     command.m_strIndexValue = FormatDecimal(count);
-    command.m_strScanType = "Fast Scan";
+    command.m_strScanType = ValueText::FastScan;
     return &command;
 }
 
@@ -117,6 +119,7 @@ bool OpensFrameDialog(const Project& project, const ItemRef& item) {
 }
 
 std::string FrameDialogTitle(const INSTRUCTION& command) {
-    return LoadString(kNodePrefixId) + command.m_strSlaveAddress + " " + LoadString(kCommandPrefixId) +
+    return LoadString(ViewText::NodePrefix) + command.m_strSlaveAddress + " " +
+           LoadString(ViewText::CommandPrefix) +
            FormatDecimal(GeneralCommandNumber(command.m_strFunctionCode));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/EditContext.h"
+#include "res/ViewText.h"
 
 // One row of the Command Select list: the Modbus function it adds and the fixed values
 // that the single-write functions carry.
@@ -16,8 +17,10 @@ struct ModbusCommandChoice {
 
 inline constexpr int kModbusChoiceCount = 8;
 inline constexpr ModbusCommandChoice kModbusChoices[kModbusChoiceCount] = {
-    {"1", "", "", 188},   {"2", "", "", 189},   {"3", "", "", 190},  {"4", "", "", 191},
-    {"5", "1", "1", 192}, {"6", "1", "2", 193}, {"15", "", "", 200}, {"16", "", "", 201},
+    {"1", "", "", ViewText::FunctionName01},   {"2", "", "", ViewText::FunctionName02},
+    {"3", "", "", ViewText::FunctionName03},   {"4", "", "", ViewText::FunctionName04},
+    {"5", "1", "1", ViewText::FunctionName05}, {"6", "1", "2", ViewText::FunctionName06},
+    {"15", "", "", ViewText::FunctionName15},  {"16", "", "", ViewText::FunctionName16},
 };
 
 // String id of a Modbus function's name (functions 1-6, 15, 16), or 0.

@@ -18,5 +18,5 @@ std::int64_t HexValue(const std::string& text) {
 }
 
 std::string OtherInterface(const std::string& value) {
-    return value == EditValue::Rs232 ? std::string(EditValue::Rs485) : std::string(EditValue::Rs232);
+    return value == ValueText::Rs232 ? std::string(ValueText::Rs485) : std::string(ValueText::Rs232);
 }

@@ -11,7 +11,7 @@ SerialFields SerialFieldsOf(CONFIG& c, int busType) {
         auto& b = c.m_custom;
         return {&b.m_strBaudRate, &b.m_strDataBits, &b.m_strParity, &b.m_strStopBits, nullptr};
     }
-    if (IsUserConfig(c) && (busType == kBusTypeProfinet || busType == 3)) {
+    if (IsUserConfig(c) && (busType == kBusTypeProfinet || busType == kBusTypeProfibusAdaptive)) {
         auto& b = c.m_user;
         return {&b.m_strBaudRate, &b.m_strDataBits, &b.m_strParity, &b.m_strStopBits, &b.m_strTransMode};
     }

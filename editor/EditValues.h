@@ -3,26 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/ViewTexts.h"
 #include "model/Config.h"
 #include "model/SubnetProtocol.h"
-
-// Stored texts the editing rules compare against besides those of ValueText.
-namespace EditValue {
-using namespace ValueText;
-inline constexpr std::string_view Enable = "Enable";
-}  // namespace EditValue
-
-// Questions about one subnet that the click and the commits ask again and again.
-inline bool IsSlave(const CONFIG& c) {
-    return c.m_strProtocol == EditValue::ModbusSlave;
-}
-inline bool IsCustom(const CONFIG& c) {
-    return c.m_strProtocol == EditValue::CustomProtocol;
-}
-inline bool IsReceiveOnly(const CONFIG& c) {
-    return c.m_user.m_strCommMode == EditValue::ReceivingOnlyMode;
-}
 
 // The serial settings (rows 1 to 4 and 6) of the block of the subnet's protocol.
 // transMode is null for Custom Protocol, which has none.

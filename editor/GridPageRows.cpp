@@ -9,6 +9,7 @@
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 
 // The row tables of the grid pages: label, value source, display rule and grey rule
 // of every row.
@@ -76,7 +77,7 @@ std::string OtherInterface(const PageContext& c) {
 }
 
 bool IsBusType3(const PageContext& c) {
-    return c.State().BusType == 3;
+    return c.State().BusType == kBusTypeProfibusAdaptive;
 }
 
 std::string ExtendedInterface(const PageContext& c) {

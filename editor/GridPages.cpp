@@ -2,6 +2,7 @@
 
 #include "editor/SubnetRules.h"
 #include "editor/ViewTexts.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -24,7 +25,8 @@ PageId FamilySubnetPage(const CONFIG& subnet, int busType) {
     if (subnet.m_strProtocol == ValueText::ModbusMaster) return PageId::FamilyMasterSubnet;
     if (subnet.m_strProtocol == ValueText::ModbusSlave) return PageId::FamilySlaveSubnet;
     if (subnet.m_strProtocol == ValueText::CustomProtocol) return PageId::FamilyCustomSubnet;
-    if (subnet.m_strProtocol == ValueText::UserConfig && busType == 3) return PageId::FamilyUserSubnet;
+    if (subnet.m_strProtocol == ValueText::UserConfig && busType == kBusTypeProfibusAdaptive)
+        return PageId::FamilyUserSubnet;
     return PageId::FamilyUserPlainSubnet;
 }
 
@@ -94,7 +96,7 @@ PageId ChoosePage(const Project& project, const ItemRef& item) {
     switch (item.kind) {
         case ItemKind::Root:
             if (busType == kBusTypeProfinet) return PageId::Ethernet;
-            if (busType == 4) return PageId::Empty;
+            if (busType == kBusTypeEthernet) return PageId::Empty;
             return PageId::None;
         case ItemKind::Subnet:
             if (!ValidSlot(item.slot)) return PageId::None;

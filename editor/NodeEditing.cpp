@@ -5,6 +5,7 @@
 #include "editor/SubnetRules.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ EditOutcome AddNode(EditContext& edit, const ItemRef& target) {
     }
     const std::string address = FormatDecimal(SmallestFreeAddress(config));
     config.m_node[count].m_strAddress = address;
-    config.m_node[count].m_strName = LoadString(kNodePrefixId) + address;
+    config.m_node[count].m_strName = LoadString(ViewText::NodePrefix) + address;
     config.m_nNodeCount = count + 1;
     edit.project.m_State.ConfigModified = true;
     return EditOutcome::Branch(target);

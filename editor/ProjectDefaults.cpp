@@ -4,7 +4,9 @@
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 // Literals are assigned as std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
 // on assigning short C strings in loops.
@@ -12,22 +14,18 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr int IDS_NEW_NODE = 446;
-constexpr int IDS_NODE_PREFIX = 487;
-constexpr std::int32_t kBusTypeDataFilter = 3;
-
 void ResetFieldBus(FIELDBUS& bus, std::int32_t busType) {
-    bus.m_strBusName = "DeviceNet"s;
+    bus.m_strBusName = ValueText::DeviceNet;
     bus.m_strDeviceNetAddress = "0"s;
-    bus.m_strIpMode = "Manually Assign"s;
+    bus.m_strIpMode = ValueText::ManuallyAssign;
     bus.m_strIpAddress = "192.168.0.10"s;
     bus.m_strSubnetMask = "255.255.255.0"s;
     bus.m_strGateway = "192.168.0.1"s;
     bus.m_strDns1 = "0.0.0.0"s;
     bus.m_strDns2 = "0.0.0.0"s;
     std::string bytes = "0";
-    if (busType == 0) bytes = "64"s;
-    if (busType == 1 || busType == 3) bytes = "112"s;
+    if (busType == kBusTypeDeviceNet) bytes = "64"s;
+    if (busType == kBusTypeProfibus || busType == kBusTypeProfibusAdaptive) bytes = "112"s;
     bus.m_strInputBytes = bytes;
     bus.m_strOutputBytes = bytes;
 }
@@ -38,18 +36,18 @@ void ResetLineAndStatusWord(Block& p) {
     p = Block{};
     p.m_strBaudRate = "19200"s;
     p.m_strDataBits = "8"s;
-    p.m_strParity = "None"s;
+    p.m_strParity = ValueText::None;
     p.m_strStopBits = "1"s;
-    p.m_strStatusWord = kDisable;
+    p.m_strStatusWord = ValueText::Disable;
 }
 
 // The polling blocks (Modbus Master and User Config) share their timing and output settings.
 template <typename Block>
 void ResetPolling(Block& p) {
-    p.m_strTransMode = "RTU"s;
+    p.m_strTransMode = ValueText::Rtu;
     p.m_strRespTimeout = "300"s;
     p.m_strPollDelay = "0"s;
-    p.m_strOutputMode = "Change of Value"s;
+    p.m_strOutputMode = ValueText::ChangeOfValue;
     p.m_strOutputPulse = NotFilled;
     p.m_strScanRate = "10"s;
 }
@@ -57,59 +55,59 @@ void ResetPolling(Block& p) {
 void ResetMaster(MASTERPARAM& m) {
     ResetLineAndStatusWord(m);
     ResetPolling(m);
-    m.m_strAutoDemotion = kDisable;
+    m.m_strAutoDemotion = ValueText::Disable;
     m.m_strDemotionTimes = "3"s;
     m.m_strDemotionTime = "10000"s;
 }
 
 void ResetSlave(SLAVEPARAM& p, int slot) {
     ResetLineAndStatusWord(p);
-    p.m_strTransMode = "RTU"s;
+    p.m_strTransMode = ValueText::Rtu;
     p.m_strSlaveAddress = FormatDecimal(slot);  // the gateway's own address on subnet k is k
-    p.m_strByteSwap = "No Swap"s;
+    p.m_strByteSwap = ValueText::NoSwap;
 }
 
 void ResetCustom(CUSTOMPARAM& p) {
     ResetLineAndStatusWord(p);
-    p.m_strByteSwap = "No Swap"s;
+    p.m_strByteSwap = ValueText::NoSwap;
 }
 
 void ResetUser(USERPARAM& u) {
     ResetLineAndStatusWord(u);
     ResetPolling(u);
-    u.m_strControlMode = "Frame that got the Time Interval between Characters"s;
+    u.m_strControlMode = ValueText::FrameByCharInterval;
     u.m_strCharTimeout = "10"s;
     u.m_strFrameLength = "111"s;
-    u.m_strAutoSend = kDisable;
+    u.m_strAutoSend = ValueText::Disable;
     u.m_strAutoSendCycle = "1000"s;
-    u.m_strUseCrc = kDisable;
-    u.m_strCommInterface = "RS485"s;
-    u.m_strDebugInterface = "RS232"s;
-    u.m_strValidDataLength = kEnable;
-    u.m_strCommMode = kPollMode;
+    u.m_strUseCrc = ValueText::Disable;
+    u.m_strCommInterface = ValueText::Rs485;
+    u.m_strDebugInterface = ValueText::Rs232;
+    u.m_strValidDataLength = ValueText::Enable;
+    u.m_strCommMode = ValueText::PollMode;
     u.m_strCharInterval = "3"s;
-    u.m_strCheckMode = "None"s;
+    u.m_strCheckMode = ValueText::None;
 }
 
 void ResetCommand(INSTRUCTION& cmd, const std::string& byteSwap) {
     cmd = INSTRUCTION{};  // every text empty, node index 0, frame all zero
-    cmd.m_strScanType = "Fast Scan"s;
-    cmd.m_strFastOutput = kDisable;
+    cmd.m_strScanType = ValueText::FastScan;
+    cmd.m_strFastOutput = ValueText::Disable;
     cmd.m_strIndexValue = "0"s;
-    cmd.m_strRespByteSwap = "No Swap"s;
-    cmd.m_strTimeoutAction = "Clear"s;
+    cmd.m_strRespByteSwap = ValueText::NoSwap;
+    cmd.m_strTimeoutAction = ValueText::Clear;
     cmd.m_strByteSwap = byteSwap;
 }
 
 void ResetSlot(CONFIG& c, int slot, const std::string& byteSwap) {
-    c.m_strProtocol = kModbusMaster;
+    c.m_strProtocol = ValueText::ModbusMaster;
     c.m_nNodeCount = 0;
     c.m_nCommandCount = 0;
     ResetMaster(c.m_master);
     ResetSlave(c.m_slave, slot);
     ResetCustom(c.m_custom);
     ResetUser(c.m_user);
-    for (NODE& node : c.m_node) node = NODE{NotFilled, LoadString(IDS_NEW_NODE)};
+    for (NODE& node : c.m_node) node = NODE{NotFilled, LoadString(ViewText::NewNode)};
     for (INSTRUCTION& cmd : c.m_command) ResetCommand(cmd, byteSwap);
 }
 
@@ -121,9 +119,9 @@ void ExampleCommand(INSTRUCTION& cmd, std::string functionCode, std::string mapp
     cmd.m_strMappingAddress = std::move(mappingAddress);
     cmd.m_strBitOffset = ""s;
     cmd.m_strByteCount = "16"s;
-    cmd.m_strByteSwap = "No Swap"s;
-    cmd.m_strCheckType = "CRC"s;
-    cmd.m_strScanType = "Fast Scan"s;
+    cmd.m_strByteSwap = ValueText::NoSwap;
+    cmd.m_strCheckType = ValueText::Crc;
+    cmd.m_strScanType = ValueText::FastScan;
     cmd.m_nNodeIndex = 1;
 }
 
@@ -148,7 +146,8 @@ void ExampleModules(ModuleTable& t) {
 }  // namespace
 
 std::string DefaultCommandByteSwap(const ProjectState& state) {
-    return state.DataFilterMode || state.BusType == kBusTypeDataFilter ? "Full Word" : "No Swap";
+    return std::string(state.DataFilterMode || state.BusType == kBusTypeProfibusAdaptive ? ValueText::FullWord
+                                                                                         : ValueText::NoSwap);
 }
 
 void ResetProject(Project& project) {
@@ -166,7 +165,7 @@ void ResetProject(Project& project) {
 
 MappingResult CreateDefaultProject(Project& project) {
     FIELDBUS& bus = project.m_FieldBus;
-    bus.m_strBusName = "EtherNet/IP"s;
+    bus.m_strBusName = ValueText::EtherNetIp;
     bus.m_strDeviceNetAddress = "0"s;
     bus.m_strInputBytes = "256"s;
     bus.m_strOutputBytes = "256"s;
@@ -183,7 +182,7 @@ MappingResult CreateDefaultProject(Project& project) {
         c.m_nNodeCount = 1;
         c.m_nCommandCount = 2;
         c.m_node[0].m_strAddress = "1"s;
-        c.m_node[0].m_strName = LoadString(IDS_NODE_PREFIX) + FormatDecimal(1);
+        c.m_node[0].m_strName = LoadString(ViewText::NodePrefix) + FormatDecimal(1);
         ExampleCommand(c.m_command[0], "3"s, "0"s);
         ExampleCommand(c.m_command[1], "16"s, "4000"s);
     }

@@ -1,31 +1,40 @@
 #include "editor/RowChoices.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "editor/EditValues.h"
+#include "model/ValueText.h"
 
 namespace {
 
 using List = std::vector<std::string>;
 
-const List kByteSwaps = {"No Swap", "Double-byte Swap", "Four-byte Register Swap",
-                         "Four-byte Big-endian and Little-endian Swap"};
-const List kDataFilters = {"Full Word", "High Byte", "Low Byte"};
-const List kEnableFirst = {"Enable", "Disable"};
-const List kDisableFirst = {"Disable", "Enable"};
-const List kTimeoutActions = {"Clear", "Hold"};
-const List kInterfaces = {"RS485", "RS232"};
+List Texts(std::initializer_list<std::string_view> texts) {
+    return List(texts.begin(), texts.end());
+}
+
+const List kByteSwaps = Texts({ValueText::NoSwap, ValueText::DoubleByteSwap, ValueText::FourByteRegisterSwap,
+                               ValueText::FourByteEndianSwap});
+const List kDataFilters = Texts({ValueText::FullWord, ValueText::HighByte, ValueText::LowByte});
+const List kEnableFirst = Texts({ValueText::Enable, ValueText::Disable});
+const List kDisableFirst = Texts({ValueText::Disable, ValueText::Enable});
+const List kTimeoutActions = Texts({ValueText::Clear, ValueText::Hold});
+const List kInterfaces = Texts({ValueText::Rs485, ValueText::Rs232});
 
 List ProtocolChoices(int busType) {
     if (busType == kBusTypeProfinet)
-        return {"Modbus Master", "Modbus Slave", "Custom Protocol", "User Config"};
-    if (busType == 3) return {"Modbus Master", "Modbus Slave", "User Config"};
-    return {"Modbus Master", "Modbus Slave"};
+        return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::CustomProtocol,
+                      ValueText::UserConfig});
+    if (busType == kBusTypeProfibusAdaptive)
+        return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave, ValueText::UserConfig});
+    return Texts({ValueText::ModbusMaster, ValueText::ModbusSlave});
 }
 
 List BaudRates(int busType) {
     List all = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-    if (busType == 4) all.erase(all.begin(), all.begin() + 2);
+    if (busType == kBusTypeEthernet) all.erase(all.begin(), all.begin() + 2);
     return all;
 }
 
@@ -39,22 +48,23 @@ List SubnetChoices(const ProjectState& s, const CONFIG& c, int row) {
         case 2:
             return {"7", "8"};
         case 3:
-            return {"None", "Odd", "Even", "Mark", "Space"};
+            return Texts(
+                {ValueText::None, ValueText::Odd, ValueText::Even, ValueText::Mark, ValueText::Space});
         case 4:
             return {"1", "2"};
         case 6:
-            return {"RTU", "ASCII"};
+            return Texts({ValueText::Rtu, ValueText::Ascii});
         case 9:
-            return {"Cycle", "Forbidden", "Change of Value"};
+            return Texts({ValueText::Cycle, ValueText::Forbidden, ValueText::ChangeOfValue});
         case 12:
             // A PROFINET User Config subnet shows its communication mode here even when
             // the file carried the interface rows; offering interfaces there would store
             // an interface name as the mode.
-            if (profinetUserConfig) return {"Poll Mode", "Receiving Only Mode "};
+            if (profinetUserConfig) return Texts({ValueText::PollMode, ValueText::ReceivingOnlyMode});
             if (s.ExtendedSubnetParams) return kInterfaces;
-            return {"Frame that got the Time Interval between Characters", "Number of bytes"};
+            return Texts({ValueText::FrameByCharInterval, ValueText::NumberOfBytes});
         case 14:
-            if (profinetUserConfig) return {"None", "CRC Check", "Sum Check"};
+            if (profinetUserConfig) return Texts({ValueText::None, ValueText::CrcCheck, ValueText::SumCheck});
             return {};
         case 15:
             if (IsUserConfig(c) && IsReceiveOnly(c)) return {};
@@ -91,9 +101,9 @@ List CommandChoices(const ProjectState& s, const CONFIG& c, int row) {
     }
     switch (row) {
         case 7:
-            return s.BusType == 3 || s.DataFilterMode ? kDataFilters : kByteSwaps;
+            return s.BusType == kBusTypeProfibusAdaptive || s.DataFilterMode ? kDataFilters : kByteSwaps;
         case 9:
-            return {"Fast Scan", "Slow Scan"};
+            return Texts({ValueText::FastScan, ValueText::SlowScan});
         case 10:
             return kDisableFirst;
         case 11:

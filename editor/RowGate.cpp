@@ -19,8 +19,8 @@ bool MasterGate(const Project& p, int slot, int row, bool pulse) {
     const ProjectState& s = p.m_State;
     const CONFIG& c = p.m_Config[slot];
     if (row == 10 && !pulse) return false;
-    if (s.BusType == 3) return row != 5;
-    if (s.BusType == 4 && (row == 2 || row == 6)) return false;
+    if (s.BusType == kBusTypeProfibusAdaptive) return row != 5;
+    if (s.BusType == kBusTypeEthernet && (row == 2 || row == 6)) return false;
     if (s.ExtendedSubnetParams) return row <= 12 && row != 5;
     if (!In(row, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 15, 16, 17, 18})) return false;
     if (row == 16) {
@@ -28,20 +28,21 @@ bool MasterGate(const Project& p, int slot, int row, bool pulse) {
         const bool rs232Subnet = s.GatewayModel == kModelTwoSubnets && slot == s.PortLayout;
         if (threeSubnetFirst || rs232Subnet) return false;
     }
-    if ((row == 17 || row == 18) && c.m_master.m_strAutoDemotion == EditValue::Disable) return false;
+    if ((row == 17 || row == 18) && c.m_master.m_strAutoDemotion == ValueText::Disable) return false;
     return true;
 }
 
 bool UserConfigGate(const Project& p, int slot, int row, bool pulse) {
     const ProjectState& s = p.m_State;
     const CONFIG& c = p.m_Config[slot];
-    if (s.BusType == 3) {
+    if (s.BusType == kBusTypeProfibusAdaptive) {
         if (!In(row, {0, 1, 2, 3, 4, 12, 13, 14, 15, 16, 17, 18})) return false;
-        if (row == 14 && c.m_user.m_strControlMode == EditValue::FrameByCharInterval) return false;
-        if (row == 16 && c.m_user.m_strAutoSend == EditValue::Disable) return false;
+        if (row == 14 && c.m_user.m_strControlMode == ValueText::FrameByCharInterval) return false;
+        if (row == 16 && c.m_user.m_strAutoSend == ValueText::Disable) return false;
         return true;
     }
-    if (s.BusType == 0 || s.BusType == 1 || s.BusType == 4) return true;
+    if (s.BusType == kBusTypeDeviceNet || s.BusType == kBusTypeProfibus || s.BusType == kBusTypeEthernet)
+        return true;
     if (IsReceiveOnly(c)) return In(row, {0, 1, 2, 3, 4, 12, 13, 14, 15, 16});
     if (row == 10) return pulse;
     return In(row, {0, 1, 2, 3, 4, 6, 7, 8, 9, 12, 15});
@@ -50,7 +51,8 @@ bool UserConfigGate(const Project& p, int slot, int row, bool pulse) {
 bool SubnetGate(const Project& p, int slot, int row, bool pulse) {
     const CONFIG& c = p.m_Config[slot];
     if (row < 0 || row > kLastPageRow) return false;
-    if ((p.m_State.BusType == 1 || p.m_State.BusType == 4) && row == 0) return false;
+    if ((p.m_State.BusType == kBusTypeProfibus || p.m_State.BusType == kBusTypeEthernet) && row == 0)
+        return false;
     if (IsModbusMaster(c)) return MasterGate(p, slot, row, pulse);
     if (IsSlave(c)) return In(row, {0, 1, 2, 3, 4, 5, 6, 15, 16});
     if (IsCustom(c)) return In(row, {0, 1, 3, 4, 15, 16});
@@ -69,7 +71,7 @@ bool UserCommandGate(const CONFIG& c, const INSTRUCTION& cmd, int row) {
         case 0:
             return true;
         case 1:
-            return c.m_user.m_strOutputMode == EditValue::ChangeOfValue;
+            return c.m_user.m_strOutputMode == ValueText::ChangeOfValue;
         case 2:
             return HasDataUnit(cmd, UserFrame::Request);
         case 3:
@@ -93,7 +95,8 @@ bool ModbusCommandGate(const ProjectState& s, const INSTRUCTION& cmd, int row) {
         open = In(row, {2, 3, 4, 5, 7, 9, 10, 11, 12});
     if (row == 3 && (fc == "5" || fc == "6")) return false;
     if (row == 5 && (fc == "3" || fc == "4" || fc == "6" || fc == "16")) return false;
-    if (row == 7 && (fc == "6" || fc == "16") && (s.DataFilterMode || s.BusType == 3)) return false;
+    if (row == 7 && (fc == "6" || fc == "16") && (s.DataFilterMode || s.BusType == kBusTypeProfibusAdaptive))
+        return false;
     return open;
 }
 

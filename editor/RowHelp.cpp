@@ -1,7 +1,9 @@
 #include "editor/RowHelp.h"
 
 #include "editor/EditValues.h"
+#include "res/EditText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
 
@@ -10,50 +12,57 @@ using HelpId = std::optional<int>;
 constexpr int kEmptyText = 0;
 
 HelpId EthernetHelp(const ProjectState& s, int row) {
-    if (row == 0) return 496;
+    if (row == 0) return EditText::HelpEthernetProtocol;
     if (s.BusType != kBusTypeProfinet) return std::nullopt;
     const bool two = s.GatewayModel == kModelTwoSubnets;
     switch (row) {
         case 1:
-            return 497;
+            return EditText::HelpIpMode;
         case 2:
-            return two ? 64075 : 62005;
+            return two ? EditText::HelpIpAddressXtSp : EditText::HelpIpAddressXt3Sp;
         case 3:
-            return two ? 64078 : 62006;
+            return two ? EditText::HelpSubnetMaskXtSp : EditText::HelpSubnetMaskXt3Sp;
         case 4:
-            return two ? 64079 : 62007;
+            return two ? EditText::HelpGatewayXtSp : EditText::HelpGatewayXt3Sp;
         case 5:
-            return two ? 64080 : 62008;
+            return two ? EditText::HelpDns1XtSp : EditText::HelpDns1Xt3Sp;
         case 6:
-            return two ? 64083 : 64082;
+            return two ? EditText::HelpDns2XtSp : EditText::HelpDns2Xt3Sp;
         case 7:
-            return two ? 64077 : 245;
+            return two ? EditText::HelpInputBytesXtSp : EditText::HelpInputBytesXt3Sp;
         case 8:
-            return two ? 64076 : 246;
+            return two ? EditText::HelpOutputBytesXtSp : EditText::HelpOutputBytesXt3Sp;
         case 9:
-            return two ? 64081 : 62009;
+            return two ? EditText::HelpProfinetXtSp : EditText::HelpProfinetXt3Sp;
         default:
             return std::nullopt;
     }
 }
 
 HelpId SubnetHelp(const CONFIG& c, int row) {
-    static constexpr int kFixed[] = {247, 248, 249, 250, 251, 252, 253, 254,
-                                     255, 504, 257, 258, 259, 260, 261};
+    static constexpr int kFixed[] = {
+        EditText::HelpProtocol,         EditText::HelpBaudRate,        EditText::HelpDataBits,
+        ViewText::ParityCheck,          EditText::HelpStopBits,        EditText::HelpSlaveAddress,
+        EditText::HelpTransmissionMode, EditText::HelpResponseTimeout, EditText::HelpPollDelay,
+        EditText::HelpOutputMode,       EditText::HelpOutputPulse,     EditText::HelpScanRate,
+        EditText::HelpCommMode,         EditText::HelpCharInterval,    EditText::HelpCheckMode};
     if (row >= 0 && row <= 14) return kFixed[row];
     const bool master = IsModbusMaster(c);
     switch (row) {
         case 15:
-            return IsUserConfig(c) && c.m_user.m_strCommMode != EditValue::PollMode ? 64011 : 64013;
+            return IsUserConfig(c) && c.m_user.m_strCommMode != ValueText::PollMode
+                       ? EditText::HelpMapAddress
+                       : EditText::HelpStatusWord;
         case 16:
-            if (master) return 64093;
-            if (IsSlave(c) || IsCustom(c)) return 396;
-            if (IsUserConfig(c)) return c.m_user.m_strCommMode == EditValue::PollMode ? kEmptyText : 64012;
+            if (master) return EditText::HelpAutoDemotion;
+            if (IsSlave(c) || IsCustom(c)) return EditText::HelpByteSwap;
+            if (IsUserConfig(c))
+                return c.m_user.m_strCommMode == ValueText::PollMode ? kEmptyText : EditText::HelpMapLength;
             return std::nullopt;
         case 17:
-            return master ? 64096 : kEmptyText;
+            return master ? EditText::HelpDemotionTimes : kEmptyText;
         case 18:
-            return master ? 64097 : kEmptyText;
+            return master ? EditText::HelpDemotionTime : kEmptyText;
         default:
             return std::nullopt;
     }
@@ -61,11 +70,13 @@ HelpId SubnetHelp(const CONFIG& c, int row) {
 
 HelpId NodeHelp(const CONFIG& c, int row) {
     if (row != 0) return std::nullopt;
-    return IsUserConfig(c) ? 262 : 263;
+    return IsUserConfig(c) ? EditText::HelpNodeAddress : EditText::HelpNodeSlaveAddress;
 }
 
 HelpId UserCommandHelp(int row) {
-    static constexpr int kRows[] = {386, 64008, 396, 396, 64006, 64007};
+    static constexpr int kRows[] = {EditText::HelpCommandNumber,     EditText::HelpFastOutput,
+                                    EditText::HelpByteSwap,          EditText::HelpByteSwap,
+                                    EditText::HelpUserTimeoutAction, EditText::HelpIndexValue};
     if (row >= 0 && row <= 5) return kRows[row];
     return std::nullopt;
 }
@@ -73,36 +84,36 @@ HelpId UserCommandHelp(int row) {
 HelpId ModbusCommandHelp(const ProjectState& s, int row) {
     switch (row) {
         case 0:
-            return 387;
+            return EditText::HelpCommandSlaveAddress;
         case 1:
-            return 388;
+            return EditText::HelpFunctionCode;
         case 2:
-            return 389;
+            return EditText::HelpStartAddress;
         case 3:
-            if (s.BusType == 0) return 390;
-            if (s.BusType == 1) return 391;
-            if (s.BusType == kBusTypeProfinet) return 392;
+            if (s.BusType == kBusTypeDeviceNet) return EditText::HelpDataCountDeviceNet;
+            if (s.BusType == kBusTypeProfibus) return EditText::HelpDataCountProfibus;
+            if (s.BusType == kBusTypeProfinet) return EditText::HelpDataCountProfinet;
             return std::nullopt;
         case 4:
-            return 393;
+            return EditText::HelpMappingAddress;
         case 5:
-            return 64084;
+            return EditText::HelpBitOffset;
         case 6:
             return kEmptyText;
         case 7:
-            if (s.BusType == 3) return 397;
-            if (s.DataFilterMode) return 395;
-            return 396;
+            if (s.BusType == kBusTypeProfibusAdaptive) return EditText::HelpDataFilter;
+            if (s.DataFilterMode) return EditText::HelpRegisterBytes;
+            return EditText::HelpByteSwap;
         case 8:
             return kEmptyText;
         case 9:
-            return 398;
+            return EditText::HelpScanType;
         case 10:
-            return 64008;
+            return EditText::HelpFastOutput;
         case 11:
-            return 64009;
+            return EditText::HelpTimeoutAction;
         case 12:
-            return 64007;
+            return EditText::HelpIndexValue;
         default:
             return std::nullopt;
     }

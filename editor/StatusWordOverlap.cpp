@@ -1,15 +1,15 @@
 #include "editor/StatusWordOverlap.h"
 
-#include "mapping/MappingTexts.h"
 #include "mapping/StatusWords.h"
 #include "model/NumberText.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
 
-constexpr int kOutOfRangeId = IDS_MAPPING_OUT_OF_RANGE;
+constexpr int kOutOfRangeId = MappingText::MappingOutOfRange;
 
 bool MapsIntoStatusWords(const CONFIG& config, const INSTRUCTION& command, int end) {
     if (IsModbusMaster(config)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GeneralCommand.h"
 #include "model/Project.h"
 
 // Limits of node and command editing.
@@ -8,11 +9,10 @@ inline constexpr int kMaxModbusCommands = 48;
 inline constexpr int kMaxGeneralCommands = 30;
 inline constexpr int kMaxRs232Nodes = 1;
 inline constexpr int kMaxTwoSubnetNodes = 4;  // slots 1 and 2 together on the two-subnet model
-inline constexpr int kFirstGeneralFunctionCode = 101;
-inline constexpr int kLastGeneralFunctionCode = 355;  // command number 255
+inline constexpr int kMaxGeneralCommandNumber = 255;
+inline constexpr int kFirstGeneralFunctionCode = kGeneralCommandOffset + 1;
+inline constexpr int kLastGeneralFunctionCode = kGeneralCommandOffset + kMaxGeneralCommandNumber;
 
-inline constexpr int kNodePrefixId = 487;     // "Node-"
-inline constexpr int kCommandPrefixId = 486;  // "Command-"
 // Both command limits, the general and the Modbus one, report with this text.
 inline constexpr const char* kCommandOverflowText = "The  command number overflowed! ";
 

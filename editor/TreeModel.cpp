@@ -1,12 +1,12 @@
 #include "editor/TreeModel.h"
 
 #include "editor/ViewTexts.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr std::int64_t kGeneralCommandBase = 100;
 
 TreeItem Root(std::string label, ItemKind kind, int slot) {
     TreeItem item;
@@ -57,12 +57,12 @@ void AddModbusCommands(const CONFIG& subnet, TreeItem& subnetItem) {
 void AddGeneralCommands(const CONFIG& subnet, TreeItem& subnetItem) {
     for (int j = 1; j <= subnet.CommandsInUse(); ++j) {
         const INSTRUCTION& command = subnet.m_command[j - 1];
-        const std::int64_t code = ParseDecimal(command.m_strFunctionCode);
-        if (code <= kGeneralCommandBase) continue;
+        if (!IsGeneralCommand(command)) continue;
         TreeItem* node = FindNodeItem(subnetItem, command.m_nNodeIndex);
         if (!node) continue;
         AddCommand(subnetItem, command.m_nNodeIndex, j,
-                   LoadString(ViewText::CommandPrefix) + FormatDecimal(code - kGeneralCommandBase));
+                   LoadString(ViewText::CommandPrefix) +
+                       FormatDecimal(GeneralCommandNumber(command.m_strFunctionCode)));
         node->expanded = true;
     }
 }
@@ -84,13 +84,13 @@ std::vector<TreeItem> BuildTreeRoots(const ProjectState& state) {
                 roots.push_back(Root(LoadString(ViewText::Subnet3), ItemKind::Subnet, 3));
             }
             break;
-        case 0:
-        case 1:
-        case 3:
+        case kBusTypeDeviceNet:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             roots.push_back(Root(LoadString(ViewText::FieldBusRoot), ItemKind::Root, 0));
             roots.push_back(Root(LoadString(ViewText::Subnet), ItemKind::Subnet, 0));
             break;
-        case 4:
+        case kBusTypeEthernet:
             roots.push_back(Root(LoadString(ViewText::Ethernet), ItemKind::Root, 0));
             roots.push_back(Root("__1", ItemKind::Subnet, 0));
             roots.push_back(Root("__2", ItemKind::Subnet, 1));
@@ -108,11 +108,11 @@ bool SubnetShowsChildren(const Project& project, int slot) {
         case kBusTypeProfinet:
             if (slot < 1 || slot > project.m_State.LastSlot()) return false;
             return subnet.m_strProtocol == ValueText::ModbusMaster || IsUserConfigPolling(subnet);
-        case 0:
-        case 1:
-        case 3:
+        case kBusTypeDeviceNet:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             return slot == 0 && subnet.m_strProtocol == ValueText::ModbusMaster;
-        case 4:
+        case kBusTypeEthernet:
             return slot <= 1 && project.m_Config[0].m_strProtocol == ValueText::ModbusMaster;
         default:
             return false;
@@ -144,7 +144,7 @@ void RenumberCommands(Project& project) {
             for (int j = 0; j < subnet.CommandsInUse(); ++j) {
                 INSTRUCTION& command = subnet.m_command[j];
                 if (command.m_strSlaveAddress != subnet.m_node[i].m_strAddress) continue;
-                if (userPoll && ParseDecimal(command.m_strFunctionCode) <= kGeneralCommandBase) continue;
+                if (userPoll && !IsGeneralCommand(command)) continue;
                 command.m_strIndexValue = FormatDecimal(counter++);
             }
         }

@@ -14,18 +14,12 @@
 #include "model/GeneralCommand.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
+#include "res/EditText.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
-
-constexpr int kNodeRepeated = 412;
-constexpr int kPlcAddressQuestion = 415;
-constexpr int kOutputStartMessage = 498;
-constexpr int kDataOutOfRange = 64000;
-constexpr int kMappingOutOfRange = 64025;
-constexpr int kCommandRepeated = 64028;
-constexpr int kCommandPrefix = 486;
-constexpr int kNodePrefix = 487;
 
 // Ends (one past the last byte) of the two data areas.
 constexpr std::int64_t kInputAreaEnd = kLastInputAddress + 1;
@@ -139,7 +133,7 @@ void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text,
     if (text != node.m_strAddress) {
         for (int i = 0; i < c.NodesInUse(); ++i)
             if (i != t.index - 1 && c.m_node[i].m_strAddress == text) {
-                prompt.Message(kNodeRepeated);
+                prompt.Message(EditText::NodeNameRepeated);
                 accepted = false;
                 break;
             }
@@ -147,7 +141,7 @@ void CommitNodeAddress(Project& p, const EditTarget& t, const std::string& text,
     // A refused address changes nothing: the node keeps its address, name and commands.
     if (accepted && DecimalIn(text, 0, kMaxNodeAddress)) {
         node.m_strAddress = text;
-        node.m_strName = LoadString(kNodePrefix) + text;
+        node.m_strName = LoadString(ViewText::NodePrefix) + text;
         r.itemLabel = node.m_strName;
         for (int i = 0; i < c.CommandsInUse(); ++i)
             if (c.m_command[i].m_nNodeIndex == t.index) c.m_command[i].m_strSlaveAddress = text;
@@ -168,10 +162,10 @@ void CommitCommandNumber(Project& p, const EditTarget& t, const std::string& tex
         for (int i = 0; i < c.CommandsInUse(); ++i)
             if (i != t.index - 1 && DecimalValue(c.m_command[i].m_strFunctionCode) == code) repeated = true;
         if (repeated) {
-            prompt.Message(kCommandRepeated);
+            prompt.Message(EditText::CommandNumberRepeated);
         } else {
             cmd.m_strFunctionCode = FormatDecimal(code);
-            r.itemLabel = LoadString(kCommandPrefix) + text;
+            r.itemLabel = LoadString(ViewText::CommandPrefix) + text;
         }
     }
     r.SetCell(0, FormatDecimal(GeneralCommandNumber(cmd.m_strFunctionCode)));
@@ -208,7 +202,7 @@ void CommitStartAddress(INSTRUCTION& cmd, const std::string& text, UserPrompt& p
             plcOffset = 30001;
         else if (Is(fc, {"3", "6", "16"}) && v > 40000 && v < 50000)
             plcOffset = 40001;
-        if (plcOffset != 0 && prompt.Confirm(kPlcAddressQuestion)) {
+        if (plcOffset != 0 && prompt.Confirm(EditText::PlcAddressQuestion)) {
             const std::int64_t converted = v - plcOffset;
             if (converted >= 0 && converted <= kMaxStartAddress)
                 cmd.m_strStartAddress = FormatDecimal(converted);
@@ -220,12 +214,12 @@ void CommitStartAddress(INSTRUCTION& cmd, const std::string& text, UserPrompt& p
 std::int64_t CountLimit(int busType, const std::string& fc) {
     const bool bits = Is(fc, {"1", "2", "15"});
     switch (busType) {
-        case 0:
+        case kBusTypeDeviceNet:
             return bits ? 400 : 36;
-        case 1:
-        case 3:
+        case kBusTypeProfibus:
+        case kBusTypeProfibusAdaptive:
             return bits ? 400 : 56;
-        case 4:
+        case kBusTypeEthernet:
             return INT64_MAX;
         default:
             return bits ? 2000 : 127;
@@ -238,7 +232,7 @@ void CommitDataCount(const Project& p, INSTRUCTION& cmd, const std::string& text
     const std::int64_t n = DecimalValue(text);
     const std::int64_t mapping = HexValue(cmd.m_strMappingAddress);
     const bool fits = !RunsPastArea(fc, mapping, BitBytes(n, cmd), 2 * n);
-    if (!fits) prompt.Message(kDataOutOfRange);
+    if (!fits) prompt.Message(EditText::DataOutOfRange);
     if (fits && IsCanonicalDecimal(text) && n > 0) {
         if (Is(fc, {"5", "6"})) {
             cmd.m_strDataCount = "1";
@@ -256,7 +250,7 @@ void CommitDataCount(const Project& p, INSTRUCTION& cmd, const std::string& text
 
 // The mapping ranges of the other gateway families.
 bool InOtherFamilyRange(int busType, bool read, std::int64_t a) {
-    if (read) return busType == 0 ? a >= 0x2 && a <= 0x9F : a >= 0 && a <= 0x6F;
+    if (read) return busType == kBusTypeDeviceNet ? a >= 0x2 && a <= 0x9F : a >= 0 && a <= 0x6F;
     return (a >= 0 && a <= 0x9F) || (a >= kOutputAreaStart && a <= 0x406F);
 }
 
@@ -268,7 +262,7 @@ void CommitMappingAddress(const Project& p, INSTRUCTION& cmd, const std::string&
     const bool read = Is(fc, {"1", "2", "3", "4"});
     bool accepted = true;
     if (RunsPastArea(fc, a, BitBytes(count, cmd), DecimalValue(cmd.m_strByteCount))) {
-        prompt.Message(kDataOutOfRange);
+        prompt.Message(EditText::DataOutOfRange);
         accepted = false;
     } else if (!IsCanonicalHex(text)) {
         accepted = false;
@@ -276,10 +270,10 @@ void CommitMappingAddress(const Project& p, INSTRUCTION& cmd, const std::string&
         accepted = InOtherFamilyRange(p.m_State.BusType, read, a);
     } else if (read) {
         accepted = a >= GetStatusWordBytes(p) && a < kInputAreaEnd;
-        if (!accepted) prompt.Message(kMappingOutOfRange);
+        if (!accepted) prompt.Message(MappingText::MappingOutOfRange);
     } else {
         accepted = a >= kOutputAreaStart && a < kOutputAreaEnd;
-        if (a < kInputAreaEnd) prompt.Message(kOutputStartMessage);
+        if (a < kInputAreaEnd) prompt.Message(EditText::OutputCommandStart);
     }
     if (accepted) cmd.m_strMappingAddress = FormatHex(a);
     r.SetCell(4, ShownValue(cmd.m_strMappingAddress, Shown::HexAddress));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Config.h"
+#include "res/ViewText.h"
 
 // What the Command Parameters dialog shows for one side of a User Config frame:
 // the check boxes, the edit texts as the user sees them, the unit radio and the check list.
@@ -40,7 +41,7 @@ struct UserFrameForm {
 };
 
 // The texts of the check list, in list order (check byte 1, 2, 3).
-inline constexpr int kCheckChoiceIds[] = {289, 290, 291};
+inline constexpr int kCheckChoiceIds[] = {ViewText::CrcCheck, ViewText::LrcCheck, ViewText::SumCheck};
 inline constexpr int kCheckChoiceCount = 3;
 
 // Which controls of a side accept input.

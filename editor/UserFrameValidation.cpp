@@ -6,6 +6,7 @@
 #include "model/CommandSpan.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
+#include "res/ViewText.h"
 
 namespace {
 
@@ -129,20 +130,20 @@ const std::string& RememberedTexts::Text(FrameSide side, FrameField field) const
 int TipIdOf(FrameField field) {
     switch (field) {
         case FrameField::Header:
-            return 293;
+            return ViewText::TipHeader;
         case FrameField::Address:
-            return 294;
+            return ViewText::TipAddress;
         case FrameField::Bytes:
         case FrameField::Bits:
-            return 295;
+            return ViewText::TipLength;
         case FrameField::Offset:
-            return 292;
+            return ViewText::TipBitOffset;
         case FrameField::Constant:
-            return 296;
+            return ViewText::TipConstant;
         case FrameField::CheckList:
-            return 297;
+            return ViewText::TipCheck;
         case FrameField::Tail:
-            return 298;
+            return ViewText::TipTail;
     }
     return 0;
 }

@@ -2,15 +2,17 @@
 
 #include <string_view>
 
-#include "export/ExportTexts.h"
 #include "export/SheetParts.h"
+#include "model/SubnetProtocol.h"
+#include "model/ValueText.h"
+#include "res/ExportText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
 
 using C = CellForm;
 
-constexpr std::string_view kDeviceNet = "DeviceNet";
 constexpr std::string_view kProfibus = "Profibus";
 constexpr std::string_view kFirstSubnet = "1";
 
@@ -23,13 +25,13 @@ void FillKqCommandList(const Project& project, SheetWriter sheet) {
             sheet.PutFields<INSTRUCTION>(row, subnet.m_command[i], kModbusCommandCells);
         }
     }
-    if (project.m_State.BusType == kBusTypeEthernet) sheet.Put(1, 10, LoadString(ExportText::Subnet));
+    if (project.m_State.BusType == kBusTypeEthernet) sheet.Put(1, 10, LoadString(ViewText::Subnet));
 }
 
 void FillKqFieldBus(const Project& project, SheetWriter sheet) {
     const FIELDBUS& bus = project.m_FieldBus;
     if (project.m_State.BusType == kBusTypeDeviceNet) {
-        sheet.Put(2, 1, kDeviceNet);
+        sheet.Put(2, 1, ValueText::DeviceNet);
         sheet.PutStored(2, 2, bus.m_strDeviceNetAddress, C::OrEmpty);
     } else if (project.m_State.BusType == kBusTypeProfibus) {
         sheet.Put(2, 1, kProfibus);
@@ -44,9 +46,9 @@ void FillKqSubnet(const Project& project, SheetWriter sheet) {
     const CONFIG& subnet = project.m_Config[0];
     sheet.Put(2, 1, kFirstSubnet);
     sheet.Put(2, 2, subnet.m_strProtocol);
-    if (HasProtocol(subnet, ExportText::ModbusMaster))
+    if (IsModbusMaster(subnet))
         sheet.PutFields<MASTERPARAM>(2, subnet.m_master, kMasterSubnetCells);
-    else if (HasProtocol(subnet, ExportText::ModbusSlave))
+    else if (IsSlave(subnet))
         sheet.PutFields<SLAVEPARAM>(2, subnet.m_slave, kSlaveSubnetCells);
     else
         sheet.PutFields<CUSTOMPARAM>(2, subnet.m_custom, kCustomSubnetCells);
@@ -60,7 +62,7 @@ void FillBusType3FieldBus(const Project& project, SheetWriter sheet) {
     sheet.Put(2, 4, bus.m_strInputBytes);
     sheet.Put(2, 5, bus.m_strOutputBytes);
     const CONFIG& subnet = project.m_Config[0];
-    if (HasProtocol(subnet, ExportText::UserConfig)) sheet.Put(2, 6, subnet.m_user.m_strValidDataLength);
+    if (IsUserConfig(subnet)) sheet.Put(2, 6, subnet.m_user.m_strValidDataLength);
 }
 
 void FillBusType3Subnet(const Project& project, SheetWriter sheet) {
@@ -91,13 +93,13 @@ void FillBusType3Subnet(const Project& project, SheetWriter sheet) {
     const CONFIG& subnet = project.m_Config[0];
     const std::string& validDataLength = subnet.m_user.m_strValidDataLength;
     sheet.Put(2, 1, subnet.m_strProtocol);
-    if (HasProtocol(subnet, ExportText::ModbusMaster)) {
+    if (IsModbusMaster(subnet)) {
         sheet.PutFields<MASTERPARAM>(2, subnet.m_master, master);
         sheet.Put(2, 11, validDataLength);
-    } else if (HasProtocol(subnet, ExportText::ModbusSlave)) {
+    } else if (IsSlave(subnet)) {
         sheet.PutFields<SLAVEPARAM>(2, subnet.m_slave, slave);
         sheet.Put(2, 8, validDataLength);
-    } else if (HasProtocol(subnet, ExportText::UserConfig)) {
+    } else if (IsUserConfig(subnet)) {
         sheet.PutFields<USERPARAM>(2, subnet.m_user, user);
         sheet.Put(2, 12, validDataLength);
     }
@@ -127,14 +129,14 @@ void FillBusType3CommandList(const Project& project, SheetWriter sheet) {
 
 void FillKqWorkbook(const Project& project, SheetGrid& book) {
     FillKqCommandList(project, SheetNamed(book, ExportText::CommandList));
-    FillKqFieldBus(project, SheetNamed(book, ExportText::FieldBus));
-    FillKqSubnet(project, SheetNamed(book, ExportText::Subnet));
+    FillKqFieldBus(project, SheetNamed(book, ViewText::FieldBusRoot));
+    FillKqSubnet(project, SheetNamed(book, ViewText::Subnet));
     FillModuleSheet(project, SheetNamed(book, ExportText::ProfinetModule));
 }
 
 void FillBusType3Workbook(const Project& project, SheetGrid& book) {
-    FillBusType3FieldBus(project, SheetNamed(book, ExportText::FieldBus));
-    FillBusType3Subnet(project, SheetNamed(book, ExportText::Subnet));
-    if (HasProtocol(project.m_Config[0], ExportText::ModbusMaster))
+    FillBusType3FieldBus(project, SheetNamed(book, ViewText::FieldBusRoot));
+    FillBusType3Subnet(project, SheetNamed(book, ViewText::Subnet));
+    if (IsModbusMaster(project.m_Config[0]))
         FillBusType3CommandList(project, SheetNamed(book, ExportText::CommandList));
 }

@@ -6,11 +6,14 @@
 #include <string_view>
 
 #include "export/CellForms.h"
-#include "export/ExportTexts.h"
 #include "export/SheetParts.h"
 #include "model/GeneralCommand.h"
+#include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
+#include "res/ExportText.h"
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ void FillMasterCommand(const Project& project, SheetWriter sheet) {
     int row = 2;
     for (int slot = 0; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
-        if (HasProtocol(subnet, ExportText::UserConfig)) continue;
+        if (IsUserConfig(subnet)) continue;
         for (int i = 0; i < subnet.CommandsInUse(); ++i, ++row) {
             sheet.PutDecimal(row, 1, slot);
             sheet.PutFields<INSTRUCTION>(row, subnet.m_command[i], kModbusCommandCells);
@@ -39,13 +42,13 @@ void FillEthernet(const Project& project, SheetWriter sheet) {
         {2, &F::m_strIpMode}, {3, &F::m_strIpAddress}, {4, &F::m_strSubnetMask}, {5, &F::m_strGateway},
         {6, &F::m_strDns1},   {7, &F::m_strDns2},      {8, &F::m_strInputBytes}, {9, &F::m_strOutputBytes},
     };
-    const int headingIds[] = {ExportText::ProtocolsMode, ExportText::AssignIpMode, ExportText::IpAddress,
-                              ExportText::SubnetMask, ExportText::DefaultGateway};
+    const int headingIds[] = {ViewText::ProtocolsMode, ViewText::AssignIpMode, ViewText::IpAddress,
+                              ViewText::SubnetMask, ViewText::DefaultGateway};
     for (int c = 0; c < 5; ++c) sheet.Put(1, c + 1, LoadString(headingIds[c]));
     sheet.Put(1, 6, kDns1Heading);
     sheet.Put(1, 7, kDns2Heading);
-    sheet.Put(1, 8, LoadString(ExportText::InputBytes));
-    sheet.Put(1, 9, LoadString(ExportText::OutputBytes));
+    sheet.Put(1, 8, LoadString(ViewText::InputBytes));
+    sheet.Put(1, 9, LoadString(ViewText::OutputBytes));
     sheet.Put(2, 1, kProfinetProtocol);
     sheet.PutFields<FIELDBUS>(2, project.m_FieldBus, values);
 }
@@ -76,7 +79,7 @@ void PutFrameSide(SheetWriter& sheet, int row, int column, const FrameBytes& fra
         sheet.Put(row, column + 4, HexWord(frame[side + F::BitOffset]));
     }
     PutFrameBytes(sheet, row, column + 5, frame, side + F::ConstantLength, F::kMaxConstant);
-    const int checkIds[] = {ExportText::CrcCheck, ExportText::LrcCheck, ExportText::SumCheck};
+    const int checkIds[] = {ViewText::CrcCheck, ViewText::LrcCheck, ViewText::SumCheck};
     const int check = frame[side + F::Check];
     if (check == F::NoCheck) sheet.Put(row, column + 6, "");
     if (check >= F::Crc && check <= F::SumCheck) sheet.Put(row, column + 6, LoadString(checkIds[check - 1]));
@@ -92,7 +95,7 @@ void FillGeneralCommand(const Project& project, SheetWriter sheet) {
     int row = 2;
     for (int slot = 0; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
-        if (!HasProtocol(subnet, ExportText::UserConfig)) continue;
+        if (!IsUserConfig(subnet)) continue;
         for (int i = 0; i < subnet.CommandsInUse(); ++i, ++row) {
             const INSTRUCTION& command = subnet.m_command[i];
             sheet.PutDecimal(row, 1, slot);
@@ -133,19 +136,19 @@ void PutSubnetRow(const CONFIG& subnet, int row, SheetWriter& sheet, bool& maste
         {20, &P::m_strMapLength, C::OrEmpty},
     };
 
-    if (HasProtocol(subnet, ExportText::ModbusMaster)) {
+    if (IsModbusMaster(subnet)) {
         sheet.PutFields<MASTERPARAM>(row, subnet.m_master, kMasterSubnetCells);
         sheet.PutFields<MASTERPARAM>(row, subnet.m_master, masterMore);
         masterSeen = true;
-    } else if (HasProtocol(subnet, ExportText::ModbusSlave)) {
+    } else if (IsSlave(subnet)) {
         sheet.PutFields<SLAVEPARAM>(row, subnet.m_slave, kSlaveSubnetCells);
         sheet.PutFields<SLAVEPARAM>(row, subnet.m_slave, slaveMore);
-    } else if (HasProtocol(subnet, ExportText::CustomProtocol)) {
+    } else if (IsCustom(subnet)) {
         sheet.PutFields<CUSTOMPARAM>(row, subnet.m_custom, kCustomSubnetCells);
         sheet.PutFields<CUSTOMPARAM>(row, subnet.m_custom, customMore);
-    } else if (HasProtocol(subnet, ExportText::UserConfig)) {
+    } else if (IsUserConfig(subnet)) {
         sheet.PutFields<USERPARAM>(row, subnet.m_user, userSerial);
-        if (subnet.m_user.m_strCommMode == LoadString(ExportText::PollMode))
+        if (subnet.m_user.m_strCommMode == ValueText::PollMode)
             sheet.PutFields<USERPARAM>(row, subnet.m_user, userPoll);
         else
             sheet.PutFields<USERPARAM>(row, subnet.m_user, userReceive);
@@ -153,7 +156,7 @@ void PutSubnetRow(const CONFIG& subnet, int row, SheetWriter& sheet, bool& maste
 }
 
 void FillSubnet(const Project& project, SheetWriter sheet) {
-    sheet.Put(1, 1, LoadString(ExportText::Subnet));
+    sheet.Put(1, 1, LoadString(ViewText::Subnet));
     bool masterSeen = false;
     for (int slot = 1; slot <= project.m_State.LastSlot(); ++slot) {
         const CONFIG& subnet = project.m_Config[slot];
@@ -163,9 +166,9 @@ void FillSubnet(const Project& project, SheetWriter sheet) {
         PutSubnetRow(subnet, row, sheet, masterSeen);
     }
     if (masterSeen) {
-        sheet.Put(1, 21, LoadString(ExportText::AutoDemotion));
-        sheet.Put(1, 22, LoadString(ExportText::AutoDemotionTimes));
-        sheet.Put(1, 23, LoadString(ExportText::AutoDemotionTime));
+        sheet.Put(1, 21, LoadString(ViewText::AutoDemotion));
+        sheet.Put(1, 22, LoadString(ViewText::AutoDemotionTimes));
+        sheet.Put(1, 23, LoadString(ViewText::AutoDemotionTime));
     }
 }
 
@@ -173,8 +176,8 @@ void FillSubnet(const Project& project, SheetWriter sheet) {
 
 void FillProfinetWorkbook(const Project& project, SheetGrid& book) {
     FillMasterCommand(project, SheetNamed(book, ExportText::MasterCommand));
-    FillEthernet(project, SheetNamed(book, ExportText::Ethernet));
+    FillEthernet(project, SheetNamed(book, ViewText::Ethernet));
     FillGeneralCommand(project, SheetNamed(book, ExportText::GeneralCommand));
-    FillSubnet(project, SheetNamed(book, ExportText::Subnet));
+    FillSubnet(project, SheetNamed(book, ViewText::Subnet));
     FillModuleSheet(project, SheetNamed(book, ExportText::ProfinetModule));
 }

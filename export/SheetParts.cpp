@@ -28,10 +28,6 @@ SheetWriter SheetNamed(SheetGrid& book, int nameId) {
     return SheetWriter(book, FindSheetNamed(book, nameId));
 }
 
-bool HasProtocol(const CONFIG& subnet, int textId) {
-    return subnet.m_strProtocol == LoadString(textId);
-}
-
 const std::array<FieldCell<INSTRUCTION>, 13> kModbusCommandCells = {{
     {2, &I::m_strSlaveAddress, C::OrEmpty},
     {3, &I::m_strFunctionCode},

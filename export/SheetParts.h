@@ -12,8 +12,6 @@
 int FindSheetNamed(const SheetGrid& book, int nameId);
 // The writer of the sheet whose name is string `nameId`; the sheet must be in the book.
 SheetWriter SheetNamed(SheetGrid& book, int nameId);
-// The subnet's protocol is exactly the text of string `textId`.
-bool HasProtocol(const CONFIG& subnet, int textId);
 
 // A Modbus command's columns 2 to 14: slave address to index value.
 extern const std::array<FieldCell<INSTRUCTION>, 13> kModbusCommandCells;

@@ -1,6 +1,5 @@
 #include "export/WorkbookExport.h"
 
-#include "export/ExportTexts.h"
 #include "export/SheetParts.h"
 #include "export/WorkbookPlan.h"
 #include "export/WorkbookTemplate.h"
@@ -8,6 +7,7 @@
 #include "model/NumberText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserPrompt.h"
+#include "res/ExportText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <vector>
 
-#include "export/ExportTexts.h"
 #include "platform/FileBytes.h"
+#include "res/ExportText.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "mapping/Automap.h"
 
-#include "mapping/MappingTexts.h"
 #include "mapping/StatusWords.h"
 #include "model/CommandSpan.h"
+#include "model/GeneralCommand.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
@@ -42,21 +43,24 @@ MappingResult PreCheck(const Project& project) {
         // The block's length is a count like the number of data: a negative one would
         // move the cursor back over mapped data.
         if (IsUserConfigReceiveOnly(c) && !IsUsableCount(c.m_user.m_strMapLength))
-            return PreCheckFailure(MappingCode::MapLengthInvalid, IDS_AUTOMAP_MAP_LENGTH_INVALID, s, -1, {});
+            return PreCheckFailure(MappingCode::MapLengthInvalid, MappingText::AutomapMapLengthInvalid, s, -1,
+                                   {});
         if (!IsModbusMaster(c)) continue;
         for (int i = 0; i < c.CommandsInUse(); ++i) {
             const INSTRUCTION& cmd = c.m_command[i];
             const std::string& fc = cmd.m_strFunctionCode;
             if (cmd.m_strDataCount.empty())
-                return PreCheckFailure(MappingCode::DataCountEmpty, IDS_AUTOMAP_DATA_COUNT_EMPTY, s, i, fc);
+                return PreCheckFailure(MappingCode::DataCountEmpty, MappingText::AutomapDataCountEmpty, s, i,
+                                       fc);
             if (cmd.m_strStartAddress.empty())
-                return PreCheckFailure(MappingCode::StartAddressEmpty, IDS_AUTOMAP_START_ADDRESS_EMPTY, s, i,
-                                       fc);
+                return PreCheckFailure(MappingCode::StartAddressEmpty, MappingText::AutomapStartAddressEmpty,
+                                       s, i, fc);
             if (!IsUsableCount(cmd.m_strDataCount))
-                return PreCheckFailure(MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY, s, i, fc);
+                return PreCheckFailure(MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty, s,
+                                       i, fc);
             if (IsBitFunction(fc) && !cmd.m_strBitOffset.empty() && !IsUsableCount(cmd.m_strBitOffset))
-                return PreCheckFailure(MappingCode::BitOffsetInvalid, IDS_AUTOMAP_BIT_OFFSET_INVALID, s, i,
-                                       fc);
+                return PreCheckFailure(MappingCode::BitOffsetInvalid, MappingText::AutomapBitOffsetInvalid, s,
+                                       i, fc);
         }
     }
     return {};
@@ -95,7 +99,7 @@ void MapFrameSide(UserFrameRecord& frame, int side, std::int64_t& cursor) {
 }
 
 void MapUserFrame(INSTRUCTION& cmd, Cursors& cur) {
-    if (ParseDecimal(cmd.m_strFunctionCode) <= 100) return;
+    if (!IsGeneralCommand(cmd)) return;
     UserFrameRecord frame(cmd.m_byFrame);
     // The sum byte is left as it is: the download rebuilds it.
     MapFrameSide(frame, UserFrame::Request, cur.out);
@@ -124,8 +128,8 @@ bool MapByNode(CONFIG& c, Cursors& cur, int& failedCommand, MapOne mapOne) {
 MappingResult Failure(MappingCode code, int slot, int command) {
     MappingResult r;
     r.code = code;
-    r.messageId = IDS_MAPPING_OUT_OF_RANGE;
-    r.message = LoadString(IDS_MAPPING_OUT_OF_RANGE);
+    r.messageId = MappingText::MappingOutOfRange;
+    r.message = LoadString(MappingText::MappingOutOfRange);
     r.slot = slot;
     r.command = command;
     return r;
@@ -158,8 +162,8 @@ MappingResult Automap(Project& project, bool silentAutomap) {
     if (!silentAutomap) project.m_State.ConfigModified = true;
     MappingResult done;
     if (!silentAutomap) {
-        done.messageId = IDS_AUTOMAP_DONE;
-        done.message = LoadString(IDS_AUTOMAP_DONE);
+        done.messageId = MappingText::AutomapDone;
+        done.message = LoadString(MappingText::AutomapDone);
     }
     return done;
 }

@@ -1,8 +1,8 @@
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
@@ -29,16 +29,16 @@ MappingResult CheckCommandParams(const Project& project) {
             // "-1" would otherwise pass every check and be sent to the gateway as a count.
             const std::string& count = cmd.m_strDataCount;
             if (count.empty())
-                return Failure(MappingCode::DataCountEmpty, IDS_DOWNLOAD_DATA_COUNT_NULL, s, i, cmd);
+                return Failure(MappingCode::DataCountEmpty, MappingText::DownloadDataCountNull, s, i, cmd);
             if (!HasDecimalDigits(count) || ParseDecimal(count) < 0)
-                return Failure(MappingCode::DataCountInvalid, IDS_DOWNLOAD_DATA_COUNT_NULL, s, i, cmd);
+                return Failure(MappingCode::DataCountInvalid, MappingText::DownloadDataCountNull, s, i, cmd);
             const std::string& address = cmd.m_strMappingAddress;
             if (address.empty())
-                return Failure(MappingCode::MappingAddressEmpty, IDS_DOWNLOAD_MAPPING_ADDRESS_NULL, s, i,
-                               cmd);
+                return Failure(MappingCode::MappingAddressEmpty, MappingText::DownloadMappingAddressNull, s,
+                               i, cmd);
             if (!HasHexDigits(address) || ParseHex(address) < 0)
-                return Failure(MappingCode::MappingAddressInvalid, IDS_DOWNLOAD_MAPPING_ADDRESS_NULL, s, i,
-                               cmd);
+                return Failure(MappingCode::MappingAddressInvalid, MappingText::DownloadMappingAddressNull, s,
+                               i, cmd);
         }
     }
     return {};

@@ -1,14 +1,12 @@
 #include <initializer_list>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
-
-constexpr std::string_view kPulseOutput = "Pulse Output";
 
 MappingResult Silent(MappingCode code) {
     MappingResult r;
@@ -20,7 +18,7 @@ MappingResult Silent(MappingCode code) {
 MappingResult Unfinished(std::initializer_list<std::pair<int, std::string>> pieces, int command) {
     MappingResult r;
     r.code = MappingCode::ConfigUnfinished;
-    r.message = LoadString(IDS_CONFIG_UNFINISHED);
+    r.message = LoadString(MappingText::ConfigUnfinished);
     for (const auto& [id, text] : pieces) {
         r.message += id != 0 ? LoadString(id) : text;
         if (id != 0) r.messageId = id;
@@ -32,24 +30,26 @@ MappingResult Unfinished(std::initializer_list<std::pair<int, std::string>> piec
 
 MappingResult CheckMasterSlot(const CONFIG& c) {
     const MASTERPARAM& m = c.m_master;
-    if (m.m_strRespTimeout == NotFilled) return Unfinished({{IDS_RESP_TIMEOUT_NOT_FILLED, {}}}, -1);
-    if (m.m_strPollDelay == NotFilled) return Unfinished({{IDS_POLL_DELAY_NOT_FILLED, {}}}, -1);
-    if (m.m_strOutputMode == kPulseOutput && m.m_strOutputPulse == NotFilled)
-        return Unfinished({{IDS_OUTPUT_PULSE_NOT_FILLED, {}}}, -1);
-    if (m.m_strScanRate == NotFilled) return Unfinished({{IDS_SCAN_RATE_NOT_FILLED, {}}}, -1);
+    if (m.m_strRespTimeout == NotFilled) return Unfinished({{MappingText::RespTimeoutNotFilled, {}}}, -1);
+    if (m.m_strPollDelay == NotFilled) return Unfinished({{MappingText::PollDelayNotFilled, {}}}, -1);
+    if (m.m_strOutputMode == ValueText::PulseOutput && m.m_strOutputPulse == NotFilled)
+        return Unfinished({{MappingText::OutputPulseNotFilled, {}}}, -1);
+    if (m.m_strScanRate == NotFilled) return Unfinished({{MappingText::ScanRateNotFilled, {}}}, -1);
 
     for (int i = 0; i < c.CommandsInUse(); ++i) {
         const INSTRUCTION& cmd = c.m_command[i];
-        if (cmd.m_strSlaveAddress == NotFilled) return Unfinished({{IDS_NODE_ADDRESS_NOT_FILLED, {}}}, i);
+        if (cmd.m_strSlaveAddress == NotFilled)
+            return Unfinished({{MappingText::NodeAddressNotFilled, {}}}, i);
         const std::pair<const std::string*, int> values[] = {
-            {&cmd.m_strStartAddress, IDS_START_ADDRESS_NOT_FILLED},
-            {&cmd.m_strDataCount, IDS_DATA_COUNT_NOT_FILLED},
-            {&cmd.m_strMappingAddress, IDS_MAP_ADDRESS_NOT_FILLED},
-            {&cmd.m_strBitOffset, IDS_BIT_OFFSET_NOT_FILLED},
+            {&cmd.m_strStartAddress, MappingText::StartAddressNotFilled},
+            {&cmd.m_strDataCount, MappingText::DataCountNotFilled},
+            {&cmd.m_strMappingAddress, MappingText::MapAddressNotFilled},
+            {&cmd.m_strBitOffset, MappingText::BitOffsetNotFilled},
         };
         for (const auto& [value, detail] : values)
             if (*value == NotFilled)
-                return Unfinished({{IDS_SUBNET1_NODE, {}}, {0, cmd.m_strSlaveAddress}, {detail, {}}}, i);
+                return Unfinished({{MappingText::Subnet1Node, {}}, {0, cmd.m_strSlaveAddress}, {detail, {}}},
+                                  i);
     }
     return {};
 }
@@ -63,15 +63,15 @@ MappingResult CheckConfigComplete(const Project& project) {
         if (bus.m_strInputBytes == "160" && (bus.m_strOutputBytes == "112" || bus.m_strOutputBytes == "96")) {
             MappingResult r;
             r.code = MappingCode::InputOutputTooLarge;
-            r.messageId = IDS_QR6X0_BYTES_TOO_MANY;
-            r.message = LoadString(IDS_QR6X0_BYTES_TOO_MANY);
+            r.messageId = MappingText::Qr6x0BytesTooMany;
+            r.message = LoadString(MappingText::Qr6x0BytesTooMany);
             return r;
         }
     }
     // The other bus types have one serial line: slot 0.
     const CONFIG& line = project.m_Config[0];
     if (!IsModbusMaster(line)) {
-        if (line.m_strProtocol == kModbusSlave && line.m_slave.m_strSlaveAddress.empty())
+        if (line.m_strProtocol == ValueText::ModbusSlave && line.m_slave.m_strSlaveAddress.empty())
             return Silent(MappingCode::SlaveAddressEmpty);
         return {};
     }

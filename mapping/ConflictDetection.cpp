@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "mapping/MappingStrings.h"
+#include "res/MappingText.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::vector<ByteExtent> ConflictDetection::SetChecked(std::size_t index, bool ch
     if (item.checked == checked) return {};
     item.checked = checked;
     if (!ConflictItemMarkable(m_project, item)) {
-        prompt.Message(IDS_INVALID_ROW_VALUE);
+        prompt.Message(MappingText::InvalidRowValue);
         return {};
     }
     return ShowCommandCells(MarkConflictItem(m_map, m_project, m_blocks, item, checked ? +1 : -1));

@@ -4,14 +4,24 @@
 #include <limits>
 
 #include "mapping/FunctionCodeNames.h"
-#include "mapping/MappingStrings.h"
+#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
 
-constexpr int kFirstGeneralCommand = 101;
+constexpr int kStatusWordItems[] = {MappingText::Subnet1StatusWord, MappingText::Subnet2StatusWord,
+                                    MappingText::Subnet3StatusWord};
+constexpr int kReceiveOnlyItems[] = {MappingText::Subnet1ReceiveOnly, MappingText::Subnet2ReceiveOnly,
+                                     MappingText::Subnet3ReceiveOnly};
+
+// The string id of subnet 1, 2 or 3 in a list of three; 0 (no text) for any other.
+int PerSubnet(const int (&ids)[3], int subnet) {
+    return subnet >= 1 && subnet <= 3 ? ids[subnet - 1] : 0;
+}
 
 bool IsModbusCode(std::int64_t code) {
     return (code >= 1 && code <= 6) || code == 15 || code == 16;
@@ -32,9 +42,9 @@ std::int64_t StatusBlockStart(const StatusBlockSizes& blocks, int subnet) {
 
 // Register reads take one byte per register when only one byte of each is kept.
 std::int64_t RegisterReadBytesPerValue(const Project& project, const INSTRUCTION& command) {
-    if (command.m_strByteSwap == "Low Byte") return 1;
-    if (command.m_strByteSwap == "High Byte" &&
-        (project.m_State.DataFilterMode || project.m_State.BusType == 3))
+    if (command.m_strByteSwap == ValueText::LowByte) return 1;
+    if (command.m_strByteSwap == ValueText::HighByte &&
+        (project.m_State.DataFilterMode || project.m_State.BusType == kBusTypeProfibusAdaptive))
         return 1;
     return 2;
 }
@@ -109,7 +119,7 @@ std::vector<ConflictItem> BuildConflictItemList(const Project& project, const St
             const std::int64_t code = ParseDecimal(config.m_command[c].m_strFunctionCode);
             if (IsModbusCode(code))
                 items.push_back({ConflictItemType::ModbusCommand, slot, c, code, true});
-            else if (code >= kFirstGeneralCommand)
+            else if (code > kGeneralCommandOffset)
                 items.push_back({ConflictItemType::GeneralCommand, slot, c, code, true});
         }
     }
@@ -119,15 +129,16 @@ std::vector<ConflictItem> BuildConflictItemList(const Project& project, const St
 std::string ConflictItemText(const ConflictItem& item) {
     switch (item.type) {
         case ConflictItemType::StatusBlock:
-            return LoadString(IDS_STATUS_WORD_ITEM + item.subnet - 1);
+            return LoadString(PerSubnet(kStatusWordItems, item.subnet));
         case ConflictItemType::ReceiveOnlyBlock:
-            return LoadString(IDS_RECEIVE_ONLY_ITEM + item.subnet - 1);
+            return LoadString(PerSubnet(kReceiveOnlyItems, item.subnet));
         case ConflictItemType::ModbusCommand:
             return FunctionCodeName(item.functionCode);
         case ConflictItemType::GeneralCommand: {
-            std::string text = LoadString(IDS_GENERAL_COMMAND_ITEM);
+            std::string text = LoadString(MappingText::GeneralCommandItem);
             const auto at = text.find("%d");
-            if (at != std::string::npos) text.replace(at, 2, FormatDecimal(item.functionCode - 100));
+            if (at != std::string::npos)
+                text.replace(at, 2, FormatDecimal(item.functionCode - kGeneralCommandOffset));
             return text;
         }
     }

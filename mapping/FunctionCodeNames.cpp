@@ -1,17 +1,25 @@
 #include "mapping/FunctionCodeNames.h"
 
 #include "res/StringTable.h"
+#include "res/ViewText.h"
 
-std::array<std::string, kFunctionCodeNameCount> FunctionCodeNames() {
-    std::array<std::string, kFunctionCodeNameCount> names;
-    for (int i = 0; i < kFunctionCodeNameCount; ++i) names[i] = LoadString(IDS_FUNCTION_CODE_NAME_FIRST + i);
-    return names;
-}
+namespace {
+
+struct FunctionCodeNameId {
+    long long functionCode;
+    int nameId;
+};
+
+constexpr FunctionCodeNameId kNames[] = {
+    {1, ViewText::FunctionName01},  {2, ViewText::FunctionName02},  {3, ViewText::FunctionName03},
+    {4, ViewText::FunctionName04},  {5, ViewText::FunctionName05},  {6, ViewText::FunctionName06},
+    {15, ViewText::FunctionName15}, {16, ViewText::FunctionName16},
+};
+
+}  // namespace
 
 std::string FunctionCodeName(long long functionCode) {
-    if (functionCode >= 1 && functionCode <= 6)
-        return LoadString(IDS_FUNCTION_CODE_NAME_FIRST + static_cast<int>(functionCode) - 1);
-    if (functionCode == 15) return LoadString(IDS_FUNCTION_CODE_NAME_FIRST + 12);
-    if (functionCode == 16) return LoadString(IDS_FUNCTION_CODE_NAME_FIRST + 13);
+    for (const auto& name : kNames)
+        if (name.functionCode == functionCode) return LoadString(name.nameId);
     return {};
 }

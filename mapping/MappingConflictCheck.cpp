@@ -1,5 +1,4 @@
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "mapping/OccupancyMap.h"
 #include "mapping/StatusWords.h"
 #include "model/CommandSpan.h"
@@ -8,6 +7,7 @@
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -134,8 +134,8 @@ MappingResult CheckMappingConflict(const Project& project) {
     MappingResult r;
     if (w.code == MappingCode::Passed) return r;
     r.code = w.code;
-    r.messageId = IDS_MAPPING_CONFLICT;
-    r.message = LoadString(IDS_MAPPING_CONFLICT);
+    r.messageId = MappingText::MappingConflict;
+    r.message = LoadString(MappingText::MappingConflict);
     r.slot = w.slot;
     r.command = w.command;
     return r;

@@ -1,11 +1,12 @@
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "model/CommandSpan.h"
+#include "model/GeneralCommand.h"
 #include "model/MappingLimits.h"
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -41,8 +42,8 @@ void EndOfUserFrame(const INSTRUCTION& cmd, Ends& ends) {
 MappingResult OutOfRange(int slot, int command) {
     MappingResult r;
     r.code = MappingCode::OutOfRange;
-    r.messageId = IDS_MAPPING_OUT_OF_RANGE;
-    r.message = LoadString(IDS_MAPPING_OUT_OF_RANGE);
+    r.messageId = MappingText::MappingOutOfRange;
+    r.message = LoadString(MappingText::MappingOutOfRange);
     r.slot = slot;
     r.command = command;
     return r;
@@ -65,9 +66,6 @@ int FirstOutside(const CONFIG& c, Ends& ends, EndOf endOf, bool (*takes)(const I
 bool AnyCommand(const INSTRUCTION&) {
     return true;
 }
-bool GeneralCommand(const INSTRUCTION& cmd) {
-    return ParseDecimal(cmd.m_strFunctionCode) >= 101;
-}
 
 }  // namespace
 
@@ -79,7 +77,7 @@ MappingResult CheckMappingRange(const Project& project) {
         if (IsModbusMaster(c)) {
             failed = FirstOutside(c, ends, EndOfModbusCommand, AnyCommand);
         } else if (IsUserConfigPoll(c)) {
-            failed = FirstOutside(c, ends, EndOfUserFrame, GeneralCommand);
+            failed = FirstOutside(c, ends, EndOfUserFrame, IsGeneralCommand);
         } else if (IsUserConfigReceiveOnly(c)) {
             ends.in = ClampSpanValue(ParseHex(c.m_user.m_strMapAddress)) +
                       ClampSpanValue(ParseDecimal(c.m_user.m_strMapLength));

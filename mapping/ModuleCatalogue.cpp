@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mapping/MappingStrings.h"
+#include "res/MappingText.h"
 
 std::string CatalogueKindText(ModuleKind kind) {
     switch (kind) {
@@ -38,8 +38,8 @@ int CatalogueHintId(std::string_view itemText, std::string_view parentText) {
         const std::string text = CatalogueKindText(kind);
         return itemText == text || parentText == text;
     };
-    if (either(ModuleInput)) return IDS_INPUT_BLOCK;
-    if (either(ModuleOutput)) return IDS_OUTPUT_BLOCK;
-    if (either(ModuleInputOutput)) return IDS_INPUT_OUTPUT_BLOCK;
+    if (either(ModuleInput)) return MappingText::InputBlock;
+    if (either(ModuleOutput)) return MappingText::OutputBlock;
+    if (either(ModuleInputOutput)) return MappingText::InputOutputBlock;
     return 0;
 }

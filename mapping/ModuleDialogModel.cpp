@@ -1,8 +1,8 @@
 #include "mapping/ModuleDialogModel.h"
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleCatalogue.h"
 #include "model/NumberText.h"
+#include "res/MappingText.h"
 
 ModuleAddResult ModuleDialogModel::AddFromCatalogue(std::string_view itemText, std::string_view parentText) {
     return Add(CatalogueKind(parentText), CatalogueSize(itemText));
@@ -11,7 +11,7 @@ ModuleAddResult ModuleDialogModel::AddFromCatalogue(std::string_view itemText, s
 ModuleAddResult ModuleDialogModel::Add(ModuleKind kind, int size) {
     ModuleTable& table = m_project.m_Modules;
     if (table.RowCount > kMaxModules) {
-        m_prompt.Message(IDS_MODULE_LIMIT);
+        m_prompt.Message(MappingText::ModuleLimit);
         return ModuleAddResult::TooManyModules;
     }
     if (kind == ModuleNone || size <= 0) return ModuleAddResult::NotAModule;
@@ -19,11 +19,11 @@ ModuleAddResult ModuleDialogModel::Add(ModuleKind kind, int size) {
     m_project.m_State.PlcAddressMode = true;
     // The table is the truth for the totals: the totals texts may have been edited.
     if (KindHasInput(kind) && table.InputTotal() + size > kMaxDirectionBytes) {
-        m_prompt.Message(IDS_INPUT_BYTES_EXCEEDED);
+        m_prompt.Message(MappingText::InputBytesExceeded);
         return ModuleAddResult::InputFull;
     }
     if (KindHasOutput(kind) && table.OutputTotal() + size > kMaxDirectionBytes) {
-        m_prompt.Message(IDS_OUTPUT_BYTES_EXCEEDED);
+        m_prompt.Message(MappingText::OutputBytesExceeded);
         return ModuleAddResult::OutputFull;
     }
     table.Add(kind, size);

@@ -14,7 +14,7 @@ int BitsInWords(int commands) {
 }
 
 int IfEnabled(const std::string& statusWord, int bytes) {
-    return statusWord == kEnable ? bytes : 0;
+    return statusWord == ValueText::Enable ? bytes : 0;
 }
 
 }  // namespace
@@ -22,10 +22,12 @@ int IfEnabled(const std::string& statusWord, int bytes) {
 int StatusWordBytesOfSubnet(const CONFIG& c) {
     // The count is clamped to the table so a damaged record cannot inflate the area.
     const int commands = c.CommandsInUse();
-    if (c.m_strProtocol == kModbusMaster) return IfEnabled(c.m_master.m_strStatusWord, BitsInWords(commands));
-    if (c.m_strProtocol == kUserConfig) return IfEnabled(c.m_user.m_strStatusWord, BitsInWords(commands));
-    if (c.m_strProtocol == kModbusSlave) return IfEnabled(c.m_slave.m_strStatusWord, 2);
-    if (c.m_strProtocol == kCustomProtocol) return IfEnabled(c.m_custom.m_strStatusWord, 2);
+    if (c.m_strProtocol == ValueText::ModbusMaster)
+        return IfEnabled(c.m_master.m_strStatusWord, BitsInWords(commands));
+    if (c.m_strProtocol == ValueText::UserConfig)
+        return IfEnabled(c.m_user.m_strStatusWord, BitsInWords(commands));
+    if (c.m_strProtocol == ValueText::ModbusSlave) return IfEnabled(c.m_slave.m_strStatusWord, 2);
+    if (c.m_strProtocol == ValueText::CustomProtocol) return IfEnabled(c.m_custom.m_strStatusWord, 2);
     return 0;
 }
 

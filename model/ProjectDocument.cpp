@@ -7,10 +7,11 @@
 #include "model/ProjectLoader.h"
 #include "platform/FileBytes.h"
 #include "platform/UserPrompt.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 std::string ProjectDocument::GetTitle() const {
-    if (m_path.empty()) return LoadString(IDS_UNTITLED);
+    if (m_path.empty()) return LoadString(AppText::Untitled);
     const auto slash = m_path.find_last_of('/');
     return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
 }

@@ -5,15 +5,14 @@
 
 #include "model/NumberText.h"
 #include "model/RecordFields.h"
+#include "model/ValueText.h"
 
 namespace {
 
 // Named texts: assigning std::string objects (not literals) also keeps GCC 12's
 // -O3 -Wrestrict false positive away.
-const std::string kDisable = "Disable";
 const std::string kDefaultDemotionTimes = "3";
 const std::string kDefaultDemotionTime = "10000";
-const std::string kNoSwap = "No Swap";
 const std::string kReceiveOnlyLength = "128";
 const std::string kOneByte = "1";
 const std::string kTwoBytes = "2";
@@ -71,11 +70,11 @@ private:
 void FillLoadDefaults(CONFIG& to, const CONFIG& from, std::int32_t version) {
     if (Field::Stores(LayoutVersion::Extended, version)) {
         if (!from.m_master.m_strAutoDemotion.empty()) return;
-        to.m_master.m_strAutoDemotion = kDisable;
+        to.m_master.m_strAutoDemotion = ValueText::Disable;
         to.m_master.m_strDemotionTimes = kDefaultDemotionTimes;
         to.m_master.m_strDemotionTime = kDefaultDemotionTime;
     } else {
-        for (int i = 0; i < from.CommandsInUse(); ++i) to.m_command[i].m_strByteSwap = kNoSwap;
+        for (int i = 0; i < from.CommandsInUse(); ++i) to.m_command[i].m_strByteSwap = ValueText::NoSwap;
     }
 }
 
@@ -155,7 +154,8 @@ void LoadProjectObjects(Project& project, const LoadedProject& loaded) {
 void UpgradeReceiveOnlyMapping(Project& project) {
     std::int64_t address = 0;
     for (CONFIG& config : project.m_Config) {
-        if (config.m_strProtocol != kUserConfigProtocol || config.m_user.m_strCommMode != kReceivingOnlyMode)
+        if (config.m_strProtocol != ValueText::UserConfig ||
+            config.m_user.m_strCommMode != ValueText::ReceivingOnlyMode)
             continue;
         config.m_user.m_strMapAddress = FormatHex(address);
         config.m_user.m_strMapLength = kReceiveOnlyLength;

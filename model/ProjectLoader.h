@@ -33,6 +33,3 @@ void LoadProject(Project& live, const LoadedProject& loaded, const ProjectReset&
 // The snapshot the writer stores: counts-limited copies of the records, the live
 // module table and the state.
 ProjectFileImage BuildSaveObjects(const Project& project);
-
-inline const std::string kReceivingOnlyMode = "Receiving Only Mode ";
-inline const std::string kUserConfigProtocol = "User Config";

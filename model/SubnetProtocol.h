@@ -1,29 +1,28 @@
 #pragma once
 
-#include <string_view>
-
 #include "model/Config.h"
+#include "model/ValueText.h"
 
-// The protocol and choice texts as the project stores them.
-inline constexpr std::string_view kModbusMaster = "Modbus Master";
-inline constexpr std::string_view kModbusSlave = "Modbus Slave";
-inline constexpr std::string_view kCustomProtocol = "Custom Protocol";
-inline constexpr std::string_view kUserConfig = "User Config";
-inline constexpr std::string_view kPollMode = "Poll Mode";
-inline constexpr std::string_view kReceivingOnlyMode =
-    "Receiving Only Mode ";  // the trailing blank is stored
-inline constexpr std::string_view kEnable = "Enable";
-inline constexpr std::string_view kDisable = "Disable";
-
+// Questions about a subnet's protocol and communication mode.
 inline bool IsModbusMaster(const CONFIG& c) {
-    return c.m_strProtocol == kModbusMaster;
+    return c.m_strProtocol == ValueText::ModbusMaster;
+}
+inline bool IsSlave(const CONFIG& c) {
+    return c.m_strProtocol == ValueText::ModbusSlave;
+}
+inline bool IsCustom(const CONFIG& c) {
+    return c.m_strProtocol == ValueText::CustomProtocol;
 }
 inline bool IsUserConfig(const CONFIG& c) {
-    return c.m_strProtocol == kUserConfig;
+    return c.m_strProtocol == ValueText::UserConfig;
+}
+// The communication mode alone, whatever the protocol.
+inline bool IsReceiveOnly(const CONFIG& c) {
+    return c.m_user.m_strCommMode == ValueText::ReceivingOnlyMode;
 }
 inline bool IsUserConfigPoll(const CONFIG& c) {
-    return IsUserConfig(c) && c.m_user.m_strCommMode == kPollMode;
+    return IsUserConfig(c) && c.m_user.m_strCommMode == ValueText::PollMode;
 }
 inline bool IsUserConfigReceiveOnly(const CONFIG& c) {
-    return IsUserConfig(c) && c.m_user.m_strCommMode == kReceivingOnlyMode;
+    return IsUserConfig(c) && IsReceiveOnly(c);
 }

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "netservices/DcpFrames.h"
-#include "netservices/NetTexts.h"
 #include "platform/ProgramFolder.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
 std::string SearchMessageText(int messageId) {
-    if (messageId == IDS_NO_CAPTURE_ADAPTER) {
+    if (messageId == NetText::NoCaptureAdapter) {
         const std::string program = GetProgramPath();
         return FormatText(LoadString(messageId), {program.empty() ? std::string("brackwell") : program});
     }
@@ -28,7 +28,7 @@ SearchStart DcpSearch::Start(FoundHandler onFound) {
     m_table.Clear();
     m_failures.clear();
     const auto adapters = m_adapters.List();
-    if (!adapters) return {0, IDS_ADAPTER_LIST_FAILED};
+    if (!adapters) return {0, NetText::AdapterListFailed};
 
     m_stop = std::stop_source();
     for (const NetworkAdapter& adapter : *adapters) {
@@ -61,7 +61,7 @@ SearchStart DcpSearch::Start(FoundHandler onFound) {
             });
     }
     const int started = static_cast<int>(m_threads.size());
-    return {started, started > 0 ? 0 : IDS_NO_CAPTURE_ADAPTER};
+    return {started, started > 0 ? 0 : NetText::NoCaptureAdapter};
 }
 
 void DcpSearch::Stop() {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 #include "transfer/TransferTiming.h"
 
@@ -14,8 +14,8 @@ std::optional<bool> ConfirmDeviceInformation(const DeviceQuery& query, DeviceSta
         plc = query.QueryFirmware(device);
         if (device.FirmwareMajor != 0) break;
     }
-    if (device.FirmwareMajor == 0) prompt.Message(IDS_CONNECTION_FAILED);
-    if (plc == 1 && prompt.Ask(IDS_PLC_MAY_DISCONNECT, LoadString(IDS_PLC_MAY_DISCONNECT),
+    if (device.FirmwareMajor == 0) prompt.Message(NetText::ConnectionFailed);
+    if (plc == 1 && prompt.Ask(NetText::PlcMayDisconnect, LoadString(NetText::PlcMayDisconnect),
                                PromptButtons::YesNo) == PromptAnswer::No)
         return std::nullopt;
     return plc == 1;

@@ -1,7 +1,7 @@
 #include "netservices/DeviceSelection.h"
 
-#include "netservices/NetTexts.h"
 #include "netservices/NetTiming.h"
+#include "res/NetText.h"
 
 void SelectDevice(DeviceState& state, int row, const DcpDevice& device) {
     state.DeviceIpAddress = device.ip;
@@ -47,7 +47,7 @@ DeviceSelection::Tick DeviceSelection::OnTick(const std::function<void()>& compl
     m_searching = false;
     if (completed) completed();
     if (!m_bHintShown && !m_bDeviceFound) {
-        m_prompt.Message(IDS_SEARCH_AGAIN_HINT);
+        m_prompt.Message(NetText::SearchAgainHint);
         m_bHintShown = true;
     }
     return Tick::Completed;
@@ -66,7 +66,7 @@ void DeviceSelection::OnClick(int row) {
 bool DeviceSelection::CheckLogin() {
     StopCaptures();
     if (m_device.ClickedDeviceIndex < 0) {
-        m_prompt.Message(IDS_SELECT_A_DEVICE);
+        m_prompt.Message(NetText::SelectADevice);
         return false;
     }
     return true;

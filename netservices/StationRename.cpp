@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "netservices/DcpFrames.h"
-#include "netservices/NetTexts.h"
 #include "netservices/SendRawFrame.h"
 #include "platform/Ipv4Text.h"
+#include "res/NetText.h"
 
 namespace {
 
@@ -62,13 +62,13 @@ std::string StationRename::MakeTempStationName(const DeviceState& device) {
 int StationRename::SendStationName(const DcpDevice& target, const std::string& name) {
     if (!Send(target, BuildDcpGetRequest(target.mac, target.adapterMac)) ||
         !Send(target, BuildDcpIdentifyAllRequest(target.mac, target.adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
+        m_prompt.Message(NetText::SendFailure);
         return 0;
     }
     std::this_thread::sleep_for(m_timing.dcpSetPause);
     const auto set = BuildDcpSetNameRequest(target.mac, target.adapterMac, name);
     if (!set || !Send(target, *set)) {
-        m_prompt.Message(IDS_CONVERSION_FAILED);
+        m_prompt.Message(NetText::ConversionFailed);
         return 0;
     }
     return 1;
@@ -77,7 +77,7 @@ int StationRename::SendStationName(const DcpDevice& target, const std::string& n
 int StationRename::RenameForExchange(const DeviceState& device) {
     m_renamed = false;
     if (!device.SelectedDevice) {
-        m_prompt.Message(IDS_SEND_FAILURE);
+        m_prompt.Message(NetText::SendFailure);
         return 0;
     }
     m_renameRetryCount = 0;
@@ -102,7 +102,7 @@ int StationRename::RestoreIpParameters(const DeviceState& device) {
     const auto ip = ParseIpv4Address(device.DeviceIpAddress);
     if (!ip) return 0;
     if (!Send(target, BuildDcpIdentifyAllRequest(target.mac, target.adapterMac))) {
-        m_prompt.Message(IDS_SEND_FAILURE);
+        m_prompt.Message(NetText::SendFailure);
         return 0;
     }
     std::this_thread::sleep_for(m_timing.dcpSetPause);

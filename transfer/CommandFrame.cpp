@@ -1,6 +1,7 @@
 #include "transfer/CommandFrame.h"
 
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
 
@@ -12,8 +13,8 @@ std::uint32_t Field(std::int64_t value) {
 
 std::uint8_t CommandOptionFlags(const INSTRUCTION& command) {
     std::uint8_t flags = FrameCodes::ByteSwap(command.m_strByteSwap);
-    if (command.m_strFastOutput == "Enable") flags |= kOptionFastOutput;
-    if (command.m_strTimeoutAction == "Hold") flags |= kOptionHold;
+    if (command.m_strFastOutput == ValueText::Enable) flags |= kOptionFastOutput;
+    if (command.m_strTimeoutAction == ValueText::Hold) flags |= kOptionHold;
     return flags;
 }
 
@@ -30,7 +31,7 @@ ByteVector BuildCommandFrame(const INSTRUCTION& command, int slot, int index) {
     PutBe16(f + 8, Field(ParseDecimal(command.m_strDataCount)));
     PutBe16(f + 10, Field(ParseHex(command.m_strMappingAddress)));
     f[12] = static_cast<std::uint8_t>(ParseDecimal(command.m_strBitOffset));
-    f[13] = command.m_strScanType == "Fast Scan" ? 0 : 1;
+    f[13] = command.m_strScanType == ValueText::FastScan ? 0 : 1;
     f[14] = CommandOptionFlags(command);
     f[15] = FrameSum(ByteView(frame).first(15));
     return frame;

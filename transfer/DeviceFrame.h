@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/ProjectState.h"
 #include "transfer/ByteOrder.h"
 
 // Function codes of the gateway's configuration frames.
@@ -21,7 +22,14 @@ inline constexpr std::uint8_t FN_READ_USER_COMMAND_COUNT = 0x19;
 inline constexpr std::uint8_t FN_READ_USER_COMMAND = 0x1A;
 inline constexpr std::uint8_t FN_ERROR_FLAG = 0x80;
 
-inline constexpr std::uint8_t GATEWAY_TYPE_PROFINET = 3;
+// A gateway reports its type as the project's bus type plus one.
+constexpr std::int32_t GatewayTypeOf(std::int32_t busType) {
+    return busType + 1;
+}
+constexpr std::int32_t BusTypeOfGateway(std::uint8_t gatewayType) {
+    return static_cast<std::int32_t>(gatewayType) - 1;
+}
+inline constexpr std::uint8_t GATEWAY_TYPE_PROFINET = GatewayTypeOf(kBusTypeProfinet);
 
 // One frame: function, length of the data, data, and the low 8 bits of the sum
 // over all of them. The same frame goes bare over the serial line and inside UDP packets.

@@ -2,13 +2,14 @@
 
 #include "model/GeneralCommand.h"
 #include "model/SubnetProtocol.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
+#include "res/TransferText.h"
 #include "transfer/BatchPacker.h"
 #include "transfer/CommandFrame.h"
 #include "transfer/ConfigPacket.h"
 #include "transfer/DemotionPackets.h"
 #include "transfer/DeviceFrame.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/ReplyParser.h"
 #include "transfer/RequestFrames.h"
 #include "transfer/SubnetFrame.h"
@@ -90,7 +91,7 @@ DownloadPlan PlanConfiguration(Project& project, FirmwareVersion firmware, const
         return plan;
     }
 
-    using namespace EthernetText;
+    using namespace TransferText;
     plan.frames.push_back({BuildHeaderFrames().TypeRequestFrame, FN_READ_GATEWAY_TYPE, TypeReplyMissing, 0});
     for (int slot = 1; slot <= last; ++slot) {
         // A refused subnet frame ends the download without a message of its own.
@@ -121,7 +122,7 @@ bool DownloadEngine::CheckNodes(const Project& project, UserPrompt& prompt) {
         const CONFIG& config = project.m_Config[slot];
         for (int n = 0; n < config.NodesInUse(); ++n)
             if (IsMissing(config.m_node[n].m_strAddress)) {
-                prompt.Message(EthernetText::NodeAddressMissing);
+                prompt.Message(TransferText::NodeAddressMissing);
                 return false;
             }
     }
@@ -138,7 +139,7 @@ bool DownloadEngine::SendParameters(ByteView packet) {
         const auto result = m_exchange.Request(packet, kParameterAckLimit);
         if (result.reply && IsParameterAck(*result.reply)) return true;
     }
-    return Fail(EthernetText::WriteFailure);
+    return Fail(TransferText::WriteFailure);
 }
 
 bool DownloadEngine::SendConfiguration(const DownloadPlan& plan) {
@@ -157,7 +158,7 @@ bool DownloadEngine::SendFrames(const DownloadPlan& plan) {
     for (const DownloadPlan::Frame& f : plan.frames) {
         const ByteVector packet = BuildSingleFramePacket(PKT_CONFIG_WRITE, f.frame);
         const auto result = m_exchange.Request(packet, SingleFrameReplyLimit(f.frame[0]));
-        if (!result.sent) return Fail(EthernetText::SendFailure);
+        if (!result.sent) return Fail(NetText::SendFailure);
         const ReplyQuery asked{f.slot, 0, SubnetFrameForm::Normal};
         if (!result.reply || ParseReplyFrame(*result.reply, asked, *m_scratch) != f.expected)
             return Fail(f.failureText);
@@ -168,9 +169,9 @@ bool DownloadEngine::SendFrames(const DownloadPlan& plan) {
 bool DownloadEngine::SendBatches(const DownloadPlan& plan) {
     for (const ByteVector& packet : plan.batches) {
         const auto result = m_exchange.Request(packet, packet.size());
-        if (!result.sent) return Fail(EthernetText::SendFailure);
+        if (!result.sent) return Fail(NetText::SendFailure);
         if (!result.reply || !IsBatchAnswer(*result.reply) || CarriesErrorReply(*result.reply))
-            return Fail(EthernetText::BatchRefused);
+            return Fail(TransferText::BatchRefused);
     }
     return true;
 }
@@ -178,8 +179,8 @@ bool DownloadEngine::SendBatches(const DownloadPlan& plan) {
 bool DownloadEngine::SendDemotionParams(const DownloadPlan& plan) {
     for (const ByteVector& request : plan.demotion) {
         const auto result = m_exchange.Request(request, kDemotionAckSize);
-        if (!result.sent) return Fail(EthernetText::SendFailure);
-        if (!result.reply || !IsDemotionAck(*result.reply)) return Fail(EthernetText::DemotionWriteFailed);
+        if (!result.sent) return Fail(NetText::SendFailure);
+        if (!result.reply || !IsDemotionAck(*result.reply)) return Fail(TransferText::DemotionWriteFailed);
     }
     return true;
 }

@@ -4,10 +4,11 @@
 #include "model/CommandSpan.h"
 #include "model/NumberText.h"
 #include "model/SubnetProtocol.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
+#include "res/TransferText.h"
 #include "transfer/ConfigPacket.h"
 #include "transfer/DownloadEngine.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/GatewayExchange.h"
 #include "transfer/ParameterBlock.h"
 #include "transfer/RestartPacket.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::int64_t kOutputAreaStart = 0x4000;
 const std::string kNoBytes = "0";
+const std::string kSevenDataBits = "7";
 
 bool IsReadFunction(const std::string& code) {
     return code == "1" || code == "2" || code == "3" || code == "4";
@@ -32,10 +34,10 @@ bool IsMissing(const std::string& address) {
 
 // The data bits of the subnet's own protocol block; empty for an unknown protocol.
 std::string DataBitsOf(const CONFIG& config) {
-    if (config.m_strProtocol == kModbusMaster) return config.m_master.m_strDataBits;
-    if (config.m_strProtocol == kModbusSlave) return config.m_slave.m_strDataBits;
-    if (config.m_strProtocol == kCustomProtocol) return config.m_custom.m_strDataBits;
-    if (config.m_strProtocol == kUserConfig) return config.m_user.m_strDataBits;
+    if (IsModbusMaster(config)) return config.m_master.m_strDataBits;
+    if (IsSlave(config)) return config.m_slave.m_strDataBits;
+    if (IsCustom(config)) return config.m_custom.m_strDataBits;
+    if (IsUserConfig(config)) return config.m_user.m_strDataBits;
     return {};
 }
 
@@ -76,7 +78,7 @@ EthernetDownload::EthernetDownload(EthernetTransferServices& services, UserPromp
     : m_services(services), m_prompt(prompt), m_view(view) {}
 
 bool EthernetDownload::CheckProject(const Project& project) {
-    using namespace EthernetText;
+    using namespace TransferText;
     const ProjectState& state = project.m_State;
     // At most one question per subnet; No ends the download.
     for (int slot = 1; slot <= state.LastSlot(); ++slot)
@@ -118,17 +120,17 @@ std::optional<int> EthernetDownload::QueryDevice(Project& project) {
         plc = m_services.query.QueryDeviceInfo(project.m_State, device);
         device.VerifyDeviceType = false;
         if (device.DeviceTypeMismatch) {
-            m_prompt.Message(EthernetText::OtherModel);
+            m_prompt.Message(TransferText::OtherModel);
             return std::nullopt;
         }
         if (device.FirmwareMajor != 0) return plc;
     }
-    m_prompt.Message(EthernetText::ConnectionFailed);
+    m_prompt.Message(NetText::ConnectionFailed);
     return std::nullopt;
 }
 
 EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
-    using namespace EthernetText;
+    using namespace TransferText;
     if (!CheckProject(project)) return Outcome::Ended;
     const auto plc = QueryDevice(project);
     if (!plc) return Outcome::Ended;
@@ -139,7 +141,7 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
     ProjectState& state = project.m_State;
     if (!firmware.DataBits7(state.GatewayModel)) {
         for (int slot = 1; slot <= state.LastSlot(); ++slot)
-            if (DataBitsOf(project.m_Config[slot]) == "7") {
+            if (DataBitsOf(project.m_Config[slot]) == kSevenDataBits) {
                 m_prompt.Message(NoDataBits7);
                 return Outcome::Ended;
             }
@@ -155,7 +157,7 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
     const bool plcHolds = *plc == 1;
     if (plcHolds && !Yes(m_prompt, DownloadPlcQuestion)) return Outcome::Ended;
 
-    m_view.SetStatus(LoadString(Downloading));
+    m_view.SetStatus(LoadString(EthernetDownloading));
     if (plcHolds) {
         m_services.rename.RenameForExchange(device);
         m_services.clock.Sleep(m_services.timing.renameSettle);
@@ -167,10 +169,10 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
         m_services.rename.RestoreIpParameters(device);
     }
     if (!confirmed) {
-        m_view.SetStatus(LoadString(DownloadFailedStatus));
+        m_view.SetStatus(LoadString(DownloadFailed));
         return Outcome::Failed;
     }
-    m_view.SetStatus(LoadString(DownloadCompleted));
+    m_view.SetStatus(LoadString(EthernetDownloadCompleted));
     m_completed = true;
     return Outcome::Completed;
 }
@@ -180,7 +182,7 @@ bool EthernetDownload::Exchange(Project& project, FirmwareVersion firmware) {
     const DownloadPlan plan = PlanConfiguration(project, firmware, m_services.settings);
     auto link = m_services.transport.Open(project.m_Device.DeviceIpAddress);
     if (!link) {
-        m_prompt.Message(EthernetText::ConnectionFailed);
+        m_prompt.Message(NetText::ConnectionFailed);
         return false;
     }
     // CheckProject refused a module table that makes no block.
@@ -192,7 +194,7 @@ bool EthernetDownload::Exchange(Project& project, FirmwareVersion firmware) {
 }
 
 bool EthernetDownload::WantsRestart() {
-    return m_completed && m_prompt.Confirm(EthernetText::RestartQuestion);
+    return m_completed && m_prompt.Confirm(TransferText::RestartQuestion);
 }
 
 bool EthernetDownload::Restart(const DeviceState& device) {
@@ -208,6 +210,6 @@ bool EthernetDownload::Restart(const DeviceState& device) {
             sent = link->Drain();
         }
     }
-    if (!sent) m_prompt.Message(EthernetText::RestartFailed);
+    if (!sent) m_prompt.Message(TransferText::RestartFailed);
     return sent;
 }

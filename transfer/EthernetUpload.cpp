@@ -1,8 +1,9 @@
 #include "transfer/EthernetUpload.h"
 
 #include "model/ProjectLoader.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
-#include "transfer/EthernetTexts.h"
+#include "res/TransferText.h"
 #include "transfer/GatewayExchange.h"
 #include "transfer/UploadEngine.h"
 #include "transfer/UploadedConfig.h"
@@ -12,7 +13,7 @@ EthernetUpload::EthernetUpload(EthernetTransferServices& services, UserPrompt& p
     : m_services(services), m_prompt(prompt), m_view(view) {}
 
 EthernetUploadResult EthernetUpload::Upload(const Project& open) {
-    using namespace EthernetText;
+    using namespace TransferText;
     EthernetUploadResult result;
     result.state = open.m_State;
     result.device = open.m_Device;
@@ -27,7 +28,7 @@ EthernetUploadResult EthernetUpload::Upload(const Project& open) {
         if (device.FirmwareMajor != 0) break;
     }
     if (device.FirmwareMajor == 0) {
-        m_prompt.Message(ConnectionFailed);
+        m_prompt.Message(NetText::ConnectionFailed);
         return result;
     }
     result.firmware =
@@ -37,7 +38,7 @@ EthernetUploadResult EthernetUpload::Upload(const Project& open) {
                         PromptAnswer::Yes)
         return result;
 
-    m_view.SetStatus(LoadString(Uploading));
+    m_view.SetStatus(LoadString(EthernetUploading));
     if (plcHolds) {
         m_services.rename.RenameForExchange(device);
         m_services.clock.Sleep(m_services.timing.renameSettle);
@@ -48,14 +49,14 @@ EthernetUploadResult EthernetUpload::Upload(const Project& open) {
         m_services.clock.Sleep(m_services.timing.restoreSettle);
         m_services.rename.RestoreStationName(device);
     }
-    m_view.SetStatus(LoadString(result.completed ? UploadCompleted : UploadFailedStatus));
+    m_view.SetStatus(LoadString(result.completed ? EthernetUploadCompleted : UploadFailed));
     return result;
 }
 
 bool EthernetUpload::Exchange(EthernetUploadResult& result) {
     auto link = m_services.transport.Open(result.device.DeviceIpAddress);
     if (!link) {
-        m_prompt.Message(EthernetText::ConnectionFailed);
+        m_prompt.Message(NetText::ConnectionFailed);
         return false;
     }
     GatewayExchange exchange(*link, m_services.clock, m_services.timing, &m_view);

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "model/ValueText.h"
+
 namespace {
 
 template <std::size_t N>
@@ -22,32 +24,32 @@ constexpr CodeTable<10> kBaudRates{{
 }};
 
 constexpr CodeTable<5> kParities{{
-    {"None", 0},
-    {"Odd", 1},
-    {"Even", 2},
-    {"Mark", 3},
-    {"Space", 4},
+    {ValueText::None, 0},
+    {ValueText::Odd, 1},
+    {ValueText::Even, 2},
+    {ValueText::Mark, 3},
+    {ValueText::Space, 4},
 }};
 
 constexpr CodeTable<4> kCheckModes{{
-    {"None", 0},
-    {"CRC Check", 1},
-    {"LRC Check", 2},
-    {"Sum Check", 3},
+    {ValueText::None, 0},
+    {ValueText::CrcCheck, 1},
+    {ValueText::LrcCheck, 2},
+    {ValueText::SumCheck, 3},
 }};
 
 constexpr CodeTable<4> kOutputModes{{
-    {"Cycle", 1},
-    {"Forbidden", 2},
-    {"Change of Value", 3},
-    {"Pulse Output", 4},
+    {ValueText::Cycle, 1},
+    {ValueText::Forbidden, 2},
+    {ValueText::ChangeOfValue, 3},
+    {ValueText::PulseOutput, 4},
 }};
 
 constexpr CodeTable<4> kByteSwaps{{
-    {"No Swap", 0},
-    {"Double-byte Swap", 1},
-    {"Four-byte Register Swap", 2},
-    {"Four-byte Big-endian and Little-endian Swap", 3},
+    {ValueText::NoSwap, 0},
+    {ValueText::DoubleByteSwap, 1},
+    {ValueText::FourByteRegisterSwap, 2},
+    {ValueText::FourByteEndianSwap, 3},
 }};
 
 template <std::size_t N>
@@ -85,7 +87,7 @@ std::uint8_t StopBits(std::string_view text) {
 }
 
 std::uint8_t TransmissionMode(std::string_view text) {
-    return text == "ASCII" ? 1 : 0;
+    return text == ValueText::Ascii ? 1 : 0;
 }
 
 std::uint8_t CheckMode(std::string_view text) {
@@ -101,7 +103,7 @@ std::uint8_t ByteSwap(std::string_view text) {
 }
 
 std::uint8_t Enabled(std::string_view text) {
-    return text == "Enable" ? 1 : 0;
+    return text == ValueText::Enable ? 1 : 0;
 }
 
 std::optional<std::string_view> BaudRateText(std::uint8_t code) {

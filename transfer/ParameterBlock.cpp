@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "transfer/ConfigPacket.h"
 
 namespace {
@@ -100,7 +101,7 @@ std::vector<ModuleEntry> BuildModuleEntries(const ModuleTable& modules) {
 std::optional<ParameterBlock> BuildParameterBlock(const FIELDBUS& fieldBus, const ModuleTable& modules) {
     if (modules.RowCount < 1 || modules.RowCount > kMaxModuleRows) return std::nullopt;
     ParameterBlock block;
-    if (fieldBus.m_strIpMode == "DHCP") block.ipMode = 1;
+    if (fieldBus.m_strIpMode == ValueText::Dhcp) block.ipMode = 1;
     block.ipAddress = AddressBytesForGateway(fieldBus.m_strIpAddress);
     block.subnetMask = AddressBytesForGateway(fieldBus.m_strSubnetMask);
     block.gateway = AddressBytesForGateway(fieldBus.m_strGateway);

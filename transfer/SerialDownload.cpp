@@ -4,11 +4,12 @@
 #include "model/NumberText.h"
 #include "model/SubnetProtocol.h"
 #include "res/StringTable.h"
+#include "res/TransferText.h"
+#include "res/ViewText.h"
 #include "transfer/CommandFrame.h"
 #include "transfer/DeviceFrame.h"
 #include "transfer/RequestFrames.h"
 #include "transfer/SerialExchange.h"
-#include "transfer/SerialTexts.h"
 #include "transfer/SubnetFrame.h"
 #include "transfer/UserCommandFrame.h"
 
@@ -32,12 +33,12 @@ SerialDownload::SerialDownload(SerialLine& line, MillisecondClock& clock, const 
 bool SerialDownload::Run(Project& project) {
     if (!CheckNodes(project)) return false;
     if (project.m_State.ConflictFound &&
-        m_prompt.Ask(SerialText::ConflictQuestion, LoadString(SerialText::ConflictQuestion),
+        m_prompt.Ask(TransferText::ConflictQuestion, LoadString(TransferText::ConflictQuestion),
                      PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
 
-    m_view.SetStatus(0, LoadString(SerialText::Downloading));
-    m_view.SetStatus(1, LoadString(SerialText::PleaseWait));
+    m_view.SetStatus(0, LoadString(TransferText::Downloading));
+    m_view.SetStatus(1, LoadString(TransferText::PleaseWait));
     m_view.ShowMarkers(false);
     for (int step = 0; step < SerialTransferView::kStepLabels; ++step) m_view.SetStepLabel(step, {});
 
@@ -47,7 +48,7 @@ bool SerialDownload::Run(Project& project) {
 
     m_clock.Sleep(m_timing.serialDownloadSettle);
     m_view.SetStepLabel(0, {});
-    m_view.SetStatus(1, LoadString(SerialText::DownloadComplete));
+    m_view.SetStatus(1, LoadString(TransferText::DownloadComplete));
     return true;
 }
 
@@ -55,7 +56,7 @@ bool SerialDownload::CheckNodes(const Project& project) {
     for (const CONFIG& config : project.m_Config)
         for (int n = 0; n < config.NodesInUse(); ++n)
             if (IsMissing(config.m_node[n].m_strAddress)) {
-                m_prompt.Message(SerialText::InvalidNodeAddress);
+                m_prompt.Message(TransferText::InvalidNodeAddress);
                 return false;
             }
     return true;
@@ -66,17 +67,17 @@ bool SerialDownload::ReadGatewayType(const Project& project) {
     const SerialReply reply = RunSerialExchange(m_line, m_clock, headers.TypeRequestFrame,
                                                 m_timing.serialDownloadType, kSerialDownloadBuffer);
     if (reply.timedOut) {
-        Fail(SerialText::DownloadTypeTimeout, LoadString(SerialText::DownloadTypeTimeout));
+        Fail(TransferText::DownloadTypeTimeout, LoadString(TransferText::DownloadTypeTimeout));
         return false;
     }
     if (ParseDownloadReply(reply.bytes, m_reply) != FN_READ_GATEWAY_TYPE) {
-        Fail(SerialText::DownloadError, LoadString(SerialText::DownloadError));
+        Fail(TransferText::DownloadError, LoadString(TransferText::DownloadError));
         return false;
     }
-    if (m_reply.typeData[0] != project.m_State.BusType + 1) {
+    if (m_reply.typeData[0] != GatewayTypeOf(project.m_State.BusType)) {
         // Later attempts in this dialog find the port closed and time out.
         m_line.Close();
-        Fail(SerialText::GatewayTypeMismatch, LoadString(SerialText::GatewayTypeMismatch));
+        Fail(TransferText::GatewayTypeMismatch, LoadString(TransferText::GatewayTypeMismatch));
         return false;
     }
     return true;
@@ -85,14 +86,14 @@ bool SerialDownload::ReadGatewayType(const Project& project) {
 void SerialDownload::ShowSteps(std::uint8_t gatewayType) {
     int first = 0;
     if (gatewayType == 1)
-        first = SerialText::StepDeviceNet;
+        first = TransferText::StepDeviceNet;
     else if (gatewayType == 2 || gatewayType == 4)
-        first = SerialText::StepProfibus;
+        first = TransferText::StepProfibus;
     else
         return;
     m_view.SetStepLabel(0, LoadString(first));
-    m_view.SetStepLabel(1, LoadString(SerialText::StepModbusParameters));
-    m_view.SetStepLabel(2, LoadString(SerialText::StepModbusCommands));
+    m_view.SetStepLabel(1, LoadString(TransferText::StepModbusParameters));
+    m_view.SetStepLabel(2, LoadString(TransferText::StepModbusCommands));
 }
 
 bool SerialDownload::SendSubnets(Project& project) {
@@ -101,16 +102,16 @@ bool SerialDownload::SendSubnets(Project& project) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const CONFIG& config = project.m_Config[slot];
         const ByteVector subnet = BuildSubnetFrame(config, slot, project.m_State.BusType, form);
-        if (!Send(subnet, FN_WRITE_SUBNET, slot, SerialText::SubnetFrameTimeout,
-                  SerialText::SubnetFrameFailed))
+        if (!Send(subnet, FN_WRITE_SUBNET, slot, TransferText::SubnetFrameTimeout,
+                  TransferText::SubnetFrameFailed))
             return false;
         if (IsModbusMaster(config)) {
             if (!Send(BuildEraseCommandsFrame(slot, m_settings.EraseGuard), FN_ERASE_COMMANDS, slot,
-                      SerialText::EraseCommandsTimeout, SerialText::EraseCommandsFailed))
+                      TransferText::EraseCommandsTimeout, TransferText::EraseCommandsFailed))
                 return false;
             for (int i = 0; i < config.CommandsInUse(); ++i)
                 if (!Send(BuildCommandFrame(config.m_command[i], slot, i), FN_WRITE_COMMAND, slot,
-                          SerialText::CommandFrameTimeout, SerialText::CommandFrameFailed))
+                          TransferText::CommandFrameTimeout, TransferText::CommandFrameFailed))
                     return false;
         }
         m_view.MarkSubnetDone(slot);
@@ -123,15 +124,15 @@ bool SerialDownload::SendGeneralCommands(Project& project) {
         CONFIG& config = project.m_Config[slot];
         if (!IsUserConfig(config) || IsUserConfigReceiveOnly(config)) continue;
         if (!Send(BuildEraseUserCommandsRequest(slot), FN_ERASE_USER_COMMANDS, slot,
-                  SerialText::EraseUserCommandsTimeout, SerialText::EraseUserCommandsFailed))
+                  TransferText::EraseUserCommandsTimeout, TransferText::EraseUserCommandsFailed))
             return false;
         int running = 0;
         for (int i = 0; i < config.CommandsInUse(); ++i) {
             INSTRUCTION& command = config.m_command[i];
             if (!IsGeneralCommand(command)) continue;
             RebuildUserCommandFrame(command.m_byFrame, slot, running++);
-            if (!Send(command.m_byFrame, FN_WRITE_USER_COMMAND, slot, SerialText::UserCommandTimeout,
-                      SerialText::UserCommandFailed))
+            if (!Send(command.m_byFrame, FN_WRITE_USER_COMMAND, slot, TransferText::UserCommandTimeout,
+                      TransferText::UserCommandFailed))
                 return false;
         }
     }
@@ -147,12 +148,12 @@ bool SerialDownload::Send(ByteView frame, std::uint8_t expected, int slot, int t
     else if (ParseDownloadReply(reply.bytes, m_reply) != expected)
         failure = failedText;
     if (failure == 0) return true;
-    Fail(failure, LoadString(SerialText::Subnet) + FormatDecimal(SubnetNumber(slot)) + LoadString(failure));
+    Fail(failure, LoadString(ViewText::Subnet) + FormatDecimal(SubnetNumber(slot)) + LoadString(failure));
     return false;
 }
 
 void SerialDownload::Fail(int id, const std::string& text) {
     m_prompt.Ask(id, text, PromptButtons::Ok);
     m_view.SetStatus(0, {});
-    m_view.SetStatus(1, LoadString(SerialText::DownloadFailed));
+    m_view.SetStatus(1, LoadString(TransferText::DownloadFailed));
 }

@@ -27,7 +27,7 @@ void RebuildPortList(SerialSettings& settings, const std::vector<std::string>& p
 
 void ApplyBaudDefault(SerialSettings& settings, std::int32_t busType) {
     if (!settings.BaudDefaultPending) return;
-    if (busType == 0 || busType == 1 || busType == 3)
+    if (busType == kBusTypeDeviceNet || busType == kBusTypeProfibus || busType == kBusTypeProfibusAdaptive)
         settings.BaudRateIndex = kBaudIndex19200;
     else if (busType == kBusTypeProfinet)
         settings.BaudRateIndex = kBaudIndex115200;

@@ -1,6 +1,7 @@
 #include "transfer/SubnetFrame.h"
 
 #include "model/NumberText.h"
+#include "model/ValueText.h"
 #include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
 
@@ -9,10 +10,10 @@ namespace {
 enum class Protocol { None, Master, Slave, Custom, User };
 
 Protocol ProtocolOf(const std::string& name) {
-    if (name == "Modbus Master") return Protocol::Master;
-    if (name == "Modbus Slave") return Protocol::Slave;
-    if (name == "Custom Protocol") return Protocol::Custom;
-    if (name == "User Config") return Protocol::User;
+    if (name == ValueText::ModbusMaster) return Protocol::Master;
+    if (name == ValueText::ModbusSlave) return Protocol::Slave;
+    if (name == ValueText::CustomProtocol) return Protocol::Custom;
+    if (name == ValueText::UserConfig) return Protocol::User;
     return Protocol::None;
 }
 
@@ -43,8 +44,8 @@ void PutPolling(std::uint8_t* f, const Block& block) {
 }  // namespace
 
 SubnetFrameForm SubnetFormFor(const ProjectState& state) {
-    return state.BusType == 3 || state.ExtendedSubnetParams ? SubnetFrameForm::Extended
-                                                            : SubnetFrameForm::Normal;
+    return state.BusType == kBusTypeProfibusAdaptive || state.ExtendedSubnetParams ? SubnetFrameForm::Extended
+                                                                                   : SubnetFrameForm::Normal;
 }
 
 ByteVector BuildSubnetFrame(const CONFIG& config, int slot, std::int32_t busType, SubnetFrameForm form) {
@@ -85,7 +86,7 @@ ByteVector BuildSubnetFrame(const CONFIG& config, int slot, std::int32_t busType
         }
         case Protocol::User: {
             const USERPARAM& u = config.m_user;
-            const bool receiveOnly = ownBus && u.m_strCommMode == kReceiveOnlyMode;
+            const bool receiveOnly = ownBus && u.m_strCommMode == ValueText::ReceivingOnlyMode;
             f[3] = receiveOnly ? kProtocolUserReceiveOnly : kProtocolUserPoll;
             PutLine(f, u);
             f[9] = FrameCodes::TransmissionMode(u.m_strTransMode);
@@ -97,7 +98,7 @@ ByteVector BuildSubnetFrame(const CONFIG& config, int slot, std::int32_t busType
                 f[14] = Byte(ParseDecimal(u.m_strMapLength));
             }
             if (extended) {
-                f[16] = u.m_strControlMode == "Number of bytes" ? 1 : 0;
+                f[16] = u.m_strControlMode == ValueText::NumberOfBytes ? 1 : 0;
                 f[18] = Byte(ParseDecimal(u.m_strCharTimeout));
                 f[19] = Byte(ParseDecimal(u.m_strFrameLength));
                 f[20] = FrameCodes::Enabled(u.m_strAutoSend);
@@ -109,7 +110,7 @@ ByteVector BuildSubnetFrame(const CONFIG& config, int slot, std::int32_t busType
         case Protocol::None:
             break;
     }
-    if (extended) f[24] = config.m_user.m_strCommInterface == "RS232" ? 1 : 0;
+    if (extended) f[24] = config.m_user.m_strCommInterface == ValueText::Rs232 ? 1 : 0;
     frame.back() = FrameSum(ByteView(frame).first(frame.size() - 1));
     return frame;
 }

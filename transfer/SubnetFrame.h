@@ -22,8 +22,6 @@ inline constexpr std::uint8_t kProtocolUserPoll = 3;
 inline constexpr std::uint8_t kProtocolUserTransmission = 4;  // only ever read back
 inline constexpr std::uint8_t kProtocolUserReceiveOnly = 5;
 
-inline const std::string kReceiveOnlyMode = "Receiving Only Mode ";  // trailing blank included
-
 // The serial path picks the form from the project; the UDP transfer always sends the normal form.
 SubnetFrameForm SubnetFormFor(const ProjectState& state);
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "res/NetText.h"
+#include "res/TransferText.h"
 #include "transfer/ConfigPacket.h"
 #include "transfer/DemotionPackets.h"
 #include "transfer/DeviceFrame.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/ReplyParser.h"
 #include "transfer/RequestFrames.h"
 #include "transfer/UploadBatch.h"
@@ -48,7 +49,7 @@ std::optional<ParameterBlock> UploadEngine::ReadParameters() {
         auto block = ParameterBlock::Decode(*result.reply, PKT_CONFIG_READ);
         if (block && ModuleSlotsFit(*block)) return block;
     }
-    Fail(EthernetText::ReadConfigurationFailed);
+    Fail(TransferText::ReadConfigurationFailed);
     return std::nullopt;
 }
 
@@ -64,11 +65,11 @@ UploadEngine::Reply UploadEngine::Read(ByteView frame, std::uint8_t expected, in
 }
 
 bool UploadEngine::ReadSubnets(int lastSlot, FirmwareVersion firmware, UploadTables& tables) {
-    using namespace EthernetText;
+    using namespace TransferText;
     m_exchange.Plan(1 + lastSlot + (firmware.DemotionParams() ? lastSlot : 0));
     switch (Read(BuildHeaderFrames().TypeRequestFrame, FN_READ_GATEWAY_TYPE, 0, 0, tables)) {
         case Reply::NotSent:
-            return Fail(SendFailure);
+            return Fail(NetText::SendFailure);
         case Reply::Wrong:
             return Fail(GatewayTypeFailed);
         case Reply::Ok:
@@ -84,7 +85,7 @@ bool UploadEngine::ReadSubnets(int lastSlot, FirmwareVersion firmware, UploadTab
 }
 
 bool UploadEngine::ReadSubnet(int slot, FirmwareVersion firmware, UploadTables& tables) {
-    using namespace EthernetText;
+    using namespace TransferText;
     switch (Read(BuildSubnetReadRequest(slot), FN_READ_SUBNET, slot, 0, tables)) {
         case Reply::NotSent:
             return Fail(SubnetSendFailure);
@@ -98,9 +99,9 @@ bool UploadEngine::ReadSubnet(int slot, FirmwareVersion firmware, UploadTables& 
         m_exchange.Plan(1);
         switch (Read(BuildCommandCountRequest(slot), FN_READ_COMMAND_COUNT, slot, 0, tables)) {
             case Reply::NotSent:
-                return Fail(SendFailure);
+                return Fail(NetText::SendFailure);
             case Reply::Wrong:
-                return Fail(CommandCountFailed);
+                return Fail(ModbusCommandCountFailed);
             case Reply::Ok:
                 break;
         }
@@ -117,12 +118,12 @@ bool UploadEngine::ReadSubnet(int slot, FirmwareVersion firmware, UploadTables& 
 }
 
 bool UploadEngine::ReadGeneralCommands(int slot, FirmwareVersion firmware, UploadTables& tables) {
-    using namespace EthernetText;
+    using namespace TransferText;
     m_exchange.Plan(1);
     const Reply counted =
         Read(BuildUserCommandCountRequest(slot), FN_READ_USER_COMMAND_COUNT, slot, 0, tables);
     if (counted == Reply::NotSent) return false;
-    if (counted == Reply::Wrong) return Fail(UploadFailed);
+    if (counted == Reply::Wrong) return Fail(EthernetUploadFailed);
     const int count = std::clamp(tables.UploadGeneralCounts[slot], 0, kMaxGeneralCommands);
 
     if (!firmware.Batches()) {
@@ -131,7 +132,7 @@ bool UploadEngine::ReadGeneralCommands(int slot, FirmwareVersion firmware, Uploa
             const Reply got =
                 Read(BuildUserCommandReadRequest(slot, i), FN_READ_USER_COMMAND, slot, i, tables);
             if (got == Reply::NotSent) return false;
-            if (got == Reply::Wrong) return Fail(UploadFailed);
+            if (got == Reply::Wrong) return Fail(EthernetUploadFailed);
         }
         return true;
     }
@@ -140,19 +141,19 @@ bool UploadEngine::ReadGeneralCommands(int slot, FirmwareVersion firmware, Uploa
         const int n = std::min(kUploadBatchMax, count - first);
         const ByteVector batch = BuildUploadBatch(slot, first, n);
         const auto result = m_exchange.Request(batch, kUploadBatchReplyLimit);
-        if (!result.sent) return Fail(SendFailure);
+        if (!result.sent) return Fail(NetText::SendFailure);
         if (!result.reply || !ParseUploadBatchReply(*result.reply, slot, first, n, tables))
-            return Fail(UploadFailed);
+            return Fail(EthernetUploadFailed);
     }
     return true;
 }
 
 bool UploadEngine::ReadDemotion(int lastSlot, UploadTables& tables) {
-    using namespace EthernetText;
+    using namespace TransferText;
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const ByteVector query = BuildDemotionQuery(slot);
         const auto result = m_exchange.Request(query, kDemotionAnswerSize);
-        if (!result.sent) return Fail(SendFailure);
+        if (!result.sent) return Fail(NetText::SendFailure);
         const ReplyQuery asked{slot, 0, SubnetFrameForm::Normal};
         if (!result.reply || !ParseDemotionAnswer(*result.reply, slot) ||
             ParseReplyFrame(*result.reply, asked, tables) != FN_READ_DEMOTION)

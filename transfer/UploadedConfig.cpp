@@ -8,28 +8,21 @@
 #include "model/ModuleTable.h"
 #include "model/NumberText.h"
 #include "model/SubnetProtocol.h"
-#include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
+#include "res/StringTable.h"
+#include "res/ViewText.h"
+#include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
 
 namespace {
 
-// Stored texts of the fields the frames carry, besides the protocol texts.
-constexpr std::string_view kRtu = "RTU";
-constexpr std::string_view kAscii = "ASCII";
-constexpr std::string_view kRs232 = "RS232";
-constexpr std::string_view kRs485 = "RS485";
-constexpr std::string_view kFrameByCharInterval = "Frame that got the Time Interval between Characters";
-constexpr std::string_view kNodePrefix = "Node-";
-constexpr std::string_view kTransmissionType = "Transmission Type";
-constexpr std::string_view kNumberOfBytes = "Number of bytes";
-constexpr std::string_view kFastScan = "Fast Scan";
-constexpr std::string_view kSlowScan = "Slow Scan";
-constexpr std::string_view kHold = "Hold";
-constexpr std::string_view kClear = "Clear";
-constexpr std::string_view kEtherNetIp = "EtherNet/IP";
-constexpr std::string_view kManuallyAssign = "Manually Assign";
-constexpr std::string_view kDhcp = "DHCP";
+// A general command read without option nibbles belongs to this slave.
 constexpr std::string_view kUploadSlave = "1";
+// What an address the gateway sent as 255.255.255.255 becomes.
+constexpr std::string_view kDefaultIp = "192.168.0.10";
+constexpr std::string_view kDefaultMask = "255.255.255.0";
+constexpr std::string_view kDefaultGateway = "192.168.0.1";
+constexpr std::string_view kNoAddress = "0.0.0.0";
 
 // Record byte k is byte k + 3 of the subnet frame.
 enum Record : std::size_t {
@@ -71,7 +64,7 @@ void SetIf(std::string& field, std::optional<std::string_view> text) {
 }
 
 std::string OnOff(std::uint8_t flag) {
-    return std::string(flag ? kEnable : kDisable);
+    return std::string(flag ? ValueText::Enable : ValueText::Disable);
 }
 
 template <typename Block>
@@ -83,7 +76,7 @@ void DecodeLine(const SubnetRecord& r, Block& block) {
 }
 
 std::string TransMode(std::uint8_t code) {
-    return std::string(code == 0 ? kRtu : kAscii);
+    return std::string(code == 0 ? ValueText::Rtu : ValueText::Ascii);
 }
 
 // Bytes 7..12 of Modbus Master and of User Config in poll mode. The status byte
@@ -99,11 +92,11 @@ void DecodePolling(const SubnetRecord& r, Block& block) {
 
 void DecodeUser(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busType, CONFIG& c) {
     USERPARAM& u = c.m_user;
-    c.m_strProtocol = kUserConfig;
+    c.m_strProtocol = ValueText::UserConfig;
     const std::uint8_t mode = r[Protocol];
-    u.m_strCommMode = mode == kProtocolUserPoll           ? kPollMode
-                      : mode == kProtocolUserTransmission ? kTransmissionType
-                                                          : kReceivingOnlyMode;
+    u.m_strCommMode = mode == kProtocolUserPoll           ? ValueText::PollMode
+                      : mode == kProtocolUserTransmission ? ValueText::TransmissionType
+                                                          : ValueText::ReceivingOnlyMode;
     DecodeLine(r, u);
     if (mode == kProtocolUserReceiveOnly) {
         u.m_strMapAddress = FormatHex(GetBe16(&r[SlaveOrMapHigh]));
@@ -118,7 +111,7 @@ void DecodeUser(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busTyp
         if (busType == kBusTypeProfinet) DecodePolling(r, u);
     }
     if (form == SubnetFrameForm::Extended) {
-        u.m_strControlMode = r[ControlMode] == 0 ? kFrameByCharInterval : kNumberOfBytes;
+        u.m_strControlMode = r[ControlMode] == 0 ? ValueText::FrameByCharInterval : ValueText::NumberOfBytes;
         u.m_strCharTimeout = FormatDecimal(GetBe16(&r[CharTimeout]));
         u.m_strFrameLength = FormatDecimal(r[FrameLength]);
         u.m_strAutoSend = OnOff(r[AutoSend]);
@@ -132,7 +125,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
     switch (r[Protocol]) {
         case kProtocolMaster: {
             MASTERPARAM& m = c.m_master;
-            c.m_strProtocol = kModbusMaster;
+            c.m_strProtocol = ValueText::ModbusMaster;
             DecodeLine(r, m);
             m.m_strTransMode = TransMode(r[TransModeOrMapLow]);
             DecodePolling(r, m);
@@ -140,7 +133,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
         }
         case kProtocolSlave: {
             SLAVEPARAM& s = c.m_slave;
-            c.m_strProtocol = kModbusSlave;
+            c.m_strProtocol = ValueText::ModbusSlave;
             DecodeLine(r, s);
             s.m_strSlaveAddress = FormatDecimal(r[SlaveOrMapHigh]);
             s.m_strTransMode = TransMode(r[TransModeOrMapLow]);
@@ -150,7 +143,7 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
         }
         case kProtocolCustom: {
             CUSTOMPARAM& cu = c.m_custom;
-            c.m_strProtocol = kCustomProtocol;
+            c.m_strProtocol = ValueText::CustomProtocol;
             DecodeLine(r, cu);
             SetIf(cu.m_strByteSwap, FrameCodes::ByteSwapText(r[DelayOrCheck]));
             cu.m_strStatusWord = OnOff(r[StatusOrLength] == 1);
@@ -166,8 +159,8 @@ bool DecodeSubnet(const SubnetRecord& r, SubnetFrameForm form, std::int32_t busT
     }
     if (form == SubnetFrameForm::Extended) {
         const bool rs485 = r[Interface] == 0;
-        c.m_user.m_strCommInterface = rs485 ? kRs485 : kRs232;
-        c.m_user.m_strDebugInterface = rs485 ? kRs232 : kRs485;
+        c.m_user.m_strCommInterface = rs485 ? ValueText::Rs485 : ValueText::Rs232;
+        c.m_user.m_strDebugInterface = rs485 ? ValueText::Rs232 : ValueText::Rs485;
     }
     return true;
 }
@@ -179,16 +172,16 @@ void DecodeCommand(const CommandRecord& r, int nodeIndex, INSTRUCTION& cmd) {
     cmd.m_strDataCount = FormatDecimal(GetBe16(&r[Count]));
     cmd.m_strMappingAddress = FormatHex(GetBe16(&r[Mapping]));
     cmd.m_strBitOffset = FormatDecimal(r[BitOffset]);
-    if (r[Scan] <= 1) cmd.m_strScanType = r[Scan] == 0 ? kFastScan : kSlowScan;
+    if (r[Scan] <= 1) cmd.m_strScanType = r[Scan] == 0 ? ValueText::FastScan : ValueText::SlowScan;
     SetIf(cmd.m_strByteSwap, FrameCodes::ByteSwapText(r[Options] & 0x03));
     cmd.m_strFastOutput = OnOff(r[Options] & kOptionFastOutput);
-    cmd.m_strTimeoutAction = (r[Options] & kOptionHold) ? kHold : kClear;
+    cmd.m_strTimeoutAction = (r[Options] & kOptionHold) ? ValueText::Hold : ValueText::Clear;
     cmd.m_nNodeIndex = nodeIndex;
 }
 
 // One node per slave address, named "Node-" and the address; the count follows.
 void SetNodes(const std::vector<int>& slaves, CONFIG& c) {
-    const std::string prefix(kNodePrefix);
+    const std::string& prefix = LoadString(ViewText::NodePrefix);
     for (std::size_t i = 0; i < slaves.size(); ++i) {
         c.m_node[i].m_strAddress = FormatDecimal(slaves[i]);
         c.m_node[i].m_strName = prefix + FormatDecimal(slaves[i]);
@@ -263,7 +256,7 @@ std::string AddressText(const Ipv4Bytes& bytes, std::string_view fallback) {
 }  // namespace
 
 void ApplyUploadedConfig(const UploadTables& tables, SubnetFrameForm form, Project& project) {
-    project.m_State.BusType = static_cast<std::int32_t>(tables.GatewayTypeInfo[0]) - 1;
+    project.m_State.BusType = BusTypeOfGateway(tables.GatewayTypeInfo[0]);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (!tables.SubnetRead[slot]) continue;
         const SubnetRecord& record = tables.UploadSubnetRecords[slot];
@@ -277,7 +270,7 @@ void ApplyUploadedConfig(const UploadTables& tables, SubnetFrameForm form, Proje
 void ApplyUploadedCommandFlags(std::uint8_t options, int slaveAddress, int slot, int index,
                                Project& project) {
     INSTRUCTION& command = project.m_Config[slot].m_command[index];
-    command.m_strTimeoutAction = (options >> 5) == 1 ? kHold : kClear;
+    command.m_strTimeoutAction = (options >> 5) == 1 ? ValueText::Hold : ValueText::Clear;
     command.m_strFastOutput = OnOff(options & kOptionFastOutput);
     command.m_strRespByteSwap = SwapText(options >> 2);
     command.m_strByteSwap = SwapText(options);
@@ -333,14 +326,14 @@ void ApplyUploadedDemotion(const UploadTables& tables, Project& project) {
 void ApplyUploadedParameters(const ParameterBlock& block, const ClickedAddresses& clicked, Project& project) {
     project.m_State.BusType = kBusTypeProfinet;
     FIELDBUS& bus = project.m_FieldBus;
-    bus.m_strBusName = kEtherNetIp;
-    if (block.ipMode == 0) bus.m_strIpMode = kManuallyAssign;
-    if (block.ipMode == 1) bus.m_strIpMode = kDhcp;
-    bus.m_strIpAddress = AddressText(block.ipAddress, "192.168.0.10");
-    bus.m_strSubnetMask = AddressText(block.subnetMask, "255.255.255.0");
-    bus.m_strGateway = AddressText(block.gateway, "192.168.0.1");
-    bus.m_strDns1 = AddressText(block.dns1, "0.0.0.0");
-    bus.m_strDns2 = AddressText(block.dns2, "0.0.0.0");
+    bus.m_strBusName = ValueText::EtherNetIp;
+    if (block.ipMode == 0) bus.m_strIpMode = ValueText::ManuallyAssign;
+    if (block.ipMode == 1) bus.m_strIpMode = ValueText::Dhcp;
+    bus.m_strIpAddress = AddressText(block.ipAddress, kDefaultIp);
+    bus.m_strSubnetMask = AddressText(block.subnetMask, kDefaultMask);
+    bus.m_strGateway = AddressText(block.gateway, kDefaultGateway);
+    bus.m_strDns1 = AddressText(block.dns1, kNoAddress);
+    bus.m_strDns2 = AddressText(block.dns2, kNoAddress);
     // The device as Device Select found it; the tool, which has no search, knows none.
     if (!clicked.ip.empty()) bus.m_strIpAddress = clicked.ip;
     if (!clicked.mask.empty()) bus.m_strSubnetMask = clicked.mask;

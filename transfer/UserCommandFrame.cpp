@@ -3,6 +3,7 @@
 #include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "model/UserFrameRecord.h"
+#include "model/ValueText.h"
 #include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
 
@@ -30,8 +31,8 @@ void RebuildUserCommandFrame(FrameBytes& stored, int slot, int runningNumber) {
 FrameBytes WithOptionNibbles(const FrameBytes& rebuilt, const INSTRUCTION& command) {
     FrameBytes copy = rebuilt;
     unsigned options = 0;
-    if (command.m_strFastOutput != "Disable") options |= 0x1;
-    if (command.m_strTimeoutAction != "Clear") options |= 0x2;
+    if (command.m_strFastOutput != ValueText::Disable) options |= 0x1;
+    if (command.m_strTimeoutAction != ValueText::Clear) options |= 0x2;
     OrHighNibble(copy, kOptionByte, options);
     OrHighNibble(
         copy, kSwapByte,

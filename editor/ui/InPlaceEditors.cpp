@@ -9,8 +9,6 @@
 #include "platform/ui/WxText.h"
 
 namespace {
-constexpr int kInPlaceComboId = 1004;
-constexpr int kInPlaceEditId = 1005;
 const wxColour kReadOnlyColour(200, 200, 200);
 // An editor leaves the right end of its cell free, as the Configuration button does.
 constexpr int kEditorRightGap = 19;
@@ -19,9 +17,9 @@ constexpr int kEditorRightGap = 19;
 InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
     wxWindow* parent = m_grid->GetGridWindow();
     // Read-only: choices come from the list only. Not sorted: the list order is the rows' order.
-    m_combo = new wxComboBox(parent, kInPlaceComboId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+    m_combo = new wxComboBox(parent, IDC_INPLACE_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                              nullptr, wxCB_READONLY);
-    m_edit = new wxTextCtrl(parent, kInPlaceEditId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    m_edit = new wxTextCtrl(parent, IDC_INPLACE_EDIT, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                             wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
     m_combo->Hide();
     m_edit->Hide();

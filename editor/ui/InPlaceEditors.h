@@ -46,6 +46,9 @@ public:
 // calls CommitOpenEdit() before any command, tree selection change or rebuild.
 class InPlaceEditors : public wxEvtHandler {
 public:
+    static constexpr int IDC_INPLACE_COMBO = 1004;
+    static constexpr int IDC_INPLACE_EDIT = 1005;  // the frame moves the focus off it before a command
+
     InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host);
     ~InPlaceEditors() override;
 

@@ -3,10 +3,10 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleCatalogue.h"
 #include "mapping/ModuleGridTexts.h"
 #include "platform/ui/WxText.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -45,8 +45,8 @@ public:
 
 ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserPrompt& prompt,
                                        std::function<void()> refreshTree, const ModuleDragTimings& timings)
-    : wxDialog(parent, IDD_PROFINET_CONFIG, ToWx(LoadString(IDS_PROFINET_CONFIG_TITLE)), wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, IDD_PROFINET_CONFIG, ToWx(LoadString(MappingText::ProfinetConfigTitle)),
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_project(project),
       m_prompt(prompt),
       m_model(project, prompt),

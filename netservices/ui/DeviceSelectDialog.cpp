@@ -8,9 +8,9 @@
 #include <wx/utils.h>
 
 #include "netservices/DeviceInformation.h"
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "platform/ui/WxText.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -19,11 +19,11 @@ struct Column {
     int title;
     int width;
 };
-constexpr Column kColumns[] = {{IDS_COLUMN_IP_ADDRESS, 120},
-                               {IDS_COLUMN_MAC_ADDRESS, 150},
-                               {IDS_COLUMN_DEVICE_NAME, 120},
-                               {IDS_COLUMN_DEFAULT_GATEWAY, 120},
-                               {IDS_COLUMN_SUBNET_MASK, 120}};
+constexpr Column kColumns[] = {{NetText::ColumnIpAddress, 120},
+                               {NetText::ColumnMacAddress, 150},
+                               {NetText::ColumnDeviceName, 120},
+                               {NetText::ColumnDefaultGateway, 120},
+                               {NetText::ColumnSubnetMask, 120}};
 constexpr int kProgressRange = 100;
 
 }  // namespace
@@ -44,9 +44,9 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
         m_list->InsertColumn(i, ToWx(LoadString(kColumns[i].title)), wxLIST_FORMAT_CENTRE, kColumns[i].width);
     m_progress = new wxGauge(this, IDC_PROGRESS, kProgressRange);
-    m_state = new wxStaticText(this, IDC_SEARCH_STATE, ToWx(LoadString(IDS_SEARCHING)));
-    auto* login =
-        new wxButton(this, wxID_OK, m_selection.m_bShowDeviceInfo ? ToWx(LoadString(IDS_VIEW)) : "Login");
+    m_state = new wxStaticText(this, IDC_SEARCH_STATE, ToWx(LoadString(NetText::Searching)));
+    auto* login = new wxButton(this, wxID_OK,
+                               m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View)) : "Login");
     m_refresh = new wxButton(this, IDC_REFRESH, "Refresh");
     auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
 
@@ -82,7 +82,7 @@ DeviceSelectDialog::~DeviceSelectDialog() {
 void DeviceSelectDialog::StartSearch(bool refresh) {
     m_list->DeleteAllItems();
     m_progress->SetValue(0);
-    m_state->SetLabel(ToWx(LoadString(IDS_SEARCHING)));
+    m_state->SetLabel(ToWx(LoadString(NetText::Searching)));
     // Capture threads never touch the window: they ask the window's own thread to add the rows.
     auto onRows = [this] { CallAfter(&DeviceSelectDialog::AddFoundRows); };
     const bool started = refresh ? m_selection.Refresh(onRows) : m_selection.StartSearch(onRows);
@@ -91,7 +91,7 @@ void DeviceSelectDialog::StartSearch(bool refresh) {
         m_timer.Start(static_cast<int>(m_services.timing.searchTick.count()));
     } else {
         // Nothing to wait for: the search is over at once and can be tried again.
-        m_state->SetLabel(ToWx(LoadString(IDS_SEARCH_COMPLETED)));
+        m_state->SetLabel(ToWx(LoadString(NetText::SearchCompleted)));
         m_refresh->Enable();
     }
 }
@@ -116,7 +116,7 @@ void DeviceSelectDialog::OnTimer(wxTimerEvent&) {
 void DeviceSelectDialog::SearchCompleted() {
     m_timer.Stop();
     AddFoundRows();
-    m_state->SetLabel(ToWx(LoadString(IDS_SEARCH_COMPLETED)));
+    m_state->SetLabel(ToWx(LoadString(NetText::SearchCompleted)));
     m_refresh->Enable();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/FileExtension.h"
 #include "platform/UserPrompt.h"
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
@@ -20,7 +21,8 @@ std::string AskSavePath(wxWindow* parent, const char* filter, const std::string&
         const wxString file(path.c_str(), wxConvFile);
         if (path == chosen || !wxFileName::Exists(file)) return path;
         const std::string name = FromWx(wxFileName(file).GetFullName());
-        const std::string question = FormatText(LoadString(IDS_REPLACE_FILE), {name});
-        if (prompt.Ask(IDS_REPLACE_FILE, question, PromptButtons::YesNo) == PromptAnswer::Yes) return path;
+        const std::string question = FormatText(LoadString(AppText::ReplaceQuestion), {name});
+        if (prompt.Ask(AppText::ReplaceQuestion, question, PromptButtons::YesNo) == PromptAnswer::Yes)
+            return path;
     }
 }

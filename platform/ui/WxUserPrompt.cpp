@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/ui/WxText.h"
+#include "res/AppText.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -51,7 +52,7 @@ PromptAnswer WxUserPrompt::Ask(int id, const std::string& text, PromptButtons bu
 }
 
 PromptAnswer WxUserPrompt::AskWithLook(int, const std::string& text, PromptButtons buttons, PromptLook look) {
-    const std::string& caption = LoadString(look.captionId == 0 ? IDS_APP_TITLE : look.captionId);
+    const std::string& caption = LoadString(look.captionId == 0 ? AppText::Title : look.captionId);
     wxGenericMessageDialog dialog(PromptOwner(m_parent), ToWx(text), ToWx(caption),
                                   ButtonStyle(buttons) | PromptIconStyle(look.icon) | wxCENTRE);
     switch (dialog.ShowModal()) {

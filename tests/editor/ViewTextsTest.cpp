@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/ViewTexts.h"
+#include "model/ValueText.h"
 #include "res/StringTable.h"
 
 // The stored values the editor compares with are the texts the user picks them from.
@@ -18,6 +19,16 @@ TEST(ViewTexts, ValueNamesMatchTheirStringTableTexts) {
         {ViewText::FrameByCharInterval, ValueText::FrameByCharInterval},
         {ViewText::DemotionDisable, ValueText::Disable},
         {ViewText::Disable, ValueText::Disable},
+        {ViewText::Enable, ValueText::Enable},
+        {ViewText::NumberOfBytesMode, ValueText::NumberOfBytes},
+        {ViewText::ParityNone, ValueText::None},
+        {ViewText::ParityOdd, ValueText::Odd},
+        {ViewText::ParityEven, ValueText::Even},
+        {ViewText::ParityMark, ValueText::Mark},
+        {ViewText::ParitySpace, ValueText::Space},
+        {ViewText::CrcCheck, ValueText::CrcCheck},
+        {ViewText::LrcCheck, ValueText::LrcCheck},
+        {ViewText::SumCheck, ValueText::SumCheck},
     };
     for (const auto& c : cases) EXPECT_EQ(LoadString(c.id), c.value) << c.id;
     EXPECT_EQ(LoadString(ViewText::ReceivingOnlyMode).back(), ' ');

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "ExportFixture.h"
-#include "export/ExportTexts.h"
 #include "export/WorkbookExport.h"
+#include "res/ExportText.h"
 #include "support/SampleProjects.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
-#include "export/ExportTexts.h"
 #include "export/WorkbookPlan.h"
 #include "export/WorkbookTemplate.h"
+#include "res/ExportText.h"
 #include "res/StringTable.h"
 #include "support/TempDir.h"
 

@@ -10,9 +10,9 @@
 #include "GuiDriver.h"
 #include "ScreenImage.h"
 #include "editor/ProjectDefaults.h"
-#include "mapping/MappingStrings.h"
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST_F(ConflictDialogGui, UncheckingAnItemRecolours) {
     EXPECT_TRUE(prompt.asked.empty());
 
     Toggle(5, false);  // a read without mapping address
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_INVALID_ROW_VALUE}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::InvalidRowValue}));
 }
 
 TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {

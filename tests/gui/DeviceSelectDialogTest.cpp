@@ -9,10 +9,10 @@
 
 #include "GuiDriver.h"
 #include "netservices/DcpSearch.h"
-#include "netservices/NetTexts.h"
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "res/CommandTable.h"
+#include "res/NetText.h"
 #include "sim/GatewaySim.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(DeviceSelectTest, EmptySearchCompletesAndHintsOnce) {
     ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == "Search completed"; }));
     EXPECT_EQ(dialog.Progress()->GetValue(), 100);
     EXPECT_TRUE(dialog.RefreshButton()->IsEnabled());
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEARCH_AGAIN_HINT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SearchAgainHint});
 
     wxCommandEvent refresh(wxEVT_BUTTON, DeviceSelectDialog::IDC_REFRESH);
     dialog.RefreshButton()->GetEventHandler()->ProcessEvent(refresh);
@@ -104,11 +104,11 @@ TEST_F(DeviceSelectTest, EmptySearchCompletesAndHintsOnce) {
     EXPECT_FALSE(dialog.RefreshButton()->IsEnabled());
     EXPECT_EQ(dialog.Progress()->GetValue(), 0);
     ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == "Search completed"; }));
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEARCH_AGAIN_HINT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SearchAgainHint});
 }
 
 TEST_F(DeviceSelectTest, SearchWithoutCaptureSaysHowToGrantItAndStaysUsable) {
-    search.next = {0, IDS_NO_CAPTURE_ADAPTER};
+    search.next = {0, NetText::NoCaptureAdapter};
     DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_NE(prompt.asked[0].text.find("setcap cap_net_raw,cap_net_admin+ep"), std::string::npos);
@@ -120,7 +120,7 @@ TEST_F(DeviceSelectTest, LoginWithoutARowAsksAndStaysOpen) {
     dialogs.Then([&](wxDialog& d) {
         search.Find(FoundGateway(5));
         DialogScript::Click(wxID_OK)(d);
-        EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SELECT_A_DEVICE});
+        EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
         EXPECT_TRUE(d.IsModal());
         DialogScript::Click(wxID_CANCEL)(d);
     });
@@ -180,7 +180,7 @@ TEST_F(DeviceSelectTest, ClickBelowTheRowsLeavesNoRowClicked) {
 
     wxCommandEvent login(wxEVT_BUTTON, wxID_OK);
     dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(login);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SELECT_A_DEVICE});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
 }
 
 TEST_F(DeviceSelectTest, CancelJoinsTheCaptures) {
@@ -270,7 +270,7 @@ TEST_F(ViewDeviceInformationTest, SilentDeviceGivesTheMessageThenOnlyTheName) {
     ChooseAndView();
     ReadInformation();
     Command(Cmd::ViewDeviceInfo);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_CONNECTION_FAILED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ConnectionFailed});
     EXPECT_EQ(shownInformation, (std::vector<std::string>{"gw-9", "", "", ""}));
 }
 
@@ -289,7 +289,7 @@ TEST_F(ViewDeviceInformationTest, PlcConnectionAsksFirst) {
         DialogScript::Click(wxID_CANCEL)(d);
     });
     Command(Cmd::ViewDeviceInfo);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_PLC_MAY_DISCONNECT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::PlcMayDisconnect});
     EXPECT_EQ(dialogs.shown.back().title, "Device Select");
 
     // Yes: the station is renamed around the dialog's query and given its name back.
@@ -297,7 +297,7 @@ TEST_F(ViewDeviceInformationTest, PlcConnectionAsksFirst) {
     ChooseAndView();
     ReadInformation();
     Command(Cmd::ViewDeviceInfo);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_PLC_MAY_DISCONNECT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::PlcMayDisconnect});
     EXPECT_EQ(shownInformation.at(1), "2.3");
     EXPECT_EQ(rawEthernet.SentFrames().size(), 6u);
 }

@@ -8,9 +8,10 @@
 #include "editor/ui/ProjectView.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "res/CommandTable.h"
+#include "res/NetText.h"
+#include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/HexBytes.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/ui/EthernetDownloadDialog.h"
 #include "transfer/ui/EthernetUploadDialog.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-namespace T = EthernetText;
+namespace T = TransferText;
 
 class EthernetCommandTest : public ShellTest {
 protected:

@@ -8,6 +8,7 @@
 #include "GuiDriver.h"
 #include "export/ui/ExportCommand.h"
 #include "res/CommandTable.h"
+#include "res/ExportText.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ExportCommandTest, UnwritableFolderGivesTheMessageAndLeavesNoTemporaryFil
         Command(Cmd::ExportExcel);
     }
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].id, 64713);
+    EXPECT_EQ(prompt.asked[0].id, ExportText::WorkbookNotWritten);
     EXPECT_NE(prompt.asked[0].text.find("locked/plant.xlsx could not be written"), std::string::npos)
         << prompt.asked[0].text;
     EXPECT_TRUE(std::filesystem::is_empty(folder));

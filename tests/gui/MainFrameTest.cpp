@@ -6,6 +6,7 @@
 
 #include "GuiDriver.h"
 #include "app/BottomBar.h"
+#include "editor/ui/InPlaceEditors.h"
 #include "res/CommandTable.h"
 
 namespace {
@@ -180,7 +181,7 @@ TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
 TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
-    auto* edit = new wxTextCtrl(frame->Client(), MainFrame::IDC_INPLACE_EDIT, "typed");
+    auto* edit = new wxTextCtrl(frame->Client(), InPlaceEditors::IDC_INPLACE_EDIT, "typed");
     frame->Raise();
     edit->SetFocus();
     if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
@@ -192,7 +193,7 @@ TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
 TEST_F(MainFrameTest, CutAndUndoKeysDoNothingInTheEditBoxWhileCopyAndPasteWork) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
-    auto* edit = new wxTextCtrl(frame->Client(), MainFrame::IDC_INPLACE_EDIT, "300");
+    auto* edit = new wxTextCtrl(frame->Client(), InPlaceEditors::IDC_INPLACE_EDIT, "300");
     frame->Raise();
     edit->SetFocus();
     if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))

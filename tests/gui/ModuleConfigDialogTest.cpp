@@ -6,9 +6,9 @@
 
 #include <chrono>
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/WxText.h"
+#include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(ModuleConfigDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
 TEST_F(ModuleConfigDialogGui, RefusalIsShownAndChangesNoRow) {
     for (int i = 0; i < 8; ++i) DoubleClick(ModuleOutput, 128);
     DoubleClick(ModuleInputOutput, 1);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_OUTPUT_BYTES_EXCEEDED}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::OutputBytesExceeded}));
     EXPECT_EQ(Cell(9, 1), "");
 }
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "mapping/Automap.h"
-#include "mapping/MappingTexts.h"
 #include "model/NumberText.h"
+#include "model/ValueText.h"
+#include "res/MappingText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 #include "support/MappingFixtures.h"
@@ -39,10 +40,10 @@ constexpr const char* kOutOfRange = "Mapping address is out of range, please rec
 
 TEST(Automap, SeventeenCommandsTakeTwoStatusWordsAndSlaveOneMore) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster, true);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, true);
     AddNode(master, "1");
     for (int i = 0; i < 17; ++i) AddCommand(master, "1", "3", "1");
-    Subnet(p, 2, kModbusSlave, true);
+    Subnet(p, 2, ValueText::ModbusSlave, true);
 
     const MappingResult r = Automap(p, false);
     ASSERT_TRUE(r.Passed()) << r.message;
@@ -52,7 +53,7 @@ TEST(Automap, SeventeenCommandsTakeTwoStatusWordsAndSlaveOneMore) {
 
 TEST(Automap, MixedMasterSlaveAndReceiveOnlySubnets) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster, true);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, true);
     AddNode(master, "5");
     AddNode(master, "7");
     AddCommand(master, "7", "3", "4");
@@ -60,8 +61,8 @@ TEST(Automap, MixedMasterSlaveAndReceiveOnlySubnets) {
     AddCommand(master, "5", "15", "3");
     AddCommand(master, "7", "6", "1");
     AddCommand(master, "9", "4", "2", "", "0").m_strByteCount = "untouched";
-    Subnet(p, 2, kModbusSlave, true);
-    CONFIG& receive = Subnet(p, 3, kUserConfig, false, kReceivingOnlyMode);
+    Subnet(p, 2, ValueText::ModbusSlave, true);
+    CONFIG& receive = Subnet(p, 3, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode);
     receive.m_user.m_strMapLength = "20";
 
     const MappingResult r = Automap(p, false);
@@ -78,12 +79,12 @@ TEST(Automap, MixedMasterSlaveAndReceiveOnlySubnets) {
 
 TEST(Automap, ReceiveOnlyBlockTakesItsTurnBetweenMasters) {
     Project p = EmptyProject();
-    CONFIG& first = Subnet(p, 1, kModbusMaster);
+    CONFIG& first = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(first, "1");
     AddCommand(first, "1", "4", "3");
     AddCommand(first, "1", "16", "2");
-    Subnet(p, 2, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "10";
-    CONFIG& third = Subnet(p, 3, kModbusMaster);
+    Subnet(p, 2, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "10";
+    CONFIG& third = Subnet(p, 3, ValueText::ModbusMaster);
     AddNode(third, "2");
     AddCommand(third, "2", "2", "9");
     AddCommand(third, "2", "5", "1", "7");
@@ -97,19 +98,19 @@ TEST(Automap, ReceiveOnlyBlockTakesItsTurnBetweenMasters) {
 
 TEST(Automap, UserConfigPollFramesGetBigEndianAddresses) {
     Project p = EmptyProject(kModelTwoSubnets);
-    CONFIG& user = Subnet(p, 1, kUserConfig, true, kPollMode);
+    CONFIG& user = Subnet(p, 1, ValueText::UserConfig, true, ValueText::PollMode);
     AddNode(user, "1");
     INSTRUCTION& c0 = AddFrame(user, "1", "101", {UserFrame::Bytes, 4}, {UserFrame::Bytes, 10});
     INSTRUCTION& c1 = AddFrame(user, "1", "102", {UserFrame::Bits, 12, 5}, {UserFrame::Bits, 3, 6});
     INSTRUCTION& notGeneral = AddFrame(user, "1", "100", {UserFrame::Bytes, 1, 0, 0xABCD}, {});
     INSTRUCTION& noData = AddFrame(user, "1", "103", {}, {UserFrame::NoData, 5, 0, 0x1234});
     c0.m_byFrame[UserFrame::Sum] = 0x5A;
-    CONFIG& master = Subnet(p, 2, kModbusMaster);
+    CONFIG& master = Subnet(p, 2, ValueText::ModbusMaster);
     AddNode(master, "2");
     AddCommand(master, "2", "4", "3");
     AddCommand(master, "2", "16", "2");
     // Slot 3 is not part of the two-subnet model.
-    CONFIG& hidden = Subnet(p, 3, kModbusMaster, true);
+    CONFIG& hidden = Subnet(p, 3, ValueText::ModbusMaster, true);
     AddNode(hidden, "1");
     AddCommand(hidden, "1", "3", "1", "", "77");
 
@@ -147,7 +148,7 @@ TEST(Automap, FillsAreasExactlyAndRefusesOneByteMore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();
-        CONFIG& master = Subnet(p, 1, kModbusMaster, c.statusWord);
+        CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, c.statusWord);
         AddNode(master, "1");
         for (int i = 0; i < 4; ++i) AddCommand(master, "1", c.fc, "128");
         if (c.lastFc) AddCommand(master, "1", c.lastFc, "1");
@@ -161,7 +162,7 @@ TEST(Automap, FillsAreasExactlyAndRefusesOneByteMore) {
             continue;
         }
         EXPECT_EQ(r.code, MappingCode::OutOfRange);
-        EXPECT_EQ(r.messageId, IDS_MAPPING_OUT_OF_RANGE);
+        EXPECT_EQ(r.messageId, MappingText::MappingOutOfRange);
         EXPECT_EQ(r.message, kOutOfRange);
         EXPECT_EQ(r.slot, 1);
         EXPECT_TRUE(p == before) << "nothing is committed when the data do not fit";
@@ -177,36 +178,36 @@ TEST(Automap, PreCheckRefusesMissingAndUnusableValues) {
         const char* message;
     } cases[] = {
         {"empty number of data", [](INSTRUCTION& c) { c.m_strDataCount = ""; }, MappingCode::DataCountEmpty,
-         IDS_AUTOMAP_DATA_COUNT_EMPTY,
+         MappingText::AutomapDataCountEmpty,
          "Auto mapping fails. Reason: For Subnet 2 function code 1 , the number of data can not be empty. "
          "Please fill in the correct parameter!"},
         {"empty start address", [](INSTRUCTION& c) { c.m_strStartAddress = ""; },
-         MappingCode::StartAddressEmpty, IDS_AUTOMAP_START_ADDRESS_EMPTY,
+         MappingCode::StartAddressEmpty, MappingText::AutomapStartAddressEmpty,
          "Auto mapping fails. Reason: For Subnet 2  function code 1 , the Modbus register start address can "
          "not be empty. Please fill in the correct parameter!"},
         {"number of data not filled in", [](INSTRUCTION& c) { c.m_strDataCount = "-1"; },
-         MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY,
+         MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty,
          "Auto mapping fails. Reason: For Subnet 2 function code 1 , the number of data can not be empty. "
          "Please fill in the correct parameter!"},
         {"negative number of data", [](INSTRUCTION& c) { c.m_strDataCount = "-7"; },
-         MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY, nullptr},
+         MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty, nullptr},
         {"number of data without digits", [](INSTRUCTION& c) { c.m_strDataCount = "abc"; },
-         MappingCode::DataCountInvalid, IDS_AUTOMAP_DATA_COUNT_EMPTY, nullptr},
+         MappingCode::DataCountInvalid, MappingText::AutomapDataCountEmpty, nullptr},
         {"bit offset not filled in", [](INSTRUCTION& c) { c.m_strBitOffset = "-1"; },
-         MappingCode::BitOffsetInvalid, IDS_AUTOMAP_BIT_OFFSET_INVALID,
+         MappingCode::BitOffsetInvalid, MappingText::AutomapBitOffsetInvalid,
          "Auto mapping fails. Reason: For Subnet 2 function code 1 , the bit offset must be a number not "
          "less "
          "than 0. Please fill in the correct parameter!"},
         {"bit offset without digits", [](INSTRUCTION& c) { c.m_strBitOffset = "x"; },
-         MappingCode::BitOffsetInvalid, IDS_AUTOMAP_BIT_OFFSET_INVALID, nullptr},
+         MappingCode::BitOffsetInvalid, MappingText::AutomapBitOffsetInvalid, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();
-        CONFIG& first = Subnet(p, 1, kModbusMaster);
+        CONFIG& first = Subnet(p, 1, ValueText::ModbusMaster);
         AddNode(first, "1");
         AddCommand(first, "1", "3", "1");
-        CONFIG& second = Subnet(p, 2, kModbusMaster);
+        CONFIG& second = Subnet(p, 2, ValueText::ModbusMaster);
         AddNode(second, "1");
         AddCommand(second, "1", "3", "1");
         c.spoil(AddCommand(second, "1", "1", "8", "2"));
@@ -246,7 +247,7 @@ TEST(Automap, PreCheckCoversTheModelsSlotsOnly) {
 
 TEST(Automap, RegisterCommandIgnoresItsBitOffset) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(master, "1");
     AddCommand(master, "1", "3", "2", "-1");
     AddCommand(master, "1", "8", "-1");  // not a mapped function: refused by the count rule all the same
@@ -258,7 +259,7 @@ TEST(Automap, RegisterCommandIgnoresItsBitOffset) {
 
 TEST(Automap, CommandOfSeveralNodesIsPlacedOncePerNode) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(master, "1");
     AddNode(master, "1");
     AddCommand(master, "1", "3", "1");
@@ -278,11 +279,12 @@ TEST(Automap, ReceiveOnlyLengthMustBeANumberNotBelowZero) {
     for (const char* length : {"-1", "-20", "abc", "", " ", "-"}) {
         SCOPED_TRACE(length);
         Project p = EmptyProject();
-        Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = length;
+        Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength =
+            length;
         const Project before = p;
         const MappingResult r = Automap(p, false);
         EXPECT_EQ(r.code, MappingCode::MapLengthInvalid);
-        EXPECT_EQ(r.messageId, IDS_AUTOMAP_MAP_LENGTH_INVALID);
+        EXPECT_EQ(r.messageId, MappingText::AutomapMapLengthInvalid);
         EXPECT_EQ(r.message, kSubnet1);
         EXPECT_EQ(r.slot, 1);
         EXPECT_EQ(r.command, -1);
@@ -291,8 +293,9 @@ TEST(Automap, ReceiveOnlyLengthMustBeANumberNotBelowZero) {
     for (const char* length : {"0", " 12", "+3"}) {
         SCOPED_TRACE(length);
         Project p = EmptyProject();
-        Subnet(p, 2, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = length;
-        Subnet(p, 3, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "1";
+        Subnet(p, 2, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength =
+            length;
+        Subnet(p, 3, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "1";
         ASSERT_TRUE(Automap(p, false).Passed());
         EXPECT_EQ(p.m_Config[2].m_user.m_strMapAddress, "0");
         EXPECT_EQ(p.m_Config[3].m_user.m_strMapAddress, FormatHex(ParseDecimal(length)));
@@ -316,23 +319,24 @@ TEST(Automap, ReceiveOnlyLengthIsCheckedInSlotOrderWithTheCommands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject(c.model);
-        AddCommand(Subnet(p, c.masterSlot, kModbusMaster), "1", "3", "");
-        Subnet(p, c.receiveSlot, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "-1";
+        AddCommand(Subnet(p, c.masterSlot, ValueText::ModbusMaster), "1", "3", "");
+        Subnet(p, c.receiveSlot, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode)
+            .m_user.m_strMapLength = "-1";
         const MappingResult r = Automap(p, false);
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.slot, c.slot);
         if (c.code == MappingCode::MapLengthInvalid) {
-            EXPECT_EQ(r.message, FormatText(LoadString(IDS_AUTOMAP_MAP_LENGTH_INVALID), {"1"}));
+            EXPECT_EQ(r.message, FormatText(LoadString(MappingText::AutomapMapLengthInvalid), {"1"}));
         }
     }
     Project p = EmptyProject(kModelTwoSubnets);
-    Subnet(p, 3, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "-1";
+    Subnet(p, 3, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "-1";
     EXPECT_TRUE(Automap(p, false).Passed()) << "slot 3 is not part of the two-subnet model";
 }
 
 TEST(Automap, HugeCountIsOutOfRangeWithoutOverflow) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
     AddNode(master, "1");
     AddCommand(master, "1", "3", "99999999999999999999999");
     AddCommand(master, "1", "1", "9223372036854775807", "9223372036854775807");
@@ -349,15 +353,15 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
         bool modified;
         PromptIcon icon;  // success is information, a refusal an exclamation mark
     } cases[] = {
-        {false, true, IDS_AUTOMAP_DONE, true, PromptIcon::Information},
+        {false, true, MappingText::AutomapDone, true, PromptIcon::Information},
         {true, true, 0, false, PromptIcon::Information},
-        {false, false, IDS_MAPPING_OUT_OF_RANGE, false, PromptIcon::Exclamation},
-        {true, false, IDS_MAPPING_OUT_OF_RANGE, false, PromptIcon::Exclamation},
+        {false, false, MappingText::MappingOutOfRange, false, PromptIcon::Exclamation},
+        {true, false, MappingText::MappingOutOfRange, false, PromptIcon::Exclamation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "silent " << c.silent << " fits " << c.fits);
         Project p = EmptyProject();
-        CONFIG& master = Subnet(p, 1, kModbusMaster);
+        CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster);
         AddNode(master, "1");
         AddCommand(master, "1", "3", c.fits ? "1" : "513");
         const MappingResult r = Automap(p, c.silent);
@@ -379,7 +383,7 @@ TEST(Automap, MessagesAndModifiedFlagFollowTheSilentSetting) {
 
 TEST(Automap, EmptyProjectReportsSuccessAndWritesNothing) {
     Project p = EmptyProject();
-    for (int s = 0; s < kSlotCount; ++s) Subnet(p, s, kModbusMaster);
+    for (int s = 0; s < kSlotCount; ++s) Subnet(p, s, ValueText::ModbusMaster);
     Project expected = p;
     expected.m_State.ConfigModified = true;
     const MappingResult r = Automap(p, false);
@@ -389,13 +393,13 @@ TEST(Automap, EmptyProjectReportsSuccessAndWritesNothing) {
 
 TEST(Automap, SecondRunGivesTheSameProject) {
     Project p = EmptyProject();
-    CONFIG& master = Subnet(p, 1, kModbusMaster, true);
+    CONFIG& master = Subnet(p, 1, ValueText::ModbusMaster, true);
     AddNode(master, "1");
     AddNode(master, "2");
     AddCommand(master, "2", "1", "10");
     AddCommand(master, "1", "16", "3");
     AddCommand(master, "1", "4", "5", "", "3ff");
-    CONFIG& user = Subnet(p, 2, kUserConfig, true, kPollMode);
+    CONFIG& user = Subnet(p, 2, ValueText::UserConfig, true, ValueText::PollMode);
     AddNode(user, "4");
     AddFrame(user, "4", "101", {UserFrame::Bits, 9, 3}, {UserFrame::Bytes, 6});
     ASSERT_TRUE(Automap(p, false).Passed());

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
+#include "model/ValueText.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -12,7 +13,7 @@ namespace {
 Project TwoMasters(std::int32_t model = kModelThreeSubnets) {
     Project p = EmptyProject(model);
     for (int s = 1; s <= 2; ++s) {
-        CONFIG& c = Subnet(p, s, kModbusMaster);
+        CONFIG& c = Subnet(p, s, ValueText::ModbusMaster);
         AddNode(c, "1");
         AddCommand(c, "1", "3", "2", "", "10");
     }
@@ -37,21 +38,21 @@ TEST(CheckCommandParams, EachFailureWithItsSlotAndIndexValue) {
         int messageId;
         const char* message;
     } cases[] = {
-        {"empty number of data", 2, "", "10", MappingCode::DataCountEmpty, IDS_DOWNLOAD_DATA_COUNT_NULL,
+        {"empty number of data", 2, "", "10", MappingCode::DataCountEmpty, MappingText::DownloadDataCountNull,
          "Download failed! The data number parameter of subnet 2 index value 2 command can not be null!"},
         {"empty mapping address", 1, "2", "", MappingCode::MappingAddressEmpty,
-         IDS_DOWNLOAD_MAPPING_ADDRESS_NULL,
+         MappingText::DownloadMappingAddressNull,
          "Download failed! The mapping address parameter of subnet 1 index value 2 command can not be null"},
         {"number of data not filled in", 2, "-1", "10", MappingCode::DataCountInvalid,
-         IDS_DOWNLOAD_DATA_COUNT_NULL,
+         MappingText::DownloadDataCountNull,
          "Download failed! The data number parameter of subnet 2 index value 2 command can not be null!"},
         {"number of data without digits", 1, "x", "10", MappingCode::DataCountInvalid,
-         IDS_DOWNLOAD_DATA_COUNT_NULL, nullptr},
+         MappingText::DownloadDataCountNull, nullptr},
         {"mapping address not filled in", 1, "2", "-1", MappingCode::MappingAddressInvalid,
-         IDS_DOWNLOAD_MAPPING_ADDRESS_NULL,
+         MappingText::DownloadMappingAddressNull,
          "Download failed! The mapping address parameter of subnet 1 index value 2 command can not be null"},
         {"mapping address without hex digits", 2, "2", "zz", MappingCode::MappingAddressInvalid,
-         IDS_DOWNLOAD_MAPPING_ADDRESS_NULL, nullptr},
+         MappingText::DownloadMappingAddressNull, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,9 +83,9 @@ TEST(CheckCommandParams, FirstProblemInWalkOrder) {
 
 TEST(CheckCommandParams, OnlyModbusMasterSlotsOfTheModel) {
     Project p = TwoMasters(kModelTwoSubnets);
-    AddCommand(Subnet(p, 3, kModbusMaster), "1", "3", "", "", "");  // outside the two-subnet model
+    AddCommand(Subnet(p, 3, ValueText::ModbusMaster), "1", "3", "", "", "");  // outside the two-subnet model
     EXPECT_TRUE(CheckCommandParams(p).Passed());
-    Subnet(p, 2, kUserConfig);
+    Subnet(p, 2, ValueText::UserConfig);
     AddCommand(p.m_Config[2], "1", "101", "", "", "");  // general commands have no number of data
     EXPECT_TRUE(CheckCommandParams(p).Passed());
     p.m_State.GatewayModel = kModelThreeSubnets;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "mapping/ConflictDetection.h"
-#include "mapping/MappingStrings.h"
 #include "model/UserFrameRecord.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 #include "support/ScriptedPrompt.h"
 
@@ -243,7 +243,7 @@ TEST(ConflictDetection, CommandWithoutMappingIsNeitherMarkedNorToggled) {
     EXPECT_EQ(d.InputCell(0, 1), C::None);  // no phantom mark at address 0
     EXPECT_TRUE(d.SetChecked(0, false, prompt).empty());
     EXPECT_TRUE(d.SetChecked(1, false, prompt).empty());
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_INVALID_ROW_VALUE, IDS_INVALID_ROW_VALUE}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::InvalidRowValue, MappingText::InvalidRowValue}));
     EXPECT_FALSE(d.Items()[0].checked);
     d.SetChecked(0, true, prompt);
     EXPECT_EQ(d.InputCell(0, 1), C::None);

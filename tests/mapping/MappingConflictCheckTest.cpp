@@ -3,8 +3,9 @@
 #include <functional>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
 #include "mapping/OccupancyMap.h"
+#include "model/ValueText.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -31,14 +32,14 @@ void RunCases(const std::vector<Case>& cases) {
         if (c.code == MappingCode::Passed) {
             EXPECT_EQ(r.messageId, 0);
         } else {
-            EXPECT_EQ(r.messageId, IDS_MAPPING_CONFLICT);
+            EXPECT_EQ(r.messageId, MappingText::MappingConflict);
             EXPECT_EQ(r.message, "Mapping address conflict, download failed!");
         }
     }
 }
 
 CONFIG& Master(Project& p, int slot = 1, bool statusWord = false) {
-    return Subnet(p, slot, kModbusMaster, statusWord);
+    return Subnet(p, slot, ValueText::ModbusMaster, statusWord);
 }
 
 }  // namespace
@@ -141,27 +142,27 @@ TEST(CheckMappingConflict, UserConfigFramesAndBlocks) {
     RunCases({
         {"request in the output area against a write",
          [](Project& p) {
-             AddFrame(Subnet(p, 1, kUserConfig, false, kPollMode), "1", "101",
+             AddFrame(Subnet(p, 1, ValueText::UserConfig, false, ValueText::PollMode), "1", "101",
                       {UserFrame::Bytes, 2, 0, 0x4000}, {});
              AddCommand(Master(p, 2), "1", "16", "1", "", "4001");
          },
          MappingCode::Conflict, 2, 0},
         {"request below 4000 lies in the input map",
          [](Project& p) {
-             AddFrame(Subnet(p, 1, kUserConfig, false, kPollMode), "1", "101", {UserFrame::Bits, 3, 2, 0x10},
-                      {});
+             AddFrame(Subnet(p, 1, ValueText::UserConfig, false, ValueText::PollMode), "1", "101",
+                      {UserFrame::Bits, 3, 2, 0x10}, {});
              AddCommand(Master(p, 2), "1", "2", "1", "4", "10");
          },
          MappingCode::Conflict, 2, 0},
         {"response bits beside a request's bits",
          [](Project& p) {
-             AddFrame(Subnet(p, 1, kUserConfig, false, kPollMode), "1", "101", {UserFrame::Bits, 3, 0, 0x10},
-                      {UserFrame::Bits, 5, 3, 0x10});
+             AddFrame(Subnet(p, 1, ValueText::UserConfig, false, ValueText::PollMode), "1", "101",
+                      {UserFrame::Bits, 3, 0, 0x10}, {UserFrame::Bits, 5, 3, 0x10});
          },
          MappingCode::Passed, -1, -1},
         {"a count of 0 marks nothing",
          [](Project& p) {
-             AddFrame(Subnet(p, 1, kUserConfig, false, kPollMode), "1", "101",
+             AddFrame(Subnet(p, 1, ValueText::UserConfig, false, ValueText::PollMode), "1", "101",
                       {UserFrame::Bytes, 0, 0, 0x4000}, {});
              AddCommand(Master(p, 2), "1", "6", "1", "", "4000");
          },
@@ -169,14 +170,14 @@ TEST(CheckMappingConflict, UserConfigFramesAndBlocks) {
         {"receive-only block over the status words",
          [](Project& p) {
              AddCommand(Master(p, 1, true), "1", "16", "1", "", "4000");
-             CONFIG& u = Subnet(p, 2, kUserConfig, false, kReceivingOnlyMode);
+             CONFIG& u = Subnet(p, 2, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode);
              u.m_user.m_strMapAddress = "1";
              u.m_user.m_strMapLength = "4";
          },
          MappingCode::Conflict, 2, -1},
         {"a block in a mode other than polling",
          [](Project& p) {
-             CONFIG& u = Subnet(p, 1, kUserConfig, false, "");
+             CONFIG& u = Subnet(p, 1, ValueText::UserConfig, false, "");
              u.m_user.m_strMapAddress = "a";
              u.m_user.m_strMapLength = "4";
              AddCommand(Master(p, 2), "1", "4", "1", "", "c");
@@ -202,19 +203,19 @@ TEST(CheckMappingConflict, MarksOutsideTheirMapFail) {
          MappingCode::MarkOutsideMap, 1, 0},
         {"response in the output area",
          [](Project& p) {
-             AddFrame(Subnet(p, 1, kUserConfig, false, kPollMode), "1", "101", {},
+             AddFrame(Subnet(p, 1, ValueText::UserConfig, false, ValueText::PollMode), "1", "101", {},
                       {UserFrame::Bytes, 1, 0, 0x4000});
          },
          MappingCode::MarkOutsideMap, 1, 0},
         {"request at the top of the frame's address range",
          [](Project& p) {
-             AddFrame(Subnet(p, 1, kUserConfig, false, kPollMode), "1", "101",
+             AddFrame(Subnet(p, 1, ValueText::UserConfig, false, ValueText::PollMode), "1", "101",
                       {UserFrame::Bytes, 1, 0, 0xFFFF}, {});
          },
          MappingCode::MarkOutsideMap, 1, 0},
         {"receive-only block past the map",
          [](Project& p) {
-             CONFIG& u = Subnet(p, 2, kUserConfig, false, kReceivingOnlyMode);
+             CONFIG& u = Subnet(p, 2, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode);
              u.m_user.m_strMapAddress = "7ff";
              u.m_user.m_strMapLength = "2";
          },

@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "mapping/DownloadChecks.h"
-#include "mapping/MappingTexts.h"
+#include "model/ValueText.h"
+#include "res/MappingText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -44,7 +45,7 @@ TEST(CheckMappingRange, LastByteMustLieInsideItsArea) {
          [](Project& p) { AddCommand(p.m_Config[1], "1", "8", "100", "", "3ff"); }, true, -1, -1},
         {"second slot reported with its command",
          [](Project& p) {
-             CONFIG& c = Subnet(p, 3, kModbusMaster);
+             CONFIG& c = Subnet(p, 3, ValueText::ModbusMaster);
              AddNode(c, "4");
              AddCommand(c, "4", "3", "1", "", "0");
              AddCommand(c, "4", "3", "1", "", "3ff");
@@ -54,7 +55,7 @@ TEST(CheckMappingRange, LastByteMustLieInsideItsArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();
-        AddNode(Subnet(p, 1, kModbusMaster), "1");
+        AddNode(Subnet(p, 1, ValueText::ModbusMaster), "1");
         c.build(p);
         const MappingResult r = CheckMappingRange(p);
         EXPECT_EQ(r.Passed(), c.passes);
@@ -62,7 +63,7 @@ TEST(CheckMappingRange, LastByteMustLieInsideItsArea) {
         EXPECT_EQ(r.command, c.command);
         if (!c.passes) {
             EXPECT_EQ(r.code, MappingCode::OutOfRange);
-            EXPECT_EQ(r.messageId, IDS_MAPPING_OUT_OF_RANGE);
+            EXPECT_EQ(r.messageId, MappingText::MappingOutOfRange);
             EXPECT_EQ(r.message, "Mapping address is out of range, please reconfigure!");
         }
     }
@@ -86,7 +87,7 @@ TEST(CheckMappingRange, UserConfigFramesAndBlocks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();
-        CONFIG& user = Subnet(p, 2, kUserConfig, false, kPollMode);
+        CONFIG& user = Subnet(p, 2, ValueText::UserConfig, false, ValueText::PollMode);
         AddNode(user, "1");
         AddFrame(user, "1", c.fc, c.request, c.response);
         EXPECT_EQ(CheckMappingRange(p).Passed(), c.passes);
@@ -99,7 +100,7 @@ TEST(CheckMappingRange, UserConfigFramesAndBlocks) {
     } blocks[] = {{"3f0", "16", true}, {"3f0", "17", false}, {"0", "", true}};
     for (const auto& b : blocks) {
         Project p = EmptyProject();
-        CONFIG& user = Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode);
+        CONFIG& user = Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode);
         user.m_user.m_strMapAddress = b.address;
         user.m_user.m_strMapLength = b.length;
         EXPECT_EQ(CheckMappingRange(p).Passed(), b.passes) << b.address << "+" << b.length;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "mapping/MappingStrings.h"
 #include "mapping/ModuleCatalogue.h"
 #include "mapping/ModuleDialogModel.h"
 #include "mapping/ModuleDragTimings.h"
 #include "mapping/ModuleGridTexts.h"
+#include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
@@ -74,7 +74,8 @@ TEST_F(ModuleDialog, ByteLimitsRefuseWithTheirDirectionsMessage) {
     EXPECT_EQ(Add("1byte", "input"), ModuleAddResult::InputFull);
     EXPECT_TRUE(project.m_State.PlcAddressMode);
     EXPECT_EQ(Add("1byte", "input+output"), ModuleAddResult::InputFull);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_INPUT_BYTES_EXCEEDED, IDS_INPUT_BYTES_EXCEEDED}));
+    EXPECT_EQ(prompt.Ids(),
+              (std::vector<int>{MappingText::InputBytesExceeded, MappingText::InputBytesExceeded}));
     EXPECT_EQ(project.m_Modules, full);
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "1024");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "0");
@@ -88,7 +89,7 @@ TEST_F(ModuleDialog, InputOutputModuleThatFitsOnlyOnTheInputSideChangesNothing) 
     Add("64byte", "input");
     const ModuleTable before = project.m_Modules;
     EXPECT_EQ(Add("1byte", "input+output"), ModuleAddResult::OutputFull);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_OUTPUT_BYTES_EXCEEDED}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::OutputBytesExceeded}));
     EXPECT_EQ(project.m_Modules, before);
     EXPECT_EQ(project.m_FieldBus.m_strInputBytes, "64");
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "1024");
@@ -99,7 +100,7 @@ TEST_F(ModuleDialog, TheThirtyThirdModuleIsRefused) {
     EXPECT_EQ(Add("1byte", "output"), ModuleAddResult::TooManyModules);
     // The count limit comes before the kind: a root item gets the same message.
     EXPECT_EQ(Add("input", ""), ModuleAddResult::TooManyModules);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_MODULE_LIMIT, IDS_MODULE_LIMIT}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::ModuleLimit, MappingText::ModuleLimit}));
     EXPECT_EQ(project.m_Modules.RowCount, 33);
     EXPECT_EQ(project.m_Modules.OutCount, 0);
     EXPECT_EQ(ModuleGridTexts(project.m_Modules)[32], (ModuleGridRow{"32", "input-1byte", "287", ""}));
@@ -170,12 +171,12 @@ TEST(ModuleCatalogue, HintFollowsTheItemOrItsParent) {
         const char* parent;
         int id;
     };
-    for (const Case& c : std::vector<Case>{{"input", "", IDS_INPUT_BLOCK},
-                                           {"8byte", "input", IDS_INPUT_BLOCK},
-                                           {"output", "", IDS_OUTPUT_BLOCK},
-                                           {"128byte", "output", IDS_OUTPUT_BLOCK},
-                                           {"input+output", "", IDS_INPUT_OUTPUT_BLOCK},
-                                           {"1byte", "input+output", IDS_INPUT_OUTPUT_BLOCK},
+    for (const Case& c : std::vector<Case>{{"input", "", MappingText::InputBlock},
+                                           {"8byte", "input", MappingText::InputBlock},
+                                           {"output", "", MappingText::OutputBlock},
+                                           {"128byte", "output", MappingText::OutputBlock},
+                                           {"input+output", "", MappingText::InputOutputBlock},
+                                           {"1byte", "input+output", MappingText::InputOutputBlock},
                                            {"1byte", "", 0}})
         EXPECT_EQ(CatalogueHintId(c.item, c.parent), c.id) << c.item << " / " << c.parent;
 }

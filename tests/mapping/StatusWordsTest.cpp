@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mapping/StatusWords.h"
+#include "model/ValueText.h"
 #include "support/MappingFixtures.h"
 
 using namespace fixture;
@@ -12,14 +13,22 @@ TEST(StatusWords, BytesOfOneSubnet) {
         int commands;
         int bytes;
     } cases[] = {
-        {kModbusMaster, true, 0, 0},   {kModbusMaster, true, 1, 2},
-        {kModbusMaster, true, 16, 2},  {kModbusMaster, true, 17, 4},
-        {kModbusMaster, true, 32, 4},  {kModbusMaster, true, 33, 6},
-        {kModbusMaster, true, 48, 6},  {kModbusMaster, false, 17, 0},
-        {kUserConfig, true, 17, 4},    {kUserConfig, false, 3, 0},
-        {kModbusSlave, true, 0, 2},    {kModbusSlave, false, 0, 0},
-        {kCustomProtocol, true, 5, 2}, {kCustomProtocol, false, 5, 0},
-        {"Modbus", true, 5, 0},        {"", true, 5, 0},
+        {ValueText::ModbusMaster, true, 0, 0},
+        {ValueText::ModbusMaster, true, 1, 2},
+        {ValueText::ModbusMaster, true, 16, 2},
+        {ValueText::ModbusMaster, true, 17, 4},
+        {ValueText::ModbusMaster, true, 32, 4},
+        {ValueText::ModbusMaster, true, 33, 6},
+        {ValueText::ModbusMaster, true, 48, 6},
+        {ValueText::ModbusMaster, false, 17, 0},
+        {ValueText::UserConfig, true, 17, 4},
+        {ValueText::UserConfig, false, 3, 0},
+        {ValueText::ModbusSlave, true, 0, 2},
+        {ValueText::ModbusSlave, false, 0, 0},
+        {ValueText::CustomProtocol, true, 5, 2},
+        {ValueText::CustomProtocol, false, 5, 0},
+        {"Modbus", true, 5, 0},
+        {"", true, 5, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.protocol << " " << c.enabled << " " << c.commands);
@@ -32,22 +41,22 @@ TEST(StatusWords, BytesOfOneSubnet) {
 
 TEST(StatusWords, OnlyTheCurrentProtocolsBlockCounts) {
     CONFIG c;
-    c.m_strProtocol = kModbusSlave;
-    c.m_master.m_strStatusWord = kEnable;
-    c.m_user.m_strStatusWord = kEnable;
-    c.m_custom.m_strStatusWord = kEnable;
-    c.m_slave.m_strStatusWord = kDisable;
+    c.m_strProtocol = ValueText::ModbusSlave;
+    c.m_master.m_strStatusWord = ValueText::Enable;
+    c.m_user.m_strStatusWord = ValueText::Enable;
+    c.m_custom.m_strStatusWord = ValueText::Enable;
+    c.m_slave.m_strStatusWord = ValueText::Disable;
     EXPECT_EQ(StatusWordBytesOfSubnet(c), 0);
-    c.m_strProtocol = kUserConfig;
-    c.m_user.m_strCommMode = kReceivingOnlyMode;  // the rule holds in both modes
+    c.m_strProtocol = ValueText::UserConfig;
+    c.m_user.m_strCommMode = ValueText::ReceivingOnlyMode;  // the rule holds in both modes
     c.m_nCommandCount = 1;
     EXPECT_EQ(StatusWordBytesOfSubnet(c), 2);
 }
 
 TEST(StatusWords, DamagedCommandCountIsClampedToTheTable) {
     CONFIG c;
-    c.m_strProtocol = kModbusMaster;
-    c.m_master.m_strStatusWord = kEnable;
+    c.m_strProtocol = ValueText::ModbusMaster;
+    c.m_master.m_strStatusWord = ValueText::Enable;
     c.m_nCommandCount = 1000000;
     EXPECT_EQ(StatusWordBytesOfSubnet(c), 6);
     c.m_nCommandCount = -20;
@@ -61,12 +70,12 @@ TEST(StatusWords, SumCoversTheModelsSubnetsOnly) {
     } cases[] = {{kModelThreeSubnets, 4 + 2 + 2}, {kModelTwoSubnets, 4 + 2}};
     for (const auto& c : cases) {
         Project p = EmptyProject(c.model);
-        CONFIG& zero = Subnet(p, 0, kModbusSlave, true);  // slot 0 never has status words
+        CONFIG& zero = Subnet(p, 0, ValueText::ModbusSlave, true);  // slot 0 never has status words
         (void)zero;
-        CONFIG& first = Subnet(p, 1, kModbusMaster, true);
+        CONFIG& first = Subnet(p, 1, ValueText::ModbusMaster, true);
         for (int i = 0; i < 17; ++i) AddCommand(first, "1", "3", "1");
-        Subnet(p, 2, kModbusSlave, true);
-        Subnet(p, 3, kCustomProtocol, true);
+        Subnet(p, 2, ValueText::ModbusSlave, true);
+        Subnet(p, 3, ValueText::CustomProtocol, true);
         EXPECT_EQ(GetStatusWordBytes(p), c.bytes) << "model " << c.model;
     }
 }
@@ -74,11 +83,11 @@ TEST(StatusWords, SumCoversTheModelsSubnetsOnly) {
 TEST(StatusWords, AreaSizesPerModel) {
     auto build = [](std::int32_t model) {
         Project p = EmptyProject(model);
-        CONFIG& first = Subnet(p, 1, kModbusMaster, true);
+        CONFIG& first = Subnet(p, 1, ValueText::ModbusMaster, true);
         for (int i = 0; i < 17; ++i) AddCommand(first, "1", "3", "1");
         // A receive-only block replaces the status words, enabled or not.
-        Subnet(p, 2, kUserConfig, true, kReceivingOnlyMode).m_user.m_strMapLength = "20";
-        AddCommand(Subnet(p, 3, kUserConfig, true, kPollMode), "1", "101", "");
+        Subnet(p, 2, ValueText::UserConfig, true, ValueText::ReceivingOnlyMode).m_user.m_strMapLength = "20";
+        AddCommand(Subnet(p, 3, ValueText::UserConfig, true, ValueText::PollMode), "1", "101", "");
         return p;
     };
     StatusBlockSizes three;
@@ -94,6 +103,7 @@ TEST(StatusWords, AreaSizesPerModel) {
 
 TEST(StatusWords, ReceiveOnlyBlockOfAbsurdLengthStaysInRange) {
     Project p = EmptyProject();
-    Subnet(p, 1, kUserConfig, false, kReceivingOnlyMode).m_user.m_strMapLength = "99999999999";
+    Subnet(p, 1, ValueText::UserConfig, false, ValueText::ReceivingOnlyMode).m_user.m_strMapLength =
+        "99999999999";
     EXPECT_EQ(GetStatusWordAreaSize(p).blockSize[0], std::numeric_limits<std::int32_t>::max());
 }

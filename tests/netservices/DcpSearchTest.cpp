@@ -7,8 +7,8 @@
 
 #include "DcpResponseFrames.h"
 #include "netservices/DcpSearch.h"
-#include "netservices/NetTexts.h"
 #include "platform/PcapSavefile.h"
+#include "res/NetText.h"
 #include "support/FakeNetwork.h"
 #include "support/TempDir.h"
 
@@ -168,7 +168,7 @@ TEST_F(DcpSearchTest, NoOpenableAdapterOrNoAdapterListIsAMessage) {
     DcpSearch unopened(raw, adapters);  // no savefile: neither adapter opens
     const SearchStart none = unopened.Start({});
     EXPECT_EQ(none.captures, 0);
-    EXPECT_EQ(none.messageId, IDS_NO_CAPTURE_ADAPTER);
+    EXPECT_EQ(none.messageId, NetText::NoCaptureAdapter);
     EXPECT_EQ(unopened.Failures().size(), 2u);
     const std::string text = SearchMessageText(none.messageId);
     EXPECT_NE(text.find("CAP_NET_RAW"), std::string::npos) << text;
@@ -177,7 +177,7 @@ TEST_F(DcpSearchTest, NoOpenableAdapterOrNoAdapterListIsAMessage) {
     FixedAdapters failing({});
     failing.fail = true;
     DcpSearch unlisted(raw, failing);
-    EXPECT_EQ(unlisted.Start({}).messageId, IDS_ADAPTER_LIST_FAILED);
+    EXPECT_EQ(unlisted.Start({}).messageId, NetText::AdapterListFailed);
 }
 
 TEST_F(DcpSearchTest, StopEndsEveryCaptureAndANewSearchJoinsThePrevious) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "netservices/DeviceInformation.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "sim/GatewaySim.h"
 #include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
@@ -62,7 +62,7 @@ TEST_F(DeviceInformationTest, SilentDeviceGivesTheMessageAndOnlyTheName) {
     for (int i = 1; i <= 13; ++i) sim.AddFault(i, sim::Fault::Drop);
     const DeviceQuery query(timing);
     EXPECT_EQ(ConfirmDeviceInformation(query, device, prompt), false);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_CONNECTION_FAILED});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ConnectionFailed});
     EXPECT_EQ(sim.Received().size(), 10u);  // two calls of five tries
 
     StationRename rename(raw, table, prompt, timing);
@@ -76,7 +76,7 @@ TEST_F(DeviceInformationTest, PlcConnectionAsksAndRenamesAroundTheQuery) {
     const DeviceQuery query(timing);
     ScriptedPrompt no({PromptAnswer::No});
     EXPECT_EQ(ConfirmDeviceInformation(query, device, no), std::nullopt);
-    EXPECT_EQ(no.Ids(), std::vector<int>{IDS_PLC_MAY_DISCONNECT});
+    EXPECT_EQ(no.Ids(), std::vector<int>{NetText::PlcMayDisconnect});
     EXPECT_EQ(no.asked.front().buttons, PromptButtons::YesNo);
 
     ScriptedPrompt yes({PromptAnswer::Yes});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "netservices/DeviceSelection.h"
-#include "netservices/NetTexts.h"
+#include "res/NetText.h"
 #include "support/FakeDeviceSearch.h"
 #include "support/ScriptedPrompt.h"
 
@@ -29,13 +29,13 @@ TEST_F(DeviceSelectionTest, EmptySearchCompletesOnTheSixthTickWithTheHintOnce) {
               (std::vector<Tick>{Tick::Progress, Tick::Progress, Tick::Progress, Tick::Progress,
                                  Tick::Progress, Tick::Completed, Tick::Idle}));
     EXPECT_FALSE(search.Running());
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEARCH_AGAIN_HINT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SearchAgainHint});
 
     // A second empty search after Refresh shows no hint.
     EXPECT_TRUE(selection.Refresh({}));
     EXPECT_EQ(selection.m_nSearchTicks, 0);
     EXPECT_EQ(RunTicks(selection, 6).back(), Tick::Completed);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEARCH_AGAIN_HINT});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SearchAgainHint});
 }
 
 TEST_F(DeviceSelectionTest, FoundDeviceSuppressesTheHint) {
@@ -53,12 +53,12 @@ TEST_F(DeviceSelectionTest, FoundDeviceSuppressesTheHint) {
 }
 
 TEST_F(DeviceSelectionTest, SearchThatCannotStartShowsWhyAndEnds) {
-    search.next = {0, IDS_NO_CAPTURE_ADAPTER};
+    search.next = {0, NetText::NoCaptureAdapter};
     DeviceSelection selection(search, device, prompt);
     EXPECT_FALSE(selection.StartSearch({}));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].id, 0);
-    EXPECT_EQ(prompt.asked[0].text, SearchMessageText(IDS_NO_CAPTURE_ADAPTER));
+    EXPECT_EQ(prompt.asked[0].text, SearchMessageText(NetText::NoCaptureAdapter));
     EXPECT_EQ(selection.OnTick(), Tick::Idle);
 }
 
@@ -109,7 +109,7 @@ TEST_F(DeviceSelectionTest, LoginWithoutAClickedRowAsksForOne) {
     selection.OnClick(7);  // no such row
     EXPECT_FALSE(selection.CheckLogin());
     EXPECT_EQ(prompt.Ids(),
-              (std::vector<int>{IDS_SELECT_A_DEVICE, IDS_SELECT_A_DEVICE, IDS_SELECT_A_DEVICE}));
+              (std::vector<int>{NetText::SelectADevice, NetText::SelectADevice, NetText::SelectADevice}));
 }
 
 TEST_F(DeviceSelectionTest, RefusedLoginEndsTheCapturesButNotTheTicks) {
@@ -119,7 +119,7 @@ TEST_F(DeviceSelectionTest, RefusedLoginEndsTheCapturesButNotTheTicks) {
     EXPECT_FALSE(search.Running());
     EXPECT_TRUE(selection.Searching());
     EXPECT_EQ(RunTicks(selection, 6).back(), Tick::Completed);
-    EXPECT_EQ(prompt.Ids(), (std::vector<int>{IDS_SELECT_A_DEVICE, IDS_SEARCH_AGAIN_HINT}));
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::SelectADevice, NetText::SearchAgainHint}));
 }
 
 TEST_F(DeviceSelectionTest, CancelAndTheEndOfTheSelectionStopTheSearch) {

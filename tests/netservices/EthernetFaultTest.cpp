@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "netservices/EthernetRig.h"
+#include "res/NetText.h"
+#include "res/TransferText.h"
 #include "support/HexBytes.h"
-#include "transfer/EthernetTexts.h"
 
 // Every message of the Ethernet download's and upload's failure tables, each reached
 // by one fault of the simulated gateway: the message shown, no success text, no restart
@@ -16,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using sim::Fault;
-namespace T = EthernetText;
+namespace T = TransferText;
 
 struct Spoil {
     int reply;  // counting every reply of the gateway from 1, the device query's included
@@ -92,7 +93,7 @@ protected:
 // general command 10. Firmware 1.1 and later: the batch is reply 3, the demotion frames follow.
 std::vector<Row> DownloadRows() {
     return {
-        {"no answer to the query", Example, {2, 0}, DropAllQueries(), {T::ConnectionFailed}},
+        {"no answer to the query", Example, {2, 0}, DropAllQueries(), {NetText::ConnectionFailed}},
         {"a device of the other model", Example, {2, 0}, {}, {T::OtherModel}, sim::kTypeTwoSubnets},
         {"a PLC holds the device, No",
          Example,
@@ -129,7 +130,7 @@ std::vector<Row> DownloadRows() {
 // subnet 2 7, its general count 8, their batch 9, subnet 3 10, demotion 11..13.
 std::vector<Row> UploadRows() {
     return {
-        {"no answer to the query", Example, {2, 0}, DropAllQueries(), {T::ConnectionFailed}},
+        {"no answer to the query", Example, {2, 0}, DropAllQueries(), {NetText::ConnectionFailed}},
         {"a PLC holds the device, No",
          Example,
          {2, 0},
@@ -148,19 +149,19 @@ std::vector<Row> UploadRows() {
          {2, 0},
          {{4, Fault::WrongSubnet}},
          {T::SubnetReadFailed}},
-        {"49 Modbus commands", Example, {2, 0}, {{5, Fault::CountOutOfRange}}, {T::CommandCountFailed}},
+        {"49 Modbus commands", Example, {2, 0}, {{5, Fault::CountOutOfRange}}, {T::ModbusCommandCountFailed}},
         {"command page naming command 48", Example, {2, 0}, {{6, Fault::IndexOutOfRange}}, {}},
-        {"31 general commands", Example, {2, 0}, {{8, Fault::CountOutOfRange}}, {T::UploadFailed}},
+        {"31 general commands", Example, {2, 0}, {{8, Fault::CountOutOfRange}}, {T::EthernetUploadFailed}},
         {"general-command batch answered with an error",
          Example,
          {2, 0},
          {{9, Fault::ErrorReply}},
-         {T::UploadFailed}},
+         {T::EthernetUploadFailed}},
         {"general command one byte short (firmware 1.0)",
          Example,
          {1, 0},
          {{9, Fault::ShortByOne}},
-         {T::UploadFailed}},
+         {T::EthernetUploadFailed}},
         {"demotion answer one byte short",
          Example,
          {2, 0},

@@ -85,8 +85,8 @@ Project Carried(const Project& p, const Project& fresh, FirmwareVersion firmware
         const bool user = IsUserConfig(s);
         const bool receiveOnly = IsUserConfigReceiveOnly(s);
         if (!master) s.m_master = f.m_master;
-        if (s.m_strProtocol != kModbusSlave) s.m_slave = f.m_slave;
-        if (s.m_strProtocol != kCustomProtocol) s.m_custom = f.m_custom;
+        if (!IsSlave(s)) s.m_slave = f.m_slave;
+        if (!IsCustom(s)) s.m_custom = f.m_custom;
         if (!user) s.m_user = f.m_user;
         s.m_master.m_strOutputPulse = f.m_master.m_strOutputPulse;
         s.m_user.m_strOutputPulse = f.m_user.m_strOutputPulse;

@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "netservices/NetTexts.h"
 #include "netservices/StationRename.h"
+#include "res/NetText.h"
 #include "support/FakeNetwork.h"
 #include "support/HexBytes.h"
 #include "support/ScriptedPrompt.h"
@@ -148,9 +148,9 @@ struct FailedSend {
 
 TEST_F(StationRenameTest, FailedSendsEndTheRenameWithTheirMessage) {
     const FailedSend cases[] = {
-        {"get", 1, IDS_SEND_FAILURE, 0},
-        {"identify", 2, IDS_SEND_FAILURE, 1},
-        {"set", 3, IDS_CONVERSION_FAILED, 2},
+        {"get", 1, NetText::SendFailure, 0},
+        {"identify", 2, NetText::SendFailure, 1},
+        {"set", 3, NetText::ConversionFailed, 2},
     };
     for (const FailedSend& c : cases) {
         RecordingEthernet failing;
@@ -177,7 +177,7 @@ TEST_F(StationRenameTest, RestoreWithoutRenameSendsNothing) {
 TEST_F(StationRenameTest, NoChosenDeviceIsASendFailure) {
     StationRename rename = Rename();
     EXPECT_EQ(rename.RenameForExchange(DeviceState{}), 0);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{IDS_SEND_FAILURE});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SendFailure});
     EXPECT_EQ(rename.RestoreIpParameters(DeviceState{}), 0);
     EXPECT_TRUE(raw.SentFrames().empty());
 }

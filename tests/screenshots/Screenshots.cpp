@@ -14,9 +14,10 @@
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 #include "platform/ui/FlexGrid.h"
+#include "res/NetText.h"
 #include "res/StringTable.h"
+#include "res/TransferText.h"
 #include "support/EthernetFakes.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/ui/EthernetDownloadDialog.h"
 
 // Pictures of the windows for a look by eye, written into the working folder by
@@ -135,7 +136,7 @@ TEST_F(Screenshot, EthernetDownloadDialog) {
     Project project;
     auto* dialog = new EthernetDownloadDialog(nullptr, project, services, prompt, {});
     dialog->Show();
-    dialog->SetStatus(LoadString(EthernetText::Downloading));
+    dialog->SetStatus(LoadString(TransferText::EthernetDownloading));
     dialog->SetProgress(3, 8);
     dialog->Raise();
     Shoot("ethernet-download-dialog.png", dialog->GetScreenRect());

@@ -21,10 +21,10 @@ inline Project EmptyProject(std::int32_t model = kModelThreeSubnets) {
 
 // Sets a slot's protocol (and User Config mode) and that protocol's status word.
 inline CONFIG& Subnet(Project& p, int slot, std::string_view protocol, bool statusWord = false,
-                      std::string_view commMode = kPollMode) {
+                      std::string_view commMode = ValueText::PollMode) {
     CONFIG& c = p.m_Config[slot];
     c.m_strProtocol = protocol;
-    const std::string word(statusWord ? kEnable : kDisable);
+    const std::string word(statusWord ? ValueText::Enable : ValueText::Disable);
     c.m_master.m_strStatusWord = word;
     c.m_slave.m_strStatusWord = word;
     c.m_custom.m_strStatusWord = word;

@@ -19,9 +19,9 @@
 #include "mapping/DownloadChecks.h"
 #include "model/ProjectDocument.h"
 #include "res/StringTable.h"
+#include "res/TransferText.h"
 #include "transfer/SerialDownload.h"
 #include "transfer/SerialPortSetup.h"
-#include "transfer/SerialTexts.h"
 #include "transfer/SerialUpload.h"
 
 namespace {
@@ -152,7 +152,7 @@ int Upload(int argc, char** argv) {
     *project = BuildUploadedProject(result, *project);
     ProjectDocument doc(*project, prompt);
     if (!doc.SaveDocument(argv[3], false)) return 1;
-    std::printf("status 2: %s\n", LoadString(SerialText::UploadFinished).c_str());
+    std::printf("status 2: %s\n", LoadString(TransferText::UploadFinished).c_str());
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "model/NumberText.h"
+#include "res/NetText.h"
+#include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/EthernetFakes.h"
 #include "support/EthernetProjects.h"
@@ -10,7 +12,6 @@
 #include "support/ScriptedPrompt.h"
 #include "transfer/ConfigPacket.h"
 #include "transfer/DownloadEngine.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/ParameterBlock.h"
 #include "transfer/UdpTransferLink.h"
 
@@ -248,7 +249,7 @@ TEST_F(DownloadReplyTest, LateReplyOfAnEarlierRequestIsDrainedNotTaken) {
     EXPECT_FALSE(engine.SendParameters(parameters));
     EXPECT_EQ(link.drained, 1);
     EXPECT_EQ(link.sent.size(), 3u);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{EthernetText::WriteFailure});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{TransferText::WriteFailure});
 }
 
 TEST_F(DownloadReplyTest, OnlyAReplyToThisRequestCounts) {
@@ -267,14 +268,14 @@ TEST_F(DownloadReplyTest, OnlyAReplyToThisRequestCounts) {
         {"a wrong sum", "00 00 00 06 00 00 00 0F 00 00 00 01 01 08 03 00 00 00 00 00 00 00 0D", false},
     };
     DownloadPlan plan;
-    plan.frames.push_back({HexBytes(kTypeRequest), 0x01, EthernetText::TypeReplyMissing, 0});
+    plan.frames.push_back({HexBytes(kTypeRequest), 0x01, TransferText::TypeReplyMissing, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompt.asked.clear();
         link.replies = {HexBytes(c.reply)};
         EXPECT_EQ(engine.SendConfiguration(plan), c.accepted);
         EXPECT_EQ(prompt.Ids(),
-                  c.accepted ? std::vector<int>{} : std::vector<int>{EthernetText::TypeReplyMissing});
+                  c.accepted ? std::vector<int>{} : std::vector<int>{TransferText::TypeReplyMissing});
     }
 }
 
@@ -286,7 +287,7 @@ TEST_F(DownloadReplyTest, ShortSendIsASendFailure) {
         link.sent.clear();
         link.shortSends = {1};
         EXPECT_FALSE(engine.SendConfiguration(PlanConfiguration(*project, firmware, TransferSettings{})));
-        EXPECT_EQ(prompt.Ids(), std::vector<int>{EthernetText::SendFailure});
+        EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SendFailure});
         EXPECT_EQ(link.sent.size(), 1u);
     }
 }

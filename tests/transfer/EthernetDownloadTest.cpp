@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "model/NumberText.h"
+#include "res/NetText.h"
+#include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/EthernetFakes.h"
 #include "support/EthernetProjects.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
 #include "transfer/EthernetDownload.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/UdpTransferLink.h"
 
 // The "Download" button and the dialog's close without a window: the checks and
@@ -21,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Outcome = EthernetDownload::Outcome;
-namespace T = EthernetText;
+namespace T = TransferText;
 
 class EthernetDownloadTest : public testing::Test {
 protected:
@@ -161,7 +162,7 @@ TEST_F(EthernetDownloadTest, DeviceOfTheOtherModelOrNoAnswerEnds) {
     query.answers = false;
     query.log = &log;
     EXPECT_EQ(download->Download(*project), Outcome::Ended);
-    EXPECT_EQ(Asked(), std::vector<int>{T::ConnectionFailed});
+    EXPECT_EQ(Asked(), std::vector<int>{NetText::ConnectionFailed});
     // Two calls, each after its pause.
     const std::vector<std::string> expected = {"pause 200", "query", "pause 200", "query"};
     auto events = log.Events();

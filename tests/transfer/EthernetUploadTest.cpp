@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "res/NetText.h"
+#include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/EthernetFakes.h"
 #include "support/EthernetProjects.h"
 #include "support/HexBytes.h"
 #include "support/ScriptedPrompt.h"
-#include "transfer/EthernetTexts.h"
 #include "transfer/EthernetUpload.h"
 #include "transfer/UdpTransferLink.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-namespace T = EthernetText;
+namespace T = TransferText;
 
 // A User Config subnet in poll mode: 19200 8 None 1 RTU, 300 ms, no delay, change of value, scan 10.
 constexpr const char* kUserPollRecord = "03 05 00 00 00 00 00 01 2C 00 03 00 0A";
@@ -98,7 +99,7 @@ TEST_F(EthernetUploadTest, NoAnswerEndsBeforeAnythingIsRead) {
     query.answers = false;
     const EthernetUploadResult result = upload->Upload(*open);
     EXPECT_FALSE(result.completed);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{T::ConnectionFailed});
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ConnectionFailed});
     EXPECT_EQ(query.calls, 2);
     EXPECT_TRUE(gateway->Received().empty());
     EXPECT_TRUE(view.statuses.empty());

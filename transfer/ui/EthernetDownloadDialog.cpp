@@ -1,12 +1,13 @@
 #include "transfer/ui/EthernetDownloadDialog.h"
 
-#include "transfer/EthernetTexts.h"
+#include "res/NetText.h"
+#include "res/TransferText.h"
 
 EthernetDownloadDialog::EthernetDownloadDialog(wxWindow* parent, Project& project,
                                                EthernetTransferServices& services, UserPrompt& prompt,
                                                std::function<void()> projectChanged)
     : EthernetTransferDialog(parent, IDD_ETHERNET_DOWNLOAD, "Download Config", IDC_STATUS,
-                             EthernetText::ClickToDownload, wxID_OK, "Download", prompt),
+                             TransferText::ClickToDownload, wxID_OK, "Download", prompt),
       m_project(project),
       m_projectChanged(std::move(projectChanged)),
       m_download(services, WorkerPrompt(), *this) {

@@ -1,12 +1,13 @@
 #include "transfer/ui/EthernetUploadDialog.h"
 
-#include "transfer/EthernetTexts.h"
+#include "res/NetText.h"
+#include "res/TransferText.h"
 
 EthernetUploadDialog::EthernetUploadDialog(wxWindow* parent, Project& project,
                                            EthernetTransferServices& services, UserPrompt& prompt,
                                            ApplyUpload apply)
     : EthernetTransferDialog(parent, IDD_ETHERNET_UPLOAD, "Upload Config", IDC_STATUS,
-                             EthernetText::ClickToUpload, IDC_UPLOAD, "Upload", prompt),
+                             TransferText::ClickToUpload, IDC_UPLOAD, "Upload", prompt),
       m_project(project),
       m_apply(std::move(apply)),
       m_upload(services, WorkerPrompt(), *this) {

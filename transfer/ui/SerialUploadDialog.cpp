@@ -3,7 +3,7 @@
 #include <wx/button.h>
 
 #include "res/StringTable.h"
-#include "transfer/SerialTexts.h"
+#include "res/TransferText.h"
 
 namespace {
 constexpr SerialTransferDialog::ControlIds kIds{{131, 132}, {171, 172, 173}, 104};
@@ -35,7 +35,7 @@ void SerialUploadDialog::OnUpload(wxCommandEvent&) {
             if (m_completed) {
                 if (m_apply) m_apply(*m_result);
                 UpdateStatus(0, {});
-                UpdateStatus(1, LoadString(SerialText::UploadFinished));
+                UpdateStatus(1, LoadString(TransferText::UploadFinished));
             }
             m_result.reset();
         });
