@@ -23,7 +23,9 @@
 #include "editor/ui/ProjectView.h"
 #include "export/ui/ExportCommand.h"
 #include "mapping/ui/MappingDialogs.h"
+#include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
+#include "netservices/ui/IoMonitorDialog.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -194,6 +196,13 @@ void MainFrame::RegisterHandlers() {
         RunViewDeviceInformation(this, m_shell.Devices(), m_shell.GetProject().m_Device,
                                  *m_shell.Services().prompt);
     });
+    m_router.SetHandler(CommandOwner::Frame, Cmd::AssignEthernetParams, [this] {
+        RunAddressAssignment(nullptr, m_shell.Devices(), m_shell.GetProject(), *m_shell.Services().prompt,
+                             [this] { m_view->RefreshTree(); });
+    });
+    m_router.SetHandler(CommandOwner::View, Cmd::Debug, [this] {
+        RunIoMonitor(this, m_shell.Devices(), m_shell.GetProject().m_Device, *m_shell.Services().prompt);
+    });
     RegisterPlaceholders();
     RegisterTransferHandlers();
     // Always enabled, whatever the bus type.
@@ -211,11 +220,10 @@ void MainFrame::RegisterHandlers() {
 void MainFrame::RegisterPlaceholders() {
     // PLACEHOLDERS: the features behind these commands come with later parts of the
     // program, which register their real handlers under the same owner.
-    for (int id : {Cmd::AssignEthernetParams, Cmd::BaseAddressEditor, Cmd::DeleteModule})
+    for (int id : {Cmd::BaseAddressEditor, Cmd::DeleteModule})
         m_router.SetHandler(CommandOwner::Frame, id, PlaceholderCommand);
     // The editor view's commands, until the view exists.
-    for (int id : {Cmd::Debug, Cmd::BackToBufferAddresses})
-        m_router.SetHandler(CommandOwner::View, id, PlaceholderCommand);
+    m_router.SetHandler(CommandOwner::View, Cmd::BackToBufferAddresses, PlaceholderCommand);
     m_router.SetHandler(CommandOwner::View, Cmd::EthernetConfig, PlaceholderCommand, [] { return false; });
     // Not a placeholder: the program does not print, so Ctrl+P does nothing.
     m_router.SetHandler(CommandOwner::View, Cmd::FilePrint, [] {});

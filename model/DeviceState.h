@@ -34,5 +34,9 @@ struct DeviceState {
     std::string ClickedDeviceMask;
     std::string ClickedDeviceGateway;
 
+    // The I/O monitor's Save Data answer, asked once per run: -1 not yet, 1 the shown
+    // rows, 0 the whole area.
+    std::int32_t MonitorSaveAnswer = -1;
+
     bool operator==(const DeviceState&) const = default;
 };

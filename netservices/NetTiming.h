@@ -22,9 +22,19 @@ struct NetTiming {
     ms captureReadTimeout{1000};  // read time-out of a capture handle
     ms searchTick{1000};          // Device Select's progress tick
     ms dcpSetPause{1000};         // between the unicast Identify and the Set that follows it
+
+    // IP address and station name assignment
+    ms assignIdentifyPause{100};  // after the assignment's unicast Identify
+    ms arpTimeout{1000};          // how long an address probe waits for answers
+
+    // I/O monitor
+    ms monitorTick{1000};           // one poll of the shown rows per tick
+    ms monitorSocketTimeout{1000};  // send and receive time-out of the monitor's socket
+    ms monitorRequestPause{500};    // after each request, before its reply is read
 };
 
 inline constexpr int kQueryTries = 5;        // sends per device query
 inline constexpr int kInformationTries = 3;  // sends of the Device Information dialog's own query
 inline constexpr int kSearchTicks = 6;       // ticks of one search
 inline constexpr int kSearchProgressStep = 20;
+inline constexpr int kMonitorTries = 10;  // sends of one monitor read or write

@@ -71,3 +71,29 @@ std::optional<Ipv4Bytes> ParseIpv4Address(std::string_view text) {
     return Ipv4Bytes{static_cast<std::uint8_t>(address >> 24), static_cast<std::uint8_t>(address >> 16),
                      static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address)};
 }
+
+std::optional<Ipv4Bytes> ParseDottedIpv4(std::string_view text) {
+    Ipv4Bytes bytes{};
+    std::size_t i = 0;
+    for (std::size_t part = 0; part < bytes.size(); ++part) {
+        if (part > 0) {
+            if (i >= text.size() || text[i] != '.') return std::nullopt;
+            ++i;
+        }
+        const std::size_t first = i;
+        unsigned value = 0;
+        while (i < text.size() && IsDigit(text[i]) && i - first < 3)
+            value = value * 10 + static_cast<unsigned>(text[i++] - '0');
+        const std::size_t digits = i - first;
+        if (digits == 0 || value > 255 || (digits > 1 && text[first] == '0')) return std::nullopt;
+        bytes[part] = static_cast<std::uint8_t>(value);
+    }
+    if (i != text.size()) return std::nullopt;
+    if (bytes == Ipv4Bytes{255, 255, 255, 255}) return std::nullopt;
+    return bytes;
+}
+
+std::string FormatIpv4(const Ipv4Bytes& address) {
+    return std::to_string(address[0]) + "." + std::to_string(address[1]) + "." + std::to_string(address[2]) +
+           "." + std::to_string(address[3]);
+}

@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -71,8 +72,18 @@ bool PcapLink::Send(std::span<const std::uint8_t> frame) {
 }
 
 void PcapLink::ReceiveLoop(std::stop_token stop, const FrameHandler& onFrame) {
+    Loop(std::move(stop), onFrame, std::nullopt);
+}
+
+void PcapLink::ReceiveUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop,
+                            const FrameHandler& onFrame) {
+    Loop(std::move(stop), onFrame, deadline);
+}
+
+void PcapLink::Loop(std::stop_token stop, const FrameHandler& onFrame, Deadline deadline) {
+    // A savefile has no time of its own: it ends with its last frame.
     if (m_liveWait)
-        LiveLoop(std::move(stop), onFrame);
+        LiveLoop(std::move(stop), onFrame, deadline);
     else
         SavefileLoop(std::move(stop), onFrame);
 }
@@ -90,7 +101,7 @@ void PcapLink::SavefileLoop(std::stop_token stop, const FrameHandler& onFrame) {
     }
 }
 
-void PcapLink::LiveLoop(std::stop_token stop, const FrameHandler& onFrame) {
+void PcapLink::LiveLoop(std::stop_token stop, const FrameHandler& onFrame, Deadline deadline) {
     const WakeFd wake;
     const int fd = pcap_get_selectable_fd(m_handle);
     if (wake.Get() < 0 || fd < 0 || pcap_setnonblock(m_handle, 1, nullptr) != 0) {
@@ -100,9 +111,16 @@ void PcapLink::LiveLoop(std::stop_token stop, const FrameHandler& onFrame) {
     const std::stop_callback onStop(stop, [&wake] { wake.Signal(); });
     DispatchContext context{&onFrame};
     while (!stop.stop_requested()) {
+        auto wait = *m_liveWait;
+        if (deadline) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return;
+            wait = std::min(wait, left);
+        }
         pollfd waits[2] = {{fd, POLLIN, 0}, {wake.Get(), POLLIN, 0}};
         // A stop wakes the wait at once; the time-out only bounds it.
-        const int ready = ::poll(waits, 2, static_cast<int>(m_liveWait->count()));
+        const int ready = ::poll(waits, 2, static_cast<int>(wait.count()));
         if (ready < 0) {
             if (errno == EINTR) continue;
             m_error = std::strerror(errno);

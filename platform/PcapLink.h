@@ -20,13 +20,17 @@ public:
     bool SetFilter(const std::string& expression) override;
     bool Send(std::span<const std::uint8_t> frame) override;
     void ReceiveLoop(std::stop_token stop, const FrameHandler& onFrame) override;
+    void ReceiveUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop,
+                      const FrameHandler& onFrame) override;
     std::string LastError() const override { return m_error; }
 
 protected:
     pcap_t* Handle() const { return m_handle; }
 
 private:
-    void LiveLoop(std::stop_token stop, const FrameHandler& onFrame);
+    using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+    void Loop(std::stop_token stop, const FrameHandler& onFrame, Deadline deadline);
+    void LiveLoop(std::stop_token stop, const FrameHandler& onFrame, Deadline deadline);
     void SavefileLoop(std::stop_token stop, const FrameHandler& onFrame);
     void Fail();
 

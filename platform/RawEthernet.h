@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,9 @@ public:
     // Hands each captured frame (its captured bytes, never more) to onFrame until a stop
     // is requested, the source ends or fails. A stop request ends the loop at once.
     virtual void ReceiveLoop(std::stop_token stop, const FrameHandler& onFrame) = 0;
+    // The same loop, which also ends by itself once `deadline` has passed.
+    virtual void ReceiveUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop,
+                              const FrameHandler& onFrame) = 0;
     virtual std::string LastError() const = 0;
 };
 

@@ -136,6 +136,10 @@ void DeviceSelectDialog::OnItemDeselected(wxListEvent&) {
 void DeviceSelectDialog::OnOK(wxCommandEvent&) {
     if (!m_selection.CheckLogin()) return;
     if (m_selection.m_bShowDeviceInfo && !ShowDeviceInformation()) return;
+    if (!m_selection.m_bForOperation && m_choose) {
+        const auto chosen = m_selection.Table().At(m_device.ClickedDeviceIndex);
+        if (!chosen || !m_choose(*chosen)) return;
+    }
     m_timer.Stop();
     EndModal(wxID_OK);
 }

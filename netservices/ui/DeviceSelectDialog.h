@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <functional>
+
 #include "model/DeviceState.h"
 #include "netservices/DeviceSelection.h"
 #include "netservices/DeviceServices.h"
@@ -37,6 +39,10 @@ public:
                        Modes modes);
     ~DeviceSelectDialog() override;
 
+    // Without forOperation: Login hands the clicked device to the opening dialog, and
+    // closes only when `choose` returns true.
+    void SetChooser(std::function<bool(const DcpDevice&)> choose) { m_choose = std::move(choose); }
+
     wxListView* List() const { return m_list; }
     wxGauge* Progress() const { return m_progress; }
     wxStaticText* SearchState() const { return m_state; }
@@ -60,6 +66,7 @@ private:
     DeviceServices& m_services;
     DeviceState& m_device;
     UserPrompt& m_prompt;
+    std::function<bool(const DcpDevice&)> m_choose;
     DeviceSelection m_selection;
     wxTimer m_timer;
     wxListView* m_list = nullptr;

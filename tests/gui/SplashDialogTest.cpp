@@ -5,30 +5,11 @@
 #include "app/SplashDialog.h"
 #include "platform/Ticker.h"
 #include "platform/ui/PageBrowser.h"
+#include "support/FakeTicker.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// A clock the test advances by hand.
-class FakeTicker : public Ticker {
-public:
-    void Start(std::chrono::milliseconds p, std::function<void()> tick) override {
-        period = p;
-        onTick = std::move(tick);
-        running = true;
-    }
-    void Stop() override { running = false; }
-    void Fire() {
-        if (running) onTick();
-    }
-
-    std::chrono::milliseconds period{0};
-    bool running = false;
-
-private:
-    std::function<void()> onTick;
-};
 
 const std::string kLocalPage = kBesideFolder + "/quelvarin.html";
 

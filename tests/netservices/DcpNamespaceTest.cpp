@@ -6,11 +6,13 @@
 #include <memory>
 #include <thread>
 
+#include "netservices/AddressAssignment.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/DeviceSelection.h"
 #include "netservices/StationRename.h"
 #include "platform/AdapterList.h"
 #include "platform/PcapEthernet.h"
+#include "res/NetText.h"
 #include "sim/DcpDeviceSim.h"
 #include "support/CommandRun.h"
 #include "support/NetNamespace.h"
@@ -211,6 +213,76 @@ TEST_F(DcpNamespaceTest, SetIpChangesTheDevicesAddress) {
     EXPECT_EQ(again[0].ip, "10.77.0.50");
     EXPECT_EQ(again[0].mask, "255.255.0.0");
     EXPECT_EQ(again[0].gateway, "10.77.0.254");
+}
+
+// The assignment on the near side, to the one device the search lists.
+struct AssignRun {
+    AddressAssignment::Result result;
+    AssignmentFields fields;
+    Project project;
+};
+
+AssignRun Assign(const VethPair& pair, const DcpDevice& device, const NetTiming& timing,
+                 ScriptedPrompt& prompt, const std::string& ip, const std::string& name) {
+    AssignRun run;
+    EXPECT_TRUE(RunInNamespace(pair.NearNamespace(), [&] {
+        PcapEthernet raw;
+        AddressAssignment assignment(raw, prompt, timing);
+        ASSERT_TRUE(assignment.TakeDevice(device, run.project, run.fields));
+        run.fields.ip = ip;
+        run.fields.name = name;
+        run.result = assignment.OnOK(run.fields, run.project);
+    }));
+    return run;
+}
+
+TEST_F(DcpNamespaceTest, AssignmentSetsTheAddressAndNameTheDeviceRecords) {
+    const auto devices = Devices({Identity(1, "gw-1")});
+    ASSERT_TRUE(devices);
+    const auto rows = Search(1);
+    ASSERT_EQ(rows.size(), 1u);
+    const std::size_t before = devices->Events().size();
+    timing.assignIdentifyPause = 10ms;
+    timing.arpTimeout = 1000ms;
+
+    // The device's own address: it answers the probe itself, which is no conflict.
+    const AssignRun run = Assign(*pair, rows[0], timing, prompt, "10.77.0.101", "gw-renamed");
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SetBoth});
+    EXPECT_TRUE(run.result.ipSent);
+    EXPECT_TRUE(run.result.nameSent);
+    ASSERT_TRUE(devices->WaitForEvents(before + 6, 2s));
+    // Every request, the probe included, comes from the adapter that found the device.
+    std::vector<Kind> kinds;
+    const auto events = devices->Events();
+    for (std::size_t i = before; i < events.size(); ++i) {
+        kinds.push_back(events[i].kind);
+        EXPECT_EQ(events[i].from, NearMac(*pair)) << "request " << i;
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Get, Kind::Identify, Kind::Arp, Kind::SetIp, Kind::Identify,
+                                        Kind::SetName}));
+    EXPECT_EQ(devices->StationNames(0).back(), "gw-renamed");
+    EXPECT_EQ(devices->Ip(0), (Ipv4Bytes{10, 77, 0, 101}));
+    EXPECT_EQ(run.project.m_FieldBus.m_strIpAddress, "10.77.0.101");
+}
+
+TEST_F(DcpNamespaceTest, AnAddressHeldByAnotherHostMovesTheProbeToTheNextOne) {
+    const auto devices = Devices({Identity(1, "gw-1")});
+    ASSERT_TRUE(devices);
+    const auto rows = Search(1);
+    ASSERT_EQ(rows.size(), 1u);
+    timing.assignIdentifyPause = 10ms;
+    timing.arpTimeout = 1000ms;
+
+    // The far end's own stack holds its address and answers for it.
+    prompt = ScriptedPrompt({PromptAnswer::Ok});
+    const AssignRun run = Assign(*pair, rows[0], timing, prompt, pair->FarAddress(), "gw-1");
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::AddressInUse, NetText::SetBoth}));
+    EXPECT_EQ(run.fields.ip, "10.77.0.3");
+    const auto deadline = Clock::now() + 2s;
+    while (devices->Ip(0) != Ipv4Bytes{10, 77, 0, 3} && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(devices->Ip(0), (Ipv4Bytes{10, 77, 0, 3}));
+    EXPECT_EQ(run.project.m_FieldBus.m_strIpAddress, "10.77.0.3");
 }
 
 // `as` goes in front of the tool (such as a change of user); `errors` keeps the error stream.

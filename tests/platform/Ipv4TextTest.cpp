@@ -71,4 +71,35 @@ TEST(Ipv4Text, PlainAddresses) {
                                           8)));
 }
 
+// Typed addresses are four plain decimal parts: nothing that inet_addr would read as
+// another address than the text shows.
+TEST(Ipv4Text, DottedAddressesAreReadStrictly) {
+    const struct {
+        const char* text;
+        std::optional<Ipv4Bytes> address;
+    } cases[] = {
+        {"192.168.0.10", Ipv4Bytes{192, 168, 0, 10}},
+        {"0.0.0.0", Ipv4Bytes{0, 0, 0, 0}},
+        {"10.0.0.255", Ipv4Bytes{10, 0, 0, 255}},
+        {"255.255.255.0", Ipv4Bytes{255, 255, 255, 0}},
+        {"255.255.255.255", std::nullopt},
+        {"1.2.3.256", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"10.1", std::nullopt},
+        {"3232235530", std::nullopt},
+        {"010.0.0.1", std::nullopt},
+        {"0x7f.0.0.1", std::nullopt},
+        {"1.2.3.4.5", std::nullopt},
+        {"1.2.3.4 ", std::nullopt},
+        {" 1.2.3.4", std::nullopt},
+        {"1..2.3", std::nullopt},
+        {"1.2.3.", std::nullopt},
+        {"+1.2.3.4", std::nullopt},
+        {"1.2.3.1000", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseDottedIpv4(c.text), c.address) << '"' << c.text << '"';
+    EXPECT_EQ(FormatIpv4({10, 0, 0, 255}), "10.0.0.255");
+}
+
 }  // namespace

@@ -13,11 +13,14 @@
 #include "mapping/ui/ConflictDialog.h"
 #include "mapping/ui/ModuleCatalogueTree.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "netservices/ui/AddressAssignDialog.h"
+#include "netservices/ui/IoMonitorDialog.h"
 #include "platform/ui/FlexGrid.h"
 #include "res/NetText.h"
 #include "res/StringTable.h"
 #include "res/TransferText.h"
 #include "support/EthernetFakes.h"
+#include "support/FakeTicker.h"
 #include "transfer/ui/EthernetDownloadDialog.h"
 
 // Pictures of the windows for a look by eye, written into the working folder by
@@ -141,6 +144,29 @@ TEST_F(Screenshot, EthernetDownloadDialog) {
     dialog->Raise();
     Shoot("ethernet-download-dialog.png", dialog->GetScreenRect());
     dialog->Destroy();
+}
+
+TEST_F(Screenshot, AddressAssignDialog) {
+    Project project;
+    auto* dialog = new AddressAssignDialog(nullptr, devices, project, prompt, {});
+    dialog->Show();
+    dialog->Raise();
+    Shoot("address-assign-dialog.png", dialog->GetScreenRect());
+    dialog->Destroy();
+}
+
+TEST_F(Screenshot, IoMonitorDialog) {
+    DeviceState device;
+    FakeTicker ticker;
+    IoMonitorHooks hooks;
+    hooks.ticker = &ticker;
+    auto* dialog = new IoMonitorDialog(nullptr, devices, device, prompt, hooks);
+    dialog->Show();
+    dialog->Raise();
+    Shoot("io-monitor-dialog.png", dialog->GetScreenRect());
+    // Gone before the ticker it was given.
+    dialog->Destroy();
+    FlushPendingDeletes();
 }
 
 }  // namespace

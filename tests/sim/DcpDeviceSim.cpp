@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <condition_variable>
 
+#include "support/ArpReply.h"
 #include "support/NetNamespace.h"
 
 namespace sim {
@@ -18,6 +19,7 @@ namespace sim {
 namespace {
 
 constexpr std::uint16_t kProfinet = 0x8892;
+constexpr std::uint16_t kArp = 0x0806;
 constexpr MacAddress kMulticast{0x01, 0x0E, 0xCF, 0x00, 0x00, 0x00};
 
 std::uint16_t Be16(const std::uint8_t* p) {
@@ -121,7 +123,30 @@ void DcpDeviceSim::Run() {
     }
 }
 
+void DcpDeviceSim::HandleArp(const std::uint8_t* f, std::size_t size) {
+    // A who-has request (Ethernet, IPv4) for the address of one of the devices.
+    if (size < 42 || Be16(f + 14) != 1 || Be16(f + 16) != 0x0800 || f[18] != 6 || f[19] != 4 ||
+        Be16(f + 20) != 1)
+        return;
+    std::vector<std::vector<std::uint8_t>> replies;
+    {
+        std::lock_guard lock(m_mutex);
+        for (int i = 0; i < static_cast<int>(m_options.devices.size()); ++i) {
+            const DcpIdentity& d = m_options.devices[static_cast<std::size_t>(i)];
+            if (!std::equal(d.ip.begin(), d.ip.end(), f + 38)) continue;
+            MacAddress asker;
+            std::copy_n(f + 6, 6, asker.begin());
+            m_events.push_back({i, DcpEvent::Kind::Arp, {}, d.ip, asker});
+            replies.push_back(ArpReplyFrame(d.mac, d.ip, f));
+        }
+    }
+    for (const auto& r : replies) {
+        [[maybe_unused]] const ssize_t sent = ::send(m_fd, r.data(), r.size(), 0);
+    }
+}
+
 void DcpDeviceSim::Handle(const std::uint8_t* f, std::size_t size) {
+    if (size >= 14 && Be16(f + 12) == kArp) return HandleArp(f, size);
     // The kernel may have taken the VLAN tag off already.
     std::size_t base = 0;
     if (size >= 18 && Be16(f + 12) == 0x8100) base = 4;

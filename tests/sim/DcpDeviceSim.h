@@ -15,7 +15,8 @@
 // Stand-in PROFINET devices behind one network interface, for tests inside a network
 // namespace: each answers Identify (multicast, or unicast to its address) with its
 // name, IP parameters and device identifiers, and records the Get and Set requests
-// it receives, taking a Set's name and IP parameters as its own. Written on a plain
+// it receives, taking a Set's name and IP parameters as its own. Each also answers ARP
+// requests for its IP address, as a device's IP stack does. Written on a plain
 // packet socket, apart from the program's own capture layer.
 namespace sim {
 
@@ -30,11 +31,11 @@ struct DcpIdentity {
 };
 
 struct DcpEvent {
-    enum class Kind { Identify, Get, SetIp, SetName };
+    enum class Kind { Identify, Get, SetIp, SetName, Arp };
     int device;  // index into the identities
     Kind kind;
     std::string name;   // SetName
-    Ipv4Bytes ip{};     // SetIp
+    Ipv4Bytes ip{};     // SetIp; Arp: the address asked for
     MacAddress from{};  // the request's source address
 };
 
@@ -75,6 +76,7 @@ private:
 
     void Run();
     void Handle(const std::uint8_t* frame, std::size_t size);
+    void HandleArp(const std::uint8_t* frame, std::size_t size);
     void Respond(const Pending& pending);
     std::vector<std::uint8_t> IdentifyResponse(int device, const MacAddress& to,
                                                const std::array<std::uint8_t, 4>& xid) const;

@@ -36,6 +36,9 @@ constexpr std::size_t kMaxBatch = 512;
 constexpr int kMaxCommandIndex = 48;
 constexpr int kMaxUserFrames = 30;
 constexpr std::uint32_t kMaxModules = 32;
+constexpr std::uint32_t kIoBufferCommand = 0xF0;
+constexpr std::size_t kIoRequest = 16;  // a read; a write adds its data
+constexpr std::size_t kMaxIoTransfer = 240;
 
 Bytes Frame(std::uint8_t function, const Bytes& data) {
     Bytes f{function, static_cast<std::uint8_t>(data.size())};
@@ -191,6 +194,16 @@ void GatewaySim::SetMemory(const Memory& memory) {
     m_memory = memory;
 }
 
+DataArea GatewaySim::GetDataArea(int area) const {
+    std::lock_guard lock(m_mutex);
+    return m_dataAreas.at(static_cast<std::size_t>(area));
+}
+
+void GatewaySim::SetDataArea(int area, const DataArea& bytes) {
+    std::lock_guard lock(m_mutex);
+    m_dataAreas.at(static_cast<std::size_t>(area)) = bytes;
+}
+
 std::vector<Datagram> GatewaySim::Datagrams() const {
     std::lock_guard lock(m_mutex);
     return m_datagrams;
@@ -232,6 +245,10 @@ bool GatewaySim::WaitOffline(std::chrono::milliseconds timeout) const {
     return true;
 }
 
+void GatewaySim::SendUnasked(const Bytes& datagram, const Ipv4Endpoint& to) {
+    Send(datagram, to);
+}
+
 int GatewaySim::SubnetCount() const {
     return m_options.identity.deviceType == kTypeTwoSubnets ? 2 : 3;
 }
@@ -267,9 +284,9 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
         if (auto it = m_faults.find(++m_replies); it != m_faults.end()) plans = it->second;
     }
 
-    // Identity and parameter answers carry no frame; an upload batch answer has
-    // its first frame behind the element header.
-    const bool identity = GetBe32(reply.data()) == 3;
+    // Identity, parameter and data-area answers carry no frame; an upload batch answer
+    // has its first frame behind the element header.
+    const bool identity = GetBe32(reply.data()) == 3 || GetBe32(reply.data()) == kIoBufferCommand;
     const std::uint32_t mode = identity ? 0 : GetBe32(reply.data() + 8);
     const std::size_t at = mode == 2 && reply.size() > kBatchFirstFrame ? kBatchFirstFrame : kFrameAt;
     const bool hasFrame = !identity && mode != 0 && reply.size() >= at + 3;
@@ -340,6 +357,8 @@ bool GatewaySim::Answer(const Bytes& request, Bytes& reply) {
         PutBe32(reply.data() + 64, id.remoteConfigAllowed ? 1 : 0);
         return true;
     }
+
+    if (command == kIoBufferCommand) return AnswerIoBuffer(request, reply) || reject();
 
     if (command == 0x0A) {  // restart: guard word, no answer
         const std::string& word = m_options.restartGuardWord;
@@ -444,6 +463,31 @@ bool GatewaySim::AnswerBatch(const Bytes& request, Bytes& reply) {
         }
     }
     reply = Packet(5, 2, {});
+    return true;
+}
+
+bool GatewaySim::AnswerIoBuffer(const Bytes& request, Bytes& reply) {
+    if (request.size() < kIoRequest) return false;
+    const std::uint16_t operation = GetBe16(request.data() + 8);
+    const std::uint16_t area = GetBe16(request.data() + 10);
+    const std::size_t offset = GetBe16(request.data() + 12);
+    const std::size_t count = GetBe16(request.data() + 14);
+    // A request past the area's end is never answered.
+    if (area > 1 || count == 0 || count > kMaxIoTransfer || offset + count > kDataAreaSize) return false;
+    DataArea& bytes = m_dataAreas[area];
+    // Header, three bytes the monitor does not read, the count, then the data.
+    reply.assign(kIoRequest - 4, 0);
+    PutBe32(reply.data(), kIoBufferCommand);
+    if (operation == 0 && request.size() == kIoRequest) {
+        reply[11] = static_cast<std::uint8_t>(count);
+        reply.insert(reply.end(), bytes.begin() + static_cast<long>(offset),
+                     bytes.begin() + static_cast<long>(offset + count));
+    } else if (operation == 1 && request.size() == kIoRequest + count) {
+        std::copy(request.begin() + kIoRequest, request.end(), bytes.begin() + static_cast<long>(offset));
+    } else {
+        return false;
+    }
+    FixLength(reply);
     return true;
 }
 

@@ -57,6 +57,10 @@ struct Memory {
     bool operator==(const Memory&) const = default;
 };
 
+// The two data areas the I/O monitor reads and writes: 0 input, 1 output.
+inline constexpr std::size_t kDataAreaSize = 1024;
+using DataArea = std::array<std::uint8_t, kDataAreaSize>;
+
 enum class Fault {
     Drop,             // send nothing
     Delay,            // send after the given delay
@@ -102,6 +106,8 @@ public:
 
     Memory GetMemory() const;
     void SetMemory(const Memory& memory);
+    DataArea GetDataArea(int area) const;
+    void SetDataArea(int area, const DataArea& bytes);
     // Both directions in order; a datagram too long to take is kept as its first 2048 bytes.
     std::vector<Datagram> Datagrams() const;
     std::vector<Bytes> Received() const;
@@ -109,6 +115,8 @@ public:
     // Datagrams the gateway could not take (bad size, sum or layout) or refused
     // (wrong guard, unknown subnet); a refusal gets an error reply, the rest nothing.
     int Rejected() const;
+    // Sends a datagram nobody asked for (a reply that comes too late) to `to`.
+    void SendUnasked(const Bytes& datagram, const Ipv4Endpoint& to);
     // Waits until at least n datagrams have come in.
     bool WaitForReceived(std::size_t n, std::chrono::milliseconds timeout) const;
     // Waits until an Offline fault has closed the gateway's port.
@@ -132,6 +140,8 @@ private:
     // One request frame; `serial` also takes subnet 0 and every function.
     bool AnswerFrame(const std::uint8_t* frame, Bytes& replyFrame, bool serial = false);
     bool AnswerBatch(const Bytes& request, Bytes& reply);
+    // The I/O monitor's read or write of a data area.
+    bool AnswerIoBuffer(const Bytes& request, Bytes& reply);
     void Send(Bytes reply, const Ipv4Endpoint& to);
     int SubnetCount() const;
     void RunSerial();
@@ -152,6 +162,7 @@ private:
 
     mutable std::mutex m_mutex;
     Memory m_memory;
+    std::array<DataArea, 2> m_dataAreas{};
     std::vector<Datagram> m_datagrams;
     std::map<int, std::vector<Plan>> m_faults;
     int m_replies = 0;

@@ -4,10 +4,12 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AdapterList.h"
 #include "platform/RawEthernet.h"
+#include "support/ArpReply.h"
 
 // Adapters of a made-up host.
 class FixedAdapters : public AdapterList {
@@ -33,7 +35,8 @@ inline NetworkAdapter EthernetAdapter(const std::string& name, std::uint8_t last
 }
 
 // Records every frame sent, fails the sends whose number (from 1) is listed, and
-// captures nothing until a stop is requested.
+// captures nothing until a stop is requested. A capture that waits with a deadline sees
+// its own frames and the answers of the ARP holders to the ARP requests it sent.
 class RecordingEthernet : public RawEthernet {
 public:
     struct Sent {
@@ -42,6 +45,8 @@ public:
     };
 
     std::set<int> failingSends;
+    // Hosts that answer an ARP request for their address, in this order.
+    std::vector<std::pair<Ipv4Bytes, MacAddress>> arpHolders;
     std::set<std::string> unopenable;
     RawOpenError openError = RawOpenError::PermissionDenied;
 
@@ -77,6 +82,11 @@ private:
             const int number = static_cast<int>(m_owner.m_sendNumber++) + 1;
             if (m_owner.failingSends.count(number)) return false;
             m_owner.m_sent.push_back({m_adapter, {frame.begin(), frame.end()}});
+            std::vector<std::uint8_t> bytes(frame.begin(), frame.end());
+            m_captured.push_back(bytes);
+            for (const auto& [address, holder] : m_owner.arpHolders)
+                if (IsArpRequestFor(bytes, address))
+                    m_captured.push_back(ArpReplyFrame(holder, address, bytes.data()));
             return true;
         }
         void ReceiveLoop(std::stop_token stop, const FrameHandler&) override {
@@ -86,11 +96,22 @@ private:
             wake.wait(lock, stop, [] { return false; });
             --m_owner.m_running;
         }
+        void ReceiveUntil(std::chrono::steady_clock::time_point deadline, std::stop_token stop,
+                          const FrameHandler& onFrame) override {
+            for (const auto& frame : std::exchange(m_captured, {})) {
+                if (stop.stop_requested()) return;
+                onFrame(frame);
+            }
+            std::unique_lock lock(m_owner.m_mutex);
+            std::condition_variable_any wake;
+            wake.wait_until(lock, stop, deadline, [] { return false; });
+        }
         std::string LastError() const override { return {}; }
 
     private:
         RecordingEthernet& m_owner;
         std::string m_adapter;
+        std::vector<std::vector<std::uint8_t>> m_captured;
     };
 
     mutable std::mutex m_mutex;

@@ -1,0 +1,230 @@
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "GuiDriver.h"
+#include "netservices/ui/DeviceSelectDialog.h"
+#include "netservices/ui/IoMonitorDialog.h"
+#include "res/CommandTable.h"
+#include "res/NetText.h"
+#include "sim/GatewaySim.h"
+#include "support/FakeTicker.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using M = IoMonitorDialog;
+
+std::string Label(wxWindow* window) {
+    return std::string(window->GetLabel().utf8_str());
+}
+
+std::string Cell(wxListView* list, long row, int column) {
+    return std::string(list->GetItemText(row, column).utf8_str());
+}
+
+void Click(wxWindow& dialog, int id) {
+    wxWindow* control = dialog.FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    wxCommandEvent click(dynamic_cast<wxRadioButton*>(control) ? wxEVT_RADIOBUTTON : wxEVT_BUTTON, id);
+    click.SetEventObject(control);
+    if (auto* radio = dynamic_cast<wxRadioButton*>(control)) radio->SetValue(true);
+    control->GetEventHandler()->ProcessEvent(click);
+}
+
+void Type(wxWindow& dialog, int id, const char* text) {
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    ASSERT_NE(field, nullptr) << id;
+    field->ChangeValue(text);
+}
+
+class IoMonitorDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gateway.Start());
+        services.timing.devicePort = gateway.Port();
+        services.timing.monitorRequestPause = 1ms;
+        device.DeviceIpAddress = "127.0.0.1";
+        hooks.ticker = &ticker;
+        hooks.chooseSaveFile = [this] { return dir.File("data.txt"); };
+        hooks.localTime = [] {
+            std::tm at{};
+            at.tm_year = 124;
+            at.tm_mday = 1;
+            return at;
+        };
+    }
+    void TearDown() override {
+        FlushPendingDeletes();
+        EXPECT_TRUE(dialogs.Done()) << "a scripted dialog never opened";
+    }
+    void SetFirstRow(int area, std::uint8_t first) {
+        sim::DataArea bytes{};
+        for (int i = 0; i < 16; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(first + i);
+        gateway.SetDataArea(area, bytes);
+    }
+
+    sim::GatewaySim gateway;
+    TempDir dir;
+    FakeDeviceSearch search;
+    RecordingEthernet raw;
+    DeviceServices services{search, raw, NetTiming{}};
+    DeviceState device;
+    ScriptedPrompt prompt;
+    DialogScript dialogs;
+    FakeTicker ticker;
+    IoMonitorHooks hooks;
+};
+
+TEST_F(IoMonitorDialogTest, OpensIdleOnTheOutputArea) {
+    M dialog(nullptr, services, device, prompt, hooks);
+    EXPECT_EQ(dialog.GetId(), M::IDD_IO_MONITOR);
+    EXPECT_EQ(dialog.GetTitle(), "I/O Monitor Data");
+    wxListView* list = dialog.List();
+    EXPECT_EQ(list->GetId(), M::IDC_DATA_LIST);
+    ASSERT_EQ(list->GetItemCount(), 64);
+    ASSERT_EQ(list->GetColumnCount(), 2);
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(0, column);
+    EXPECT_EQ(column.GetText(), "Slave Address");
+    list->GetColumn(1, column);
+    EXPECT_EQ(column.GetText(), "00 01 02 03 04 05 06 07   08 09 0A 0B 0C 0D 0E 0F");
+    EXPECT_EQ(Cell(list, 0, 0), "0x4000");
+    EXPECT_EQ(Cell(list, 63, 0), "0x43F0");
+    EXPECT_EQ(Cell(list, 63, 1), "00 00 00 00 00 00 00 00   00 00 00 00 00 00 00 00");
+    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_OUTPUT_BUFFER))->GetValue());
+    EXPECT_FALSE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_INPUT_BUFFER))->GetValue());
+    EXPECT_EQ(Label(dialog.FindWindow(M::IDC_START_MONITOR)), "Start Monitor");
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(M::IDC_WRITE_ADDRESS))->GetValue(), "");
+    EXPECT_FALSE(ticker.running);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(gateway.Received().empty());
+}
+
+TEST_F(IoMonitorDialogTest, MonitorWriteAndPositionAgainstTheGateway) {
+    SetFirstRow(1, 0x30);
+    M dialog(nullptr, services, device, prompt, hooks);
+    dialog.Show();
+    Click(dialog, M::IDC_START_MONITOR);
+    EXPECT_EQ(Label(dialog.FindWindow(M::IDC_START_MONITOR)), "Start Monitoring");
+    EXPECT_FALSE(ticker.running);
+    Click(dialog, M::IDC_START_MONITOR);
+    EXPECT_EQ(Label(dialog.FindWindow(M::IDC_START_MONITOR)), "Stop Monitoring");
+    ticker.Fire();
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.Monitor().PollRunning(); }));
+    EXPECT_EQ(Cell(dialog.List(), 0, 1), "30 31 32 33 34 35 36 37   38 39 3A 3B 3C 3D 3E 3F");
+
+    Type(dialog, M::IDC_WRITE_ADDRESS, "4001");
+    Type(dialog, M::IDC_WRITE_DATA, "AA BB");
+    Click(dialog, M::IDC_WRITE);
+    EXPECT_TRUE(dialog.FindWindow(M::IDC_WRITE)->IsEnabled());
+    EXPECT_EQ(gateway.GetDataArea(1)[1], 0xAA);
+    EXPECT_TRUE(ticker.running);
+    ticker.Fire();
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.Monitor().PollRunning(); }));
+    EXPECT_EQ(Cell(dialog.List(), 0, 1), "30 AA BB 33 34 35 36 37   38 39 3A 3B 3C 3D 3E 3F");
+
+    Type(dialog, M::IDC_POSITION_TEXT, "4010");
+    Click(dialog, M::IDC_POSITION);
+    EXPECT_EQ(dialog.List()->GetFirstSelected(), 1);
+    // An address outside the area selects nothing.
+    Type(dialog, M::IDC_POSITION_TEXT, "10");
+    Click(dialog, M::IDC_POSITION);
+    EXPECT_EQ(dialog.List()->GetFirstSelected(), -1);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(IoMonitorDialogTest, SwitchingAnsweredNoKeepsTheRadiosOnTheMonitoredArea) {
+    M dialog(nullptr, services, device, prompt, hooks);
+    dialog.Show();
+    Click(dialog, M::IDC_INPUT_BUFFER);
+    EXPECT_EQ(Label(dialog.FindWindow(M::IDC_START_MONITOR)), "Stop Monitoring");
+    EXPECT_EQ(Cell(dialog.List(), 1, 0), "0x0010");
+    prompt = ScriptedPrompt({PromptAnswer::No});
+    Click(dialog, M::IDC_OUTPUT_BUFFER);
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SwitchToOutput});
+    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_INPUT_BUFFER))->GetValue());
+    EXPECT_FALSE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_OUTPUT_BUFFER))->GetValue());
+    EXPECT_EQ(dialog.Monitor().TimerArea(), IoArea::Input);
+}
+
+TEST_F(IoMonitorDialogTest, SaveDataAppendsToTheChosenFile) {
+    SetFirstRow(1, 0x01);
+    M dialog(nullptr, services, device, prompt, hooks);
+    dialog.Show();
+    prompt = ScriptedPrompt({PromptAnswer::Yes});
+    Click(dialog, M::IDC_SAVE_DATA);
+    EXPECT_TRUE(dialog.FindWindow(M::IDC_SAVE_DATA)->IsEnabled());
+    const std::string saved = TempDir::Read(dir.File("data.txt"));
+    EXPECT_EQ(saved.substr(0, 43), "2024-01-01 00:00:00\tInput data monitoring\r\n");
+    EXPECT_NE(saved.find("\n0x4000  00 00 00 00 00 00 00 00   00 00 00 00 00 00 00 00\n"), std::string::npos);
+    EXPECT_EQ(saved.substr(saved.size() - 3), "\n\r\n");
+    EXPECT_EQ(device.MonitorSaveAnswer, 1);
+}
+
+TEST_F(IoMonitorDialogTest, EnterAndEscapeDoNotCloseIt) {
+    dialogs.Then([](wxDialog& d) {
+        for (int key : {WXK_RETURN, WXK_ESCAPE}) {
+            wxKeyEvent press(wxEVT_CHAR_HOOK);
+            press.m_keyCode = key;
+            d.GetEventHandler()->ProcessEvent(press);
+            EXPECT_TRUE(d.IsModal()) << key;
+        }
+        DialogScript::Click(M::IDC_EXIT)(d);
+    });
+    M dialog(nullptr, services, device, prompt, hooks);
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
+TEST_F(IoMonitorDialogTest, ExitDuringAPollEndsTheWorker) {
+    gateway.AddFault(1, sim::Fault::Delay, 400ms);
+    dialogs.Then([this](wxDialog& d) {
+        auto& monitor = dynamic_cast<M&>(d);
+        DialogScript::Click(M::IDC_START_MONITOR)(d);
+        DialogScript::Click(M::IDC_START_MONITOR)(d);
+        ticker.Fire();
+        EXPECT_TRUE(monitor.Monitor().PollRunning());
+        const auto start = std::chrono::steady_clock::now();
+        DialogScript::Click(M::IDC_EXIT)(d);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+        EXPECT_FALSE(monitor.Monitor().PollRunning());
+    });
+    M dialog(nullptr, services, device, prompt, hooks);
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(ticker.running);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+// Debug from the main window: Device Select for the target, then the monitor.
+class DebugCommandTest : public ShellTest {};
+
+TEST_F(DebugCommandTest, MonitorOpensForTheChosenDeviceOnly) {
+    ASSERT_NE(Start(0), nullptr);
+    // Cancel in Device Select: no monitor.
+    dialogs.Then([](wxDialog& d) { DialogScript::Click(wxID_CANCEL)(d); });
+    Command(Cmd::Debug);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, "Device Select");
+
+    dialogs.Then([this](wxDialog& d) {
+        deviceSearch.Find(FoundGateway(9, "127.0.0.1"));
+        auto& select = dynamic_cast<DeviceSelectDialog&>(d);
+        ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 1; }));
+        select.List()->Select(0);
+        DialogScript::Click(wxID_OK)(d);
+    });
+    dialogs.Then([](wxDialog& d) {
+        EXPECT_EQ(d.GetId(), M::IDD_IO_MONITOR);
+        DialogScript::Click(M::IDC_EXIT)(d);
+    });
+    Command(Cmd::Debug);
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown[3].title, "I/O Monitor Data");
+    EXPECT_EQ(project().m_Device.DeviceIpAddress, "127.0.0.1");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+}  // namespace
