@@ -127,14 +127,23 @@ bool AppShell::SaveModified() {
     }
 }
 
-void AppShell::ReplaceWithUpload(const SerialUploadResult& result) {
-    // The new project's bookkeeping without its model question: the upload keeps
-    // the model, and its bus type comes from the gateway.
+void AppShell::ReplaceWithNewProject(const std::function<Project(Project fresh)>& build) {
     m_doc.OnNewDocument(false);
     RebuildSerialPorts();
-    *m_project = BuildUploadedProject(result, *m_project);
+    *m_project = build(*m_project);
     if (m_frame) m_frame->NewProjectStarted();
     UpdateTitle();
+}
+
+void AppShell::ReplaceWithUpload(const SerialUploadResult& result) {
+    // The serial upload keeps the model; its bus type comes from the gateway.
+    ReplaceWithNewProject([&](Project fresh) { return BuildUploadedProject(result, std::move(fresh)); });
+}
+
+void AppShell::ReplaceWithEthernetUpload(const EthernetUploadResult& result) {
+    // The device told its model: nobody is asked for one in the middle of the upload.
+    ReplaceWithNewProject(
+        [&](Project fresh) { return BuildEthernetUploadedProject(result, std::move(fresh)); });
 }
 
 void AppShell::RebuildSerialPorts() {

@@ -12,8 +12,10 @@
 #include "model/ProjectDocument.h"
 #include "netservices/DeviceServices.h"
 #include "platform/InternetWatch.h"
+#include "transfer/EthernetUpload.h"
 #include "transfer/SerialSettings.h"
 #include "transfer/SerialUpload.h"
+#include "transfer/TransferTiming.h"
 
 class MainFrame;
 class FileChooser;
@@ -33,6 +35,8 @@ struct ShellServices {
     InternetWatchTiming watchTiming;
     // The device network services; null: the system's own (libpcap on this host's adapters).
     DeviceServices* devices = nullptr;
+    // Ports, pauses and time-outs of the transfers; tests shorten them.
+    TransferTiming transferTiming;
     // Replace the TCP check and the page download of the Internet check (tests).
     std::function<bool()> internetCheck;
     std::function<std::optional<std::string>(const std::string& url)> fetchPage;
@@ -74,6 +78,8 @@ public:
 
     // A completed serial upload becomes a new, untitled project.
     void ReplaceWithUpload(const SerialUploadResult& result);
+    // So does a completed Ethernet upload, with the model and layout the device reported.
+    void ReplaceWithEthernetUpload(const EthernetUploadResult& result);
 
     // The serial port and line settings, kept for the run.
     SerialSettings& Serial() { return m_serial; }
@@ -91,6 +97,8 @@ public:
     void FrameClosing();
 
 private:
+    // The new project's bookkeeping without its model question, then `build` over it.
+    void ReplaceWithNewProject(const std::function<Project(Project fresh)>& build);
     void UpdateTitle();
     void ProjectReplaced();
     // A project initialised without a file lists the serial ports again.

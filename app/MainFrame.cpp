@@ -14,6 +14,7 @@
 
 #include "app/AppShell.h"
 #include "app/BottomBar.h"
+#include "app/EthernetTransferCommands.h"
 #include "app/FileChooser.h"
 #include "app/ProgramIcon.h"
 #include "app/ToolbarArt.h"
@@ -245,37 +246,33 @@ void MainFrame::RegisterTransferHandlers() {
         CommandOwner::View, Cmd::EthernetConfig, [this] { OnEthernetConfig(); }, [] { return false; });
 }
 
-namespace {
-
-TransferSettings ProfileTransferSettings(wxConfigBase* config) {
-    if (!config) return {};
-    return TransferSettingsFromTexts(FromWx(config->Read(kEraseGuardKey, wxString())),
-                                     FromWx(config->Read(kRestartGuardWordKey, wxString())));
-}
-
-}  // namespace
-
 void MainFrame::OnDownloadConfig() {
     Project& project = m_shell.GetProject();
-    // The PROFINET gateway is configured over Ethernet; that download comes with its own part.
-    if (project.m_State.BusType == kBusTypeProfinet) return;
+    // The PROFINET gateway is configured over Ethernet, the others over the serial line.
+    if (project.m_State.BusType == kBusTypeProfinet) {
+        RunEthernetDownload(this, m_shell, [this] { m_view->RefreshTree(); });
+        return;
+    }
     const ShellServices& services = m_shell.Services();
     SerialDownloadDialog dialog(nullptr, project,
-                                {m_shell.Serial(), *services.prompt, TransferTiming{},
+                                {m_shell.Serial(), *services.prompt, services.transferTiming,
                                  ProfileTransferSettings(services.config), project.m_State.BusType});
     dialog.ShowModal();
 }
 
 void MainFrame::OnUploadConfig() {
     Project& project = m_shell.GetProject();
-    if (project.m_State.BusType == kBusTypeProfinet) return;
+    if (project.m_State.BusType == kBusTypeProfinet) {
+        RunEthernetUpload(this, m_shell);
+        return;
+    }
     // The upload replaces the project: unsaved changes are asked about first.
     if (!m_shell.SaveModified()) return;
     const ShellServices& services = m_shell.Services();
     SerialUploadDialog dialog(
         nullptr, project,
-        {m_shell.Serial(), *services.prompt, TransferTiming{}, ProfileTransferSettings(services.config),
-         project.m_State.BusType},
+        {m_shell.Serial(), *services.prompt, services.transferTiming,
+         ProfileTransferSettings(services.config), project.m_State.BusType},
         [this](const SerialUploadResult& result) { m_shell.ReplaceWithUpload(result); });
     dialog.ShowModal();
 }

@@ -57,8 +57,9 @@ public:
     // Tool > Export EXCEL: the file dialog, then the workbook of the live project.
     void OnExportExcel();
     void OnNewsClick();
-    // Download Config and Upload Config for projects of the other bus types, and
-    // the serial settings (a command that stays disabled).
+    // Download Config and Upload Config: over Ethernet for PROFINET projects, on the
+    // serial line for the other bus types; and the serial settings (a command that
+    // stays disabled).
     void OnDownloadConfig();
     void OnUploadConfig();
     void OnSerialSettings();

@@ -156,3 +156,20 @@ ReceiveResult UdpSocket::Receive(std::span<std::uint8_t> buffer) {
     result.status = result.size > buffer.size() ? ReceiveStatus::Truncated : ReceiveStatus::Ok;
     return result;
 }
+
+bool UdpSocket::DiscardPending() {
+    bool refused = false;
+    std::uint8_t scratch[64];
+    for (;;) {
+        const ssize_t got = ::recv(m_fd, scratch, sizeof scratch, MSG_DONTWAIT | MSG_TRUNC);
+        if (got >= 0) continue;
+        if (errno == EINTR) continue;
+        // A refusal is reported once; the datagrams behind it are still to be dropped.
+        if (errno == ECONNREFUSED) {
+            refused = true;
+            continue;
+        }
+        Fail();
+        return !refused;
+    }
+}

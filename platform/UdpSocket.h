@@ -73,6 +73,9 @@ public:
     std::ptrdiff_t SendTo(std::span<const std::uint8_t> bytes, const Ipv4Endpoint& to);
     // One datagram into buffer.
     ReceiveResult Receive(std::span<std::uint8_t> buffer);
+    // Reads and drops every datagram already queued, without waiting. False when a
+    // datagram sent before was turned away (the peer's port is closed).
+    bool DiscardPending();
 
 private:
     explicit UdpSocket(int fd) : m_fd(fd) {}

@@ -87,6 +87,7 @@ std::uint8_t ParseDeviceFrame(ByteView frame, const ReplyQuery& asked, UploadTab
             constexpr std::size_t kSize = std::tuple_size_v<DemotionBytes>;
             if (!reply.IsFor(kSize, asked)) return 0;
             std::copy_n(reply.At(2), kSize, tables.UploadDemotion[asked.slot].begin());
+            tables.DemotionRead[asked.slot] = true;
             return function;
         }
 

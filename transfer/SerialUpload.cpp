@@ -1,8 +1,5 @@
 #include "transfer/SerialUpload.h"
 
-#include <algorithm>
-
-#include "model/GeneralCommand.h"
 #include "model/NumberText.h"
 #include "res/StringTable.h"
 #include "res/TransferText.h"
@@ -16,8 +13,6 @@ namespace {
 
 constexpr std::uint8_t kLowestGatewayType = 1;
 constexpr std::uint8_t kHighestGatewayType = 5;
-constexpr int kFirstGeneralNumber = kGeneralCommandOffset + 1;
-constexpr const char* kUploadSlave = "1";
 // The general-command failures of subnets 1, 2 and 3.
 constexpr int kGeneralCountFailed[3] = {TransferText::Subnet1GeneralCountFailed,
                                         TransferText::Subnet2GeneralCountFailed,
@@ -163,20 +158,7 @@ void SerialUpload::Fail(int id, const std::string& text, bool subnetFailure) {
 
 Project BuildUploadedProject(const SerialUploadResult& result, Project fresh) {
     ApplyUploadedConfig(result.tables, result.form, fresh);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const int frames = std::min(result.tables.UploadGeneralCounts[slot], kMaxGeneralCommands);
-        if (frames <= 0) continue;
-        CONFIG& config = fresh.m_Config[slot];
-        for (int i = 0; i < frames; ++i) {
-            INSTRUCTION& command = config.m_command[i];
-            command.m_byFrame = result.tables.UploadGeneralFrames[slot][i];
-            command.m_strFunctionCode = FormatDecimal(kFirstGeneralNumber + i);
-            command.m_strSlaveAddress = kUploadSlave;
-            command.m_nNodeIndex = 1;
-        }
-        config.m_nCommandCount = frames;
-        config.m_nNodeCount = 1;
-        config.m_node[0] = {kUploadSlave, LoadString(TransferText::UploadNodeName)};
-    }
+    // The serial line carries no option nibbles.
+    ApplyUploadedGeneralCommands(result.tables, false, fresh);
     return fresh;
 }

@@ -26,6 +26,8 @@ struct UploadTables {
     std::array<std::int32_t, kSlotCount> UploadGeneralCounts{};
     std::array<std::array<FrameBytes, kMaxGeneralCommands>, kSlotCount> UploadGeneralFrames{};
     std::array<DemotionBytes, kSlotCount> UploadDemotion{};
+    // The subnets whose demotion parameters came in (firmware 1.4 on).
+    std::array<bool, kSlotCount> DemotionRead{};
 
     bool operator==(const UploadTables&) const = default;
 };

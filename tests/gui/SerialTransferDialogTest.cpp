@@ -264,7 +264,9 @@ TEST_F(SerialDialogTest, TheProfinetProjectDoesNotTakeTheSerialPath) {
     ASSERT_EQ(project().m_State.BusType, 2);
     Command(Cmd::DownloadConfig);
     Command(Cmd::UploadConfig);
-    EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Device Select"});
+    // After the model dialog, each command goes the Ethernet way: Device Select (cancelled here).
+    EXPECT_EQ(dialogs.Titles(),
+              (std::vector<std::string>{"Device Select", "Device Select", "Device Select"}));
     EXPECT_TRUE(gateway->Received().empty());
 }
 

@@ -20,10 +20,15 @@
 #include "netservices/ui/IoMonitorDialog.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IpAddressCtrl.h"
+#include "res/NetText.h"
+#include "res/StringTable.h"
+#include "res/TransferText.h"
+#include "support/EthernetFakes.h"
 #include "support/FakeTicker.h"
 #include "support/SearchReplies.h"
 #include "support/UdpResponder.h"
 #include "transfer/ui/EthernetConfigDialog.h"
+#include "transfer/ui/EthernetDownloadDialog.h"
 
 // Pictures of the windows for a look by eye, written into the working folder by
 // scripts/screenshots.sh, one program run (and one fresh screen) per picture. Not
@@ -173,6 +178,27 @@ TEST_F(Screenshot, EthernetConfigDialog) {
     const char* fields[] = {"192", "168", "0", "20"};
     for (int i = 0; i < 4; ++i) dialog.Address()->Field(i)->SetValue(fields[i]);
     Shoot("ethernet-config-dialog.png", dialog.GetScreenRect());
+}
+
+// "Download Config" while a download runs: the two-line status and the gauge.
+TEST_F(Screenshot, EthernetDownloadDialog) {
+    class NoLink : public TransferTransport {
+    public:
+        std::unique_ptr<TransferLink> Open(const std::string&) override { return nullptr; }
+    } transport;
+    FakeDeviceQuery query;
+    FakeStationRename rename;
+    LoggingClock clock;
+    EthernetTransferServices services{transport,          query,       rename, clock, TransferTiming{},
+                                      TransferSettings{}, std::nullopt};
+    Project project;
+    auto* dialog = new EthernetDownloadDialog(nullptr, project, services, prompt, {});
+    dialog->Show();
+    dialog->SetStatus(LoadString(TransferText::EthernetDownloading));
+    dialog->SetProgress(3, 8);
+    dialog->Raise();
+    Shoot("ethernet-download-dialog.png", dialog->GetScreenRect());
+    dialog->Destroy();
 }
 
 TEST_F(Screenshot, AddressAssignDialog) {

@@ -148,6 +148,8 @@ GatewaySim::~GatewaySim() {
 }
 
 bool GatewaySim::Start() {
+    m_offline = false;
+    m_closed = false;
     auto socket = UdpSocket::Open();
     if (!socket || !socket->SetReceiveTimeout(std::chrono::milliseconds(10))) return false;
     if (m_options.everyAddress
@@ -236,6 +238,15 @@ bool GatewaySim::WaitForReceived(std::size_t n, std::chrono::milliseconds timeou
     }
 }
 
+bool GatewaySim::WaitOffline(std::chrono::milliseconds timeout) const {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!m_closed) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 void GatewaySim::SendUnasked(const Bytes& datagram, const Ipv4Endpoint& to) {
     Send(datagram, to);
 }
@@ -247,6 +258,11 @@ int GatewaySim::SubnetCount() const {
 void GatewaySim::Run() {
     Bytes buffer(2048);
     while (!m_stop) {
+        if (m_offline) {
+            m_socket.Close();
+            m_closed = true;
+            return;
+        }
         const ReceiveResult got = m_socket.Receive(buffer);
         if (got.status == ReceiveStatus::Truncated) {
             std::lock_guard lock(m_mutex);
@@ -291,6 +307,9 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
                 break;
             case Fault::ShortByOne:
                 if (!reply.empty()) reply.pop_back();
+                break;
+            case Fault::Offline:
+                m_offline = true;
                 break;
             case Fault::CountOutOfRange:
                 if (!identity && mode == 0 && reply.size() >= 48)

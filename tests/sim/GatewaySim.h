@@ -76,6 +76,7 @@ enum class Fault {
     WrongSubnet,      // the frame names the next subnet (sum kept right)
     IndexOutOfRange,  // a command page names command 48 (sum kept right)
     CountOutOfRange,  // counts above the tables (49 commands, 31 general commands; 33 modules)
+    Offline,          // after this reply the gateway's port is closed: later datagrams are turned away
     // Serial front end only:
     StrayByte,  // one byte (0xEE) goes out before the reply
     Truncate,   // only the first half of the reply goes out
@@ -121,6 +122,8 @@ public:
     void SendUnasked(const Bytes& datagram, const Ipv4Endpoint& to);
     // Waits until at least n datagrams have come in.
     bool WaitForReceived(std::size_t n, std::chrono::milliseconds timeout) const;
+    // Waits until an Offline fault has closed the gateway's port.
+    bool WaitOffline(std::chrono::milliseconds timeout) const;
 
     // The serial front end: the same gateway behind a pseudo-terminal pair, taking
     // bare frames on subnets 0 to 3. The program opens SerialPath(); requests and
@@ -153,6 +156,8 @@ private:
     UdpSocket m_socket;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_offline{false};
+    std::atomic<bool> m_closed{false};
     int m_serialMaster = -1;
     int m_serialSlave = -1;  // held open so the line stays up between the program's opens
     std::string m_serialPath;

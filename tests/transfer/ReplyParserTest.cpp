@@ -166,6 +166,7 @@ TEST_F(ReplyParser, DemotionReply) {
     EXPECT_EQ(Parse(reply, {.slot = 1}), 0x06);
     EXPECT_EQ(tables->UploadDemotion[1][3], 3);
     EXPECT_EQ(tables->UploadDemotion[1][9], 0x88);
+    EXPECT_TRUE(tables->DemotionRead[1]);
     ExpectRejected(reply, {.slot = 2}, "another subnet");
 }
 

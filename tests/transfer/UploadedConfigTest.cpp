@@ -188,4 +188,163 @@ TEST_F(UploadedConfigTest, CommandCountBoundedByTheTable) {
     EXPECT_EQ(project->m_Config[1].m_nNodeCount, 1);
 }
 
+// A general command's frame as the gateway returns it: 1A 3C s i, the description with
+// the option nibbles the download put in, and a sum.
+FrameBytes UploadedGeneral(int slot, int index, int options, int number, int slave) {
+    FrameBytes f{0x1A, 0x3C, static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(index)};
+    for (int b = 4; b < 62; ++b) f[b] = static_cast<std::uint8_t>(b % 16);
+    f[4] |= static_cast<std::uint8_t>(options & 0xF0);
+    f[19] |= static_cast<std::uint8_t>((options & 0x0F) << 4);
+    f[28] |= static_cast<std::uint8_t>(number & 0xF0);
+    f[29] |= static_cast<std::uint8_t>((number & 0x0F) << 4);
+    f[33] |= static_cast<std::uint8_t>(slave & 0xF0);
+    f[48] |= static_cast<std::uint8_t>((slave & 0x0F) << 4);
+    unsigned sum = 0;
+    for (int b = 0; b < 62; ++b) sum += f[b];
+    f[62] = static_cast<std::uint8_t>(sum);
+    return f;
+}
+
+class UploadedGeneralCommandsTest : public UploadedConfigTest {
+protected:
+    // Subnet 2 polls; its three general commands are for slaves 5, 3 and 7.
+    void SetUp() override {
+        UploadedConfigTest::SetUp();
+        Read(2, "03 05 00 00 00 00 00 01 2C 00 03 00 0A");
+        tables->UploadGeneralCounts[2] = 3;
+        // Options: hold + double-byte response swap + four-byte request swap; fast output; none.
+        tables->UploadGeneralFrames[2][0] = UploadedGeneral(2, 0, 0x26, 18, 5);
+        tables->UploadGeneralFrames[2][1] = UploadedGeneral(2, 1, 0x10, 2, 3);
+        tables->UploadGeneralFrames[2][2] = UploadedGeneral(2, 2, 0x00, 7, 7);
+    }
+    void ApplyGeneral(bool nibbles) {
+        Apply();
+        ApplyUploadedGeneralCommands(*tables, nibbles, *project);
+    }
+};
+
+TEST_F(UploadedGeneralCommandsTest, FromFirmware13TheNibblesGiveEachCommandItsSettings) {
+    ApplyGeneral(true);
+    const CONFIG& c = project->m_Config[2];
+    ASSERT_EQ(c.m_nCommandCount, 3);
+    // Nodes are the slave addresses in ascending order.
+    ASSERT_EQ(c.m_nNodeCount, 3);
+    EXPECT_EQ(c.m_node[0], (NODE{"3", "Node-3"}));
+    EXPECT_EQ(c.m_node[1], (NODE{"5", "Node-5"}));
+    EXPECT_EQ(c.m_node[2], (NODE{"7", "Node-7"}));
+    struct Row {
+        const char *function, *slave, *timeout, *fast, *respSwap, *swap, *index;
+        int node;
+    } rows[] = {
+        {"118", "5", "Hold", "Disable", "Double-byte Swap", "Four-byte Register Swap", "100", 2},
+        {"102", "3", "Clear", "Enable", "No Swap", "No Swap", "101", 1},
+        {"107", "7", "Clear", "Disable", "No Swap", "No Swap", "102", 3},
+    };
+    for (int e = 0; e < 3; ++e) {
+        SCOPED_TRACE(e);
+        const INSTRUCTION& cmd = c.m_command[e];
+        EXPECT_EQ(cmd.m_strFunctionCode, rows[e].function);
+        EXPECT_EQ(cmd.m_strSlaveAddress, rows[e].slave);
+        EXPECT_EQ(cmd.m_strTimeoutAction, rows[e].timeout);
+        EXPECT_EQ(cmd.m_strFastOutput, rows[e].fast);
+        EXPECT_EQ(cmd.m_strRespByteSwap, rows[e].respSwap);
+        EXPECT_EQ(cmd.m_strByteSwap, rows[e].swap);
+        EXPECT_EQ(cmd.m_strCommandIndex, rows[e].index);
+        EXPECT_EQ(cmd.m_nNodeIndex, rows[e].node);
+        // The stored record keeps the frame with its nibbles cleared.
+        for (int b : {4, 19, 28, 29, 33, 48}) EXPECT_EQ(cmd.m_byFrame[b], b % 16) << b;
+        EXPECT_EQ(cmd.m_byFrame[0], 0x1A);
+    }
+}
+
+TEST_F(UploadedGeneralCommandsTest, BeforeFirmware13TheyAreNumberedUnderNode1) {
+    ApplyGeneral(false);
+    const CONFIG& c = project->m_Config[2];
+    ASSERT_EQ(c.m_nNodeCount, 1);
+    EXPECT_EQ(c.m_node[0], (NODE{"1", "Node-1"}));
+    for (int e = 0; e < 3; ++e) {
+        EXPECT_EQ(c.m_command[e].m_strFunctionCode, std::to_string(101 + e));
+        EXPECT_EQ(c.m_command[e].m_strSlaveAddress, "1");
+        EXPECT_EQ(c.m_command[e].m_nNodeIndex, 1);
+        EXPECT_EQ(c.m_command[e].m_byFrame, tables->UploadGeneralFrames[2][e]);
+    }
+}
+
+TEST_F(UploadedConfigTest, DemotionParametersOfModbusMasterSubnets) {
+    Read(1, "00 05 00 00 00 00 00 01 2C 00 03 00 0A");
+    Read(2, "01 05 00 00 00 02 00 00 00 00 00 00 00");
+    for (int slot : {1, 2}) {
+        tables->DemotionRead[slot] = true;
+        tables->UploadDemotion[slot] = {static_cast<std::uint8_t>(slot), 0, 1, 7, 0, 0, 0, 0, 0x4E, 0x20};
+    }
+    Apply();
+    ApplyUploadedDemotion(*tables, *project);
+    const MASTERPARAM& m = project->m_Config[1].m_master;
+    EXPECT_EQ(m.m_strAutoDemotion, "Enable");
+    EXPECT_EQ(m.m_strDemotionTimes, "7");
+    EXPECT_EQ(m.m_strDemotionTime, "20000");
+    // Not a Modbus Master subnet: nothing is taken.
+    EXPECT_TRUE(project->m_Config[2].m_master == fresh->m_Config[2].m_master);
+}
+
+ParameterBlock Block(std::vector<ModuleEntry> modules) {
+    ParameterBlock block;
+    block.ipMode = 1;
+    block.ipAddress = {10, 0, 0, 5};
+    block.subnetMask = {255, 0, 0, 0};
+    block.gateway = {10, 0, 0, 1};
+    block.dns1 = {0xFF, 0xFF, 0xFF, 0xFF};
+    block.dns2 = {1, 1, 1, 1};
+    block.inputBytes = 24;
+    block.outputBytes = 40;
+    block.modules = std::move(modules);
+    return block;
+}
+
+TEST_F(UploadedConfigTest, ParameterBlockGivesTheEthernetSideAndTheModules) {
+    // Input 16 bytes, output 32 bytes, input+output 8 bytes.
+    const ParameterBlock block = Block({{1016, 1, 256, 0}, {2032, 2, 0, 256}, {3008, 3, 272, 288}});
+    ApplyUploadedParameters(block, {}, *project);
+    const FIELDBUS& bus = project->m_FieldBus;
+    EXPECT_EQ(bus.m_strBusName, "EtherNet/IP");
+    EXPECT_EQ(bus.m_strIpMode, "DHCP");
+    EXPECT_EQ(bus.m_strIpAddress, "10.0.0.5");
+    EXPECT_EQ(bus.m_strSubnetMask, "255.0.0.0");
+    EXPECT_EQ(bus.m_strGateway, "10.0.0.1");
+    EXPECT_EQ(bus.m_strDns1, "0.0.0.0");  // FF FF FF FF does not parse: the default
+    EXPECT_EQ(bus.m_strDns2, "1.1.1.1");
+    EXPECT_EQ(bus.m_strInputBytes, "24");
+    EXPECT_EQ(bus.m_strOutputBytes, "40");
+
+    const ModuleTable& t = project->m_Modules;
+    EXPECT_EQ(t.RowCount, 4);
+    EXPECT_EQ(std::vector<int>(t.RowKind.begin() + 1, t.RowKind.begin() + 4), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(t.InCount, 2);
+    EXPECT_EQ(t.OutCount, 2);
+    EXPECT_EQ(std::vector<int>(t.InSize.begin(), t.InSize.begin() + 2), (std::vector<int>{16, 8}));
+    EXPECT_EQ(std::vector<int>(t.InStart.begin(), t.InStart.begin() + 2), (std::vector<int>{256, 272}));
+    EXPECT_EQ(std::vector<int>(t.OutSize.begin(), t.OutSize.begin() + 2), (std::vector<int>{32, 8}));
+    EXPECT_EQ(std::vector<int>(t.OutStart.begin(), t.OutStart.begin() + 2), (std::vector<int>{256, 288}));
+    EXPECT_TRUE(project->m_State.PlcAddressMode);
+}
+
+TEST_F(UploadedConfigTest, ModuleOfASizeOutsideTheCatalogueKeepsItsRowEmpty) {
+    ApplyUploadedParameters(Block({{1003, 1, 256, 0}, {1004, 2, 256, 0}}), {}, *project);
+    const ModuleTable& t = project->m_Modules;
+    EXPECT_EQ(t.RowCount, 3);
+    EXPECT_EQ(t.RowKind[1], ModuleNone);
+    EXPECT_EQ(t.RowKind[2], ModuleInput);
+    EXPECT_EQ(t.InCount, 1);
+    EXPECT_EQ(t.InSize[0], 4);
+}
+
+TEST_F(UploadedConfigTest, TheChosenDevicesAddressesWinOverTheGateways) {
+    ApplyUploadedParameters(Block({}), {"192.168.1.50", "255.255.255.0", "192.168.1.1"}, *project);
+    EXPECT_EQ(project->m_FieldBus.m_strIpAddress, "192.168.1.50");
+    EXPECT_EQ(project->m_FieldBus.m_strSubnetMask, "255.255.255.0");
+    EXPECT_EQ(project->m_FieldBus.m_strGateway, "192.168.1.1");
+    EXPECT_EQ(project->m_Modules.RowCount, 1);
+    EXPECT_FALSE(project->m_State.PlcAddressMode);
+}
+
 }  // namespace

@@ -34,31 +34,29 @@ const wxSize kButtonSize(50, 14);
 SerialTransferDialog::SerialTransferDialog(wxWindow* parent, int id, const wxString& caption,
                                            SerialTransferKind kind, const ControlIds& ids,
                                            SerialTransferContext context)
-    : wxDialog(parent, id, caption),
+    : TransferWorkerDialog(parent, id, caption, context.prompt),
       m_kind(kind),
       m_ids(ids),
-      m_context(std::move(context)),
-      m_workerPrompt(m_context.prompt) {
+      m_context(std::move(context)) {
     AskSerialSettingsOnce(parent, m_context.settings, m_context.busType);
     new wxStaticBox(this, wxID_ANY, wxString(), ConvertDialogToPixels(wxPoint(7, 2)),
                     ConvertDialogToPixels(wxSize(213, 131)));
     SetClientSize(ConvertDialogToPixels(kDialogSize));
     CentreOnParent();
     Bind(wxEVT_BUTTON, &SerialTransferDialog::OnCancel, this, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, &SerialTransferDialog::OnClose, this);
 }
 
 SerialTransferDialog::~SerialTransferDialog() {
-    if (m_worker.joinable()) m_worker.join();
-    m_running = false;
+    JoinWorker();
     ReleasePort();
 }
 
 wxButton* SerialTransferDialog::AddTransferButton(int id, const wxString& text, wxPoint at) {
-    m_transferButton =
+    auto* button =
         new wxButton(this, id, text, ConvertDialogToPixels(at), ConvertDialogToPixels(kButtonSize));
-    m_transferButton->Disable();
-    return m_transferButton;
+    button->Disable();
+    SetTransferButton(button);
+    return button;
 }
 
 void SerialTransferDialog::AddCancelButton(wxPoint at) {
@@ -67,7 +65,7 @@ void SerialTransferDialog::AddCancelButton(wxPoint at) {
 
 int SerialTransferDialog::ShowModal() {
     if (!BeforePortSetUp()) return wxID_CANCEL;
-    if (m_transferButton) m_transferButton->Enable();
+    if (TransferButton()) TransferButton()->Enable();
     m_port = OpenSerialPort(m_context.settings, m_kind, m_context.prompt);
     if (!m_port) return wxID_CANCEL;
     CreateTransferControls();
@@ -99,23 +97,6 @@ void SerialTransferDialog::CreateTransferControls() {
             new wxStaticBitmap(this, m_ids.firstMarker + k, wxBitmapBundle(), r.Position(), r.Size());
         m_markers[k]->Hide();
     }
-}
-
-void SerialTransferDialog::RunTransfer(std::function<void()> work, std::function<void()> finished) {
-    if (m_running) return;
-    m_running = true;
-    if (m_transferButton) m_transferButton->Disable();
-    if (m_worker.joinable()) m_worker.join();
-    m_worker = std::thread([this, work = std::move(work), finished = std::move(finished)] {
-        work();
-        // Queued behind every change the transfer showed.
-        CallAfter([this, finished] {
-            if (m_worker.joinable()) m_worker.join();
-            finished();
-            m_running = false;
-            if (m_transferButton) m_transferButton->Enable();
-        });
-    });
 }
 
 void SerialTransferDialog::UpdateStatus(int line, const std::string& text) {
@@ -171,20 +152,12 @@ bool SerialTransferDialog::MarkerDone(int slot) const {
 
 void SerialTransferDialog::OnCancel(wxCommandEvent&) {
     // A running transfer ends by itself within seconds; it is not cut off.
-    if (m_running) return;
+    if (Running()) return;
     ReleasePort();
     EndModal(wxID_CANCEL);
 }
 
-void SerialTransferDialog::OnClose(wxCloseEvent& event) {
-    if (m_running && event.CanVeto()) {
-        event.Veto();
-        return;
-    }
-    event.Skip();
-}
-
 void SerialTransferDialog::ReleasePort() {
     // The worker may still be using it.
-    if (!m_running) m_port.reset();
+    if (!Running()) m_port.reset();
 }

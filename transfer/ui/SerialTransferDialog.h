@@ -1,21 +1,17 @@
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "platform/MillisecondClock.h"
 #include "platform/SerialPort.h"
-#include "platform/ui/UiThreadPrompt.h"
 #include "transfer/SerialPortSetup.h"
 #include "transfer/SerialSettings.h"
 #include "transfer/SerialTransferView.h"
 #include "transfer/TransferSettings.h"
 #include "transfer/TransferTiming.h"
+#include "transfer/ui/TransferWorkerDialog.h"
 
 class wxButton;
 class wxStaticBitmap;
@@ -36,7 +32,7 @@ struct SerialTransferContext {
 // the dialog does not show. The transfer runs on a worker thread while the dialog
 // stays painted; the dialog cannot close until it ends, and the port is released
 // whichever way the dialog goes.
-class SerialTransferDialog : public wxDialog, public SerialTransferView {
+class SerialTransferDialog : public TransferWorkerDialog, public SerialTransferView {
 public:
     // Ids of the dialog's own status texts, step labels and subnet markers.
     struct ControlIds {
@@ -50,7 +46,6 @@ public:
     // Sets up the port first; wxID_CANCEL without showing when that fails.
     int ShowModal() override;
 
-    bool Running() const { return m_running; }
     bool PortOpen() const { return m_port && m_port->IsOpen(); }
 
     // SerialTransferView, for the worker: each change reaches the window on its own thread.
@@ -76,12 +71,7 @@ protected:
     // Checks before the port is opened; false ends the dialog before it shows.
     virtual bool BeforePortSetUp() { return true; }
 
-    // Runs `work` on the worker thread, then `finished` back on this thread; the
-    // transfer button stays disabled meanwhile.
-    void RunTransfer(std::function<void()> work, std::function<void()> finished);
-
     SerialLine& Line() { return *m_port; }
-    UserPrompt& WorkerPrompt() { return m_workerPrompt; }
     MillisecondClock& TransferClock() { return m_clock; }
     const SerialTransferContext& Context() const { return m_context; }
     void UpdateStatus(int line, const std::string& text);
@@ -89,20 +79,15 @@ protected:
 private:
     void CreateTransferControls();
     void OnCancel(wxCommandEvent& event);
-    void OnClose(wxCloseEvent& event);
     void ReleasePort();
 
     SerialTransferKind m_kind;
     ControlIds m_ids;
     SerialTransferContext m_context;
-    UiThreadPrompt m_workerPrompt;
     SteadyMillisecondClock m_clock;
     std::optional<SerialPort> m_port;
-    wxButton* m_transferButton = nullptr;
     std::array<wxStaticText*, kStatusLines> m_status{};
     std::array<wxStaticText*, kStepLabels> m_steps{};
     std::array<wxStaticBitmap*, 4> m_markers{};
     std::array<bool, 4> m_done{};
-    std::thread m_worker;
-    std::atomic<bool> m_running{false};
 };
