@@ -531,7 +531,7 @@ namespace {
 std::array<CONFIG, kSlotCount> RecordsOf(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
+    EXPECT_EQ(ReadFileBytes(path, bytes, error), FileRead::Done) << error;
     const ProjectFileReadResult read = ReadProjectFile(bytes);
     EXPECT_TRUE(read.ok) << path << ": " << read.error;
     return read.project.config;
