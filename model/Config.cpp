@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace {
-int Clamp(std::int32_t count, int capacity) { return std::clamp<int>(count, 0, capacity); }
+int Clamp(std::int32_t count, int capacity) {
+    return std::clamp<int>(count, 0, capacity);
+}
 }  // namespace
 
 CONFIG::CONFIG(const std::string& protocol, const MASTERPARAM& master, const SLAVEPARAM& slave,
@@ -21,6 +23,10 @@ CONFIG::CONFIG(const std::string& protocol, const MASTERPARAM& master, const SLA
     std::copy_n(commands.begin(), CommandsInUse(), m_command.begin());
 }
 
-int CONFIG::NodesInUse() const { return Clamp(m_nNodeCount, kMaxNodes); }
+int CONFIG::NodesInUse() const {
+    return Clamp(m_nNodeCount, kMaxNodes);
+}
 
-int CONFIG::CommandsInUse() const { return Clamp(m_nCommandCount, kMaxCommands); }
+int CONFIG::CommandsInUse() const {
+    return Clamp(m_nCommandCount, kMaxCommands);
+}

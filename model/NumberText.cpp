@@ -7,9 +7,12 @@ namespace {
 
 int DigitValue(char c, int base) {
     int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
     return v < base ? v : -1;
 }
 
@@ -53,15 +56,25 @@ std::int64_t ParseLeading(std::string_view text, int base) {
 
 }  // namespace
 
-std::int64_t ParseDecimal(std::string_view text) { return ParseLeading(text, 10); }
+std::int64_t ParseDecimal(std::string_view text) {
+    return ParseLeading(text, 10);
+}
 
-std::int64_t ParseHex(std::string_view text) { return ParseLeading(text, 16); }
+std::int64_t ParseHex(std::string_view text) {
+    return ParseLeading(text, 16);
+}
 
-bool HasDecimalDigits(std::string_view text) { return HasLeadingDigit(text, 10); }
+bool HasDecimalDigits(std::string_view text) {
+    return HasLeadingDigit(text, 10);
+}
 
-bool HasHexDigits(std::string_view text) { return HasLeadingDigit(text, 16); }
+bool HasHexDigits(std::string_view text) {
+    return HasLeadingDigit(text, 16);
+}
 
-std::string FormatDecimal(std::int64_t value) { return std::to_string(value); }
+std::string FormatDecimal(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::string FormatHex(std::int64_t value) {
     // "%x" prints the bits of an unsigned int; callers pass values in 0..0xFFFF.

@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
+# Our own sources keep the house style (.clang-format); a file that drifts fails the run.
+find app bench editor export mapping model netservices platform res tests transfer \
+  \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 # Line tables are enough for the sanitizers' stack traces and keep the build quick.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DBRACKWELL_SANITIZE=ON -DBRACKWELL_BENCH=ON

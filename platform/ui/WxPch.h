@@ -1,9 +1,9 @@
 // Precompiled for the GUI targets: the wx headers nearly every window file includes.
 #pragma once
 
-#include <wx/wx.h>
-#include <wx/grid.h>
-#include <wx/treectrl.h>
-#include <wx/notebook.h>
 #include <wx/aui/aui.h>
+#include <wx/grid.h>
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+#include <wx/wx.h>

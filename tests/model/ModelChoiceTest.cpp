@@ -12,10 +12,9 @@ TEST(ApplyModelChoice, SetsTheModelAndItsLayout) {
         bool applied;
         int model, portLayout, subnetCountMode, busType;
     } cases[] = {
-        {0, 0, true, 0, 0, 1, 2},  {0, 2, true, 0, 2, 1, 2},  // the three-subnet model leaves the layout
-                                                              // alone
-        {1, 0, true, 1, 2, 1, 2},  {1, 1, true, 1, 2, 1, 2}, {-1, 1, false, 5, 1, 0, 0},
-        {2, 1, false, 5, 1, 0, 0},
+        // The first two: the three-subnet model (0) leaves the port layout alone.
+        {0, 0, true, 0, 0, 1, 2}, {0, 2, true, 0, 2, 1, 2},   {1, 0, true, 1, 2, 1, 2},
+        {1, 1, true, 1, 2, 1, 2}, {-1, 1, false, 5, 1, 0, 0}, {2, 1, false, 5, 1, 0, 0},
     };
     for (const Case& c : cases) {
         ProjectState state;

@@ -59,9 +59,9 @@ TEST(NumberText, TellsDigitsFromTheDefaultZero) {
         bool decimal;
         bool hex;
     } cases[] = {
-        {"", false, false},   {"0", true, true},     {" 12", true, true},   {"-1", true, true},
-        {"+7", true, true},   {"abc", false, true},  {"x1", false, false},  {"- 5", false, false},
-        {"-", false, false},  {"12a", true, true},   {"\t3", true, true},   {"ff", false, true},
+        {"", false, false},  {"0", true, true},    {" 12", true, true},  {"-1", true, true},
+        {"+7", true, true},  {"abc", false, true}, {"x1", false, false}, {"- 5", false, false},
+        {"-", false, false}, {"12a", true, true},  {"\t3", true, true},  {"ff", false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HasDecimalDigits(c.text), c.decimal) << '"' << c.text << '"';

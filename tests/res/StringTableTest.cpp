@@ -23,4 +23,6 @@ TEST(StringTable, UnknownIdGivesEmptyText) {
     EXPECT_EQ(LoadString(1), "");
 }
 
-TEST(StringTable, NoIdHasTwoDifferentTexts) { EXPECT_TRUE(ConflictingStringIds().empty()); }
+TEST(StringTable, NoIdHasTwoDifferentTexts) {
+    EXPECT_TRUE(ConflictingStringIds().empty());
+}
