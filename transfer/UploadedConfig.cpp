@@ -13,6 +13,7 @@
 #include "res/ViewText.h"
 #include "transfer/DeviceFrame.h"
 #include "transfer/FrameCodes.h"
+#include "transfer/UserCommandFrame.h"
 
 namespace {
 
@@ -206,14 +207,8 @@ void DecodeMasterCommands(const std::array<CommandRecord, kMaxCommands>& records
     c.m_nCommandCount = commands;
 }
 
-// The option nibbles of a general command's frame (bytes 4, 19, 28, 29, 33, 48).
-constexpr int kOptionHighByte = 4;
-constexpr int kOptionLowByte = 19;
-constexpr int kNumberHighByte = 28;
-constexpr int kNumberLowByte = 29;
-constexpr int kSlaveHighByte = 33;
-constexpr int kSlaveLowByte = 48;
-
+// Takes one value from the high nibbles of two bytes of a general command's frame and
+// clears them, leaving the stored record.
 int TakeNibbles(FrameBytes& frame, int high, int low) {
     const int value = (frame[high] & 0xF0) | (frame[low] >> 4);
     frame[high] &= 0x0F;
@@ -289,9 +284,9 @@ void ApplyUploadedGeneralCommands(const UploadTables& tables, bool optionNibbles
             INSTRUCTION& command = config.m_command[e];
             FrameBytes frame = tables.UploadGeneralFrames[slot][e];
             if (optionNibbles) {
-                const int options = TakeNibbles(frame, kOptionHighByte, kOptionLowByte);
-                const int number = TakeNibbles(frame, kNumberHighByte, kNumberLowByte);
-                const int slave = TakeNibbles(frame, kSlaveHighByte, kSlaveLowByte);
+                const int options = TakeNibbles(frame, OptionNibble::Options, OptionNibble::Swaps);
+                const int number = TakeNibbles(frame, OptionNibble::NumberHigh, OptionNibble::NumberLow);
+                const int slave = TakeNibbles(frame, OptionNibble::SlaveHigh, OptionNibble::SlaveLow);
                 ApplyUploadedCommandFlags(static_cast<std::uint8_t>(options), slave, slot, e, project);
                 command.m_strFunctionCode = FormatDecimal(kGeneralCommandOffset + number);
                 if (std::find(slaves.begin(), slaves.end(), slave) == slaves.end()) slaves.push_back(slave);
