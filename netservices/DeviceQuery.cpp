@@ -14,7 +14,7 @@ std::optional<DeviceInfoReply> AwaitReply(UdpSocket& socket, const Ipv4Endpoint&
     const auto deadline = Clock::now() + timeout;
     std::uint8_t buffer[DeviceInfoReply::kSize];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0 || !socket.SetReceiveTimeout(left)) return std::nullopt;
         const ReceiveResult got = socket.Receive(buffer);
         if (got.status == ReceiveStatus::TimedOut || got.status == ReceiveStatus::Failed) return std::nullopt;

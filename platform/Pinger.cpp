@@ -53,8 +53,8 @@ bool AwaitReply(int fd, bool withIpHeader, const EchoExpectation& expected, Cloc
     for (;;) {
         // Past the deadline, a few datagrams that came already are still read (a caller that
         // was held up must not miss a reply waiting for it), but no more are waited for.
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        // Rounded up, so the wait never ends before the deadline.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 && ++lateReads > kLateReads) return false;
         pollfd p{fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
