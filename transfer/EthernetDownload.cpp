@@ -157,6 +157,9 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
     const bool plcHolds = *plc == 1;
     if (plcHolds && !Yes(m_prompt, DownloadPlcQuestion)) return Outcome::Ended;
 
+    // From here the gateway's configuration is being replaced: an earlier completed
+    // download no longer stands for what it will hold.
+    m_completed = false;
     m_view.SetStatus(LoadString(EthernetDownloading));
     if (plcHolds) {
         m_services.rename.RenameForExchange(device);

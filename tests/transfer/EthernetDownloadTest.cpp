@@ -268,6 +268,29 @@ TEST_F(EthernetDownloadTest, FailureIsNeverReportedAsSuccess) {
     EXPECT_EQ(gateway.Restarts(), 0);
 }
 
+TEST_F(EthernetDownloadTest, AFailedDownloadAfterACompletedOneOffersNoRestart) {
+    ASSERT_EQ(download->Download(*project), Outcome::Completed);
+    ASSERT_TRUE(download->Completed());
+    int replies = 0;
+    for (const sim::Datagram& d : gateway.Datagrams())
+        if (d.direction == sim::Datagram::Direction::Out) ++replies;
+    // The second download's batch (its second reply) is never answered: the gateway
+    // now holds half a configuration, which a restart would bring into use.
+    gateway.AddFault(replies + 2, sim::Fault::Drop);
+    EXPECT_EQ(download->Download(*project), Outcome::Failed);
+    EXPECT_FALSE(download->Completed());
+    EXPECT_TRUE(download->OfferRestart(project->m_Device));
+    EXPECT_EQ(Asked(), std::vector<int>{T::BatchRefused});
+    EXPECT_EQ(gateway.Restarts(), 0);
+
+    // A download refused before anything is sent leaves the completed one standing.
+    ASSERT_EQ(download->Download(*project), Outcome::Completed);
+    query.plc = 1;
+    prompt = ScriptedPrompt({PromptAnswer::No});
+    EXPECT_EQ(download->Download(*project), Outcome::Ended);
+    EXPECT_TRUE(download->Completed());
+}
+
 TEST_F(EthernetDownloadTest, RestartIsOfferedOnlyAfterACompletedDownload) {
     // Without a download: closing asks nothing.
     EXPECT_TRUE(download->OfferRestart(project->m_Device));
