@@ -76,6 +76,24 @@ TEST_F(TransferToolTest, FirmwareGatesFromTheDevice) {
     for (const auto& r : gateway.Received()) EXPECT_FALSE(r.size() > 12 && r[3] == 5 && r[11] == 2);
 }
 
+TEST_F(TransferToolTest, UploadTakesItsFirmwareGatesFromTheDevice) {
+    ASSERT_EQ(Tool("download " + ExampleFile() + " " + Address() + " --fast").status, 0);
+    sim::Identity identity;
+    identity.firmwareMajor = 1;
+    identity.firmwareMinor = 0;
+    gateway.SetIdentity(identity);
+    const std::size_t before = gateway.Received().size();
+    const CommandRun up = Tool("upload " + Address() + " " + dir.File("uploaded.chg") + " --fast");
+    EXPECT_EQ(up.status, 0) << up.out;
+    // Firmware 1.0 is read frame by frame and has no demotion parameters to ask for.
+    const auto received = gateway.Received();
+    for (std::size_t k = before; k < received.size(); ++k) {
+        const auto& r = received[k];
+        EXPECT_FALSE(r.size() > 12 && r[3] == 5 && r[11] == 2) << "batch request " << k;
+        EXPECT_FALSE(r.size() > 12 && r[3] == 6) << "demotion query " << k;
+    }
+}
+
 TEST_F(TransferToolTest, FailureAndRefusalExitWithOne) {
     // Nobody confirms the parameters (the query's reply is the first).
     for (int reply : {2, 3, 4}) gateway.AddFault(reply, sim::Fault::Drop);

@@ -6,6 +6,7 @@
 // --firmware-gates-from-device the firmware gates (transfer mode, option nibbles,
 // demotion parameters, data bits 7, port layout) are those of the newest firmware, 2.0,
 // whatever the device reports; with it they come from the device, as in the program.
+// The upload always takes them from the device: what it reads depends on them.
 // Every message the program would show is printed with its string id, every status
 // text as "status: ...". Questions get their default answer: Yes (or OK), and No (or
 // Cancel) with --no. After a completed download the restart question is asked too. The
@@ -184,8 +185,9 @@ int Download(int argc, char** argv) {
 }
 
 int Upload(int argc, char** argv) {
-    const auto options = ParseOptions(argv[2], Flags(argc, argv, 4), false);
+    auto options = ParseOptions(argv[2], Flags(argc, argv, 4), false);
     if (!options) return Usage();
+    options->gatesFromDevice = true;
     Tool tool(*options);
     auto open = NewProject();
     // Without a device search the gateway's own addresses are kept, but for the one given here.
