@@ -104,7 +104,8 @@ std::uint8_t ParseDeviceFrame(ByteView frame, const ReplyQuery& asked, UploadTab
 
         case FN_READ_USER_COMMAND_COUNT: {
             if (!reply.IsFor(3, asked)) return 0;
-            const int count = GetBe16(reply.At(3));
+            // The gateway's count is the low byte; the high byte is not part of it.
+            const int count = *reply.At(4);
             if (count > kMaxGeneralCommands) return 0;
             tables.UploadGeneralCounts[asked.slot] = count;
             return function;

@@ -147,6 +147,10 @@ TEST_F(ReplyParser, GeneralCommandCountAndFrames) {
     EXPECT_EQ(Parse(Packet(HexBytes("19 03 02 00 05 23")), {.slot = 2}), 0x19);
     EXPECT_EQ(tables->UploadGeneralCounts[2], 5);
     ExpectRejected(Packet(HexBytes("19 03 02 00 1F 3D")), {.slot = 2}, "31 general commands");
+    // Only the count's low byte is the gateway's: a high byte of 1 leaves five commands.
+    EXPECT_EQ(Parse(Packet(HexBytes("19 03 02 01 05 24")), {.slot = 2}), 0x19);
+    EXPECT_EQ(tables->UploadGeneralCounts[2], 5);
+    ExpectRejected(Packet(HexBytes("19 03 02 01 1F 3E")), {.slot = 2}, "31 in the low byte");
     ExpectRejected(Packet(HexBytes("19 03 03 00 05 24")), {.slot = 2}, "another subnet");
 
     std::vector<std::uint8_t> frame{0x1A, 0x3C, 0x01, 0x03};
