@@ -19,7 +19,8 @@ using namespace RowParts;
 constexpr Shown Blank = Shown::BlankIfNotFilled;
 
 // Rows 12 to 14 show nothing on a Master page and open nothing. Bus type 3 fixes
-// rows 12 to 16; the extended subnet parameters offer none of rows 13 to 18.
+// rows 12 to 16; the extended subnet parameters offer none of rows 13 to 18, except
+// the demotion counts on bus type 3.
 const std::vector<RowSpec> kMaster = Join({
     {ProtocolRow()},
     SerialRows(Master<&MASTERPARAM::m_strBaudRate>, Master<&MASTERPARAM::m_strDataBits>,

@@ -134,8 +134,9 @@ bool DemotionOff(const PageContext& c) {
 bool DemotionOpen(const PageContext& c) {
     return !DemotionLocked(c) && !IsExtended(c);
 }
+// Bus type 3 keeps its Master rows open with the extended subnet parameters too.
 bool DemotionTimingOpen(const PageContext& c) {
-    return !DemotionOff(c) && !IsExtended(c);
+    return !DemotionOff(c) && (!IsExtended(c) || IsBusType3(c));
 }
 bool SlaveRow13Grey(const PageContext& c) {
     return ProfinetOrBus3(c) || IsExtended(c);

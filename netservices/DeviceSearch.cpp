@@ -1,13 +1,21 @@
 #include "netservices/DeviceSearch.h"
 
+#include <string_view>
+#include <tuple>
+#include <utility>
+
 #include "model/NumberText.h"
 #include "netservices/DeviceQuery.h"
 
 namespace {
 
-// The number in one character of a firmware text: a version 1.12 gives 1 and 2.
-std::int32_t FirmwareDigit(char c) {
-    return static_cast<std::int32_t>(ParseDecimal(std::string_view(&c, 1)));
+// The major and minor numbers of a firmware text "major.minor": "1.12" is 1 and 12,
+// "10.3" is 10 and 3. A text without a dot has minor 0.
+std::pair<std::int32_t, std::int32_t> FirmwareNumbers(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    const auto major = static_cast<std::int32_t>(ParseDecimal(text.substr(0, dot)));
+    if (dot == std::string_view::npos) return {major, 0};
+    return {major, static_cast<std::int32_t>(ParseDecimal(text.substr(dot + 1)))};
 }
 
 }  // namespace
@@ -77,7 +85,6 @@ bool DeviceSearch::OnClick(int row) {
     const FoundDevice& chosen = m_found[static_cast<std::size_t>(row)];
     m_device.DeviceIpAddress = chosen.ip;
     m_device.FirmwareText = chosen.firmware;
-    m_device.FirmwareMajor = FirmwareDigit(chosen.firmware.front());
-    m_device.FirmwareMinor = FirmwareDigit(chosen.firmware.back());
+    std::tie(m_device.FirmwareMajor, m_device.FirmwareMinor) = FirmwareNumbers(chosen.firmware);
     return true;
 }

@@ -201,6 +201,36 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
                  {"13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
                   "16 Auto Demotion=Disable grey", "17 Auto Demotion Times=3 grey",
                   "18 Auto Demotion Time=10000 grey"}})},
+        // Bus type 3 opens the demotion counts of a Master subnet also with the extended
+        // subnet parameters, which close them on the other families.
+        {"bus type 3 Master with Auto Demotion on", "bus3-master.chg",
+         [](Project& p) { p.m_Config[0].m_master.m_strAutoDemotion = "Enable"; }, Subnet(0),
+         Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave|User Config]"},
+                 kMasterSerialAndTiming,
+                 {"13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
+                  "16 Auto Demotion=Enable grey", "17 Auto Demotion Times=3 [edit]",
+                  "18 Auto Demotion Time=10000 [edit]"}})},
+        {"bus type 3 Master with Auto Demotion on and the extended subnet parameters", "bus3-master.chg",
+         [](Project& p) {
+             p.m_State.ExtendedSubnetParams = true;
+             p.m_Config[0].m_master.m_strAutoDemotion = "Enable";
+         },
+         Subnet(0),
+         Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave|User Config]"},
+                 kMasterSerialAndTiming,
+                 {"13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
+                  "16 Auto Demotion=Enable grey", "17 Auto Demotion Times=3 [edit]",
+                  "18 Auto Demotion Time=10000 [edit]"}})},
+        {"bus type 0 Master with Auto Demotion on and the extended subnet parameters", "bus0.chg",
+         [](Project& p) {
+             p.m_State.ExtendedSubnetParams = true;
+             p.m_Config[0].m_master.m_strAutoDemotion = "Enable";
+         },
+         Subnet(0),
+         Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave]"},
+                 kMasterSerialAndTiming,
+                 {"15 IO Channel Status Word=Disable", "16 Auto Demotion=Enable", "17 Auto Demotion Times=3",
+                  "18 Auto Demotion Time=10000"}})},
         {"bus type 3 Slave", "bus3-slave.chg", Nothing, Subnet(0),
          Concat({{"0 =Modbus Slave [Modbus Master|Modbus Slave|User Config]"},
                  kSlaveSerial,

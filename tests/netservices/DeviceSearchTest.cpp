@@ -154,9 +154,9 @@ TEST(DeviceSearch, AClickMakesTheRowTheTargetWithItsFirmware) {
     EXPECT_EQ(search.m_nSelectedRow, 1);
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.21");
     EXPECT_EQ(device.FirmwareText, "1.12");
-    // The first and the last character of the text.
+    // Both numbers of the text, the two-digit minor whole.
     EXPECT_EQ(device.FirmwareMajor, 1);
-    EXPECT_EQ(device.FirmwareMinor, 2);
+    EXPECT_EQ(device.FirmwareMinor, 12);
     ASSERT_TRUE(search.OnClick(0));
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.20");
     EXPECT_EQ(device.FirmwareText, "2.0");
