@@ -78,7 +78,7 @@ TEST_F(DeviceSearchTest, BroadcastListsBothGatewaysAndAClickChoosesOne) {
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.21");
     EXPECT_EQ(device.FirmwareText, "1.12");
     EXPECT_EQ(device.FirmwareMajor, 1);
-    EXPECT_EQ(device.FirmwareMinor, 2);
+    EXPECT_EQ(device.FirmwareMinor, 12);
 
     // Refresh starts over: an empty list, and the buttons wait for the new search.
     wxCommandEvent refresh(wxEVT_BUTTON, DeviceSearchDialog::IDC_REFRESH);
