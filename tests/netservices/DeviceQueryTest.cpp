@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -171,15 +172,25 @@ TEST_F(DeviceQueryTest, TakenLocalPortFallsBackToAnyPort) {
 }
 
 TEST_F(DeviceQueryTest, QueryComesFromTheLocalQueryPort) {
-    auto free = UdpSocket::Open();
-    ASSERT_TRUE(free && free->Bind(Ipv4Endpoint::Any(0)));
+    // A port found free is freed again for the query to bind; another process can take it
+    // in between, so a failed bind tries another port.
     NetTiming timing = ShortTiming(sim.Port());
-    timing.localPort = free->LocalEndpoint()->port;
-    free->Close();
-    EXPECT_TRUE(DeviceQuery(timing).Ask("127.0.0.1", 1));
-    ASSERT_FALSE(sim.Datagrams().empty());
-    EXPECT_EQ(sim.Datagrams().front().peer.port, timing.localPort);
-    EXPECT_EQ(sim::ToHex(sim.Received().front()), "00 00 00 03 00 00 00 00");
+    bool asked = false;
+    for (int attempt = 0; attempt < 5 && !asked; ++attempt) {
+        auto free = UdpSocket::Open();
+        ASSERT_TRUE(free && free->Bind(Ipv4Endpoint::Any(0)));
+        timing.localPort = free->LocalEndpoint()->port;
+        free->Close();
+        asked = DeviceQuery(timing).Ask("127.0.0.1", 1).has_value();
+    }
+    ASSERT_TRUE(asked);
+    const auto datagrams = sim.Datagrams();
+    const auto request = std::find_if(datagrams.rbegin(), datagrams.rend(), [](const sim::Datagram& d) {
+        return d.direction == sim::Datagram::Direction::In;
+    });
+    ASSERT_NE(request, datagrams.rend());
+    EXPECT_EQ(request->peer.port, timing.localPort);
+    EXPECT_EQ(sim::ToHex(request->bytes), "00 00 00 03 00 00 00 00");
 }
 
 TEST_F(DeviceQueryTest, NothingIsSentToAnUnparsableAddress) {
