@@ -14,6 +14,8 @@ cmake --build build/test
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-# GUI tests need a display: run the whole suite on one virtual X server.
+# GUI tests need a display: run the whole suite on one virtual X server with a window
+# manager, so focus and default buttons behave as on a desktop.
 cd build/test
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
+xvfb-run -a -s "-screen 0 1280x1024x24" bash ../../scripts/with-wm.sh \
+  ctest --output-on-failure -j "$(nproc)" --timeout 300
