@@ -8,6 +8,7 @@
 #include <wx/fileconf.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -137,6 +138,56 @@ inline bool PumpUntil(const std::function<bool()>& done,
         wxMilliSleep(5);
     }
     return true;
+}
+
+// Lets the event loop run for `time`, so that a simulated input reaches its window.
+inline void Spin(std::chrono::milliseconds time) {
+    PumpUntil([] { return false; }, time);
+}
+
+// True when the keyboard focus is in `window` or one of its children.
+inline bool HasFocusWithin(const wxWindow* window) {
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == window) return true;
+    return false;
+}
+
+// Brings the window's dialog or frame to the front and gives `window` the keyboard
+// focus, as the user would before typing; false when the display gave no focus.
+inline bool FocusForKeys(wxWindow* window) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        top->Raise();
+        // The window manager makes it the active window: only then do the keys reach it.
+        PumpUntil([top] { return top->IsActive(); }, std::chrono::milliseconds(500));
+        window->SetFocus();
+        if (PumpUntil([window, top] { return top->IsActive() && HasFocusWithin(window); },
+                      std::chrono::milliseconds(500)))
+            return true;
+    }
+    return false;
+}
+
+// Types one key into `window` through the display server (the toolkit fills in the
+// event as it does for a real keyboard); false when the window could not get the focus.
+inline bool PressKey(wxWindow* window, int key, int modifiers = wxMOD_NONE) {
+    if (!FocusForKeys(window)) return false;
+    wxUIActionSimulator keys;
+    keys.Char(key, modifiers);
+    Spin(std::chrono::milliseconds(100));
+    return true;
+}
+
+// Types one key into the window's dialog or frame, brought to the front, wherever the
+// toolkit has left the keyboard focus: what a user does who presses a key without
+// clicking first.
+inline void PressKeyAsItIs(wxWindow* window, int key, int modifiers = wxMOD_NONE) {
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+    top->Raise();
+    PumpUntil([top] { return top->IsActive(); }, std::chrono::milliseconds(500));
+    wxUIActionSimulator keys;
+    keys.Char(key, modifiers);
+    Spin(std::chrono::milliseconds(100));
 }
 
 // Deletes windows that were closed.

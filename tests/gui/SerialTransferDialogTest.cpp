@@ -6,6 +6,8 @@
 #include "editor/TreeModel.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
+#include "res/StringTable.h"
+#include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/ProjectCompare.h"
 #include "support/SerialGateway.h"
@@ -74,11 +76,14 @@ protected:
             DialogScript::Click(button)(d);
             EXPECT_TRUE(dialog.Running());
             EXPECT_FALSE(d.FindWindow(button)->IsEnabled());
-            // Closing is refused while the transfer runs.
-            DialogScript::Click(wxID_CANCEL)(d);
-            EXPECT_TRUE(d.IsModal());
+            // Closing waits for the transfer: Cancel is disabled meanwhile and says why.
+            wxWindow* cancel = d.FindWindow(wxID_CANCEL);
+            EXPECT_FALSE(cancel->IsEnabled());
+            EXPECT_EQ(cancel->GetToolTipText(), LoadString(TransferText::CancelWhileRunning));
             EXPECT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 20s));
             EXPECT_TRUE(d.FindWindow(button)->IsEnabled());
+            EXPECT_TRUE(cancel->IsEnabled());
+            EXPECT_EQ(cancel->GetToolTipText(), "");
             check(dialog);
             DialogScript::Click(wxID_CANCEL)(d);
         };
