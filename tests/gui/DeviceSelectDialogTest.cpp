@@ -178,6 +178,78 @@ TEST_F(DeviceSelectTest, ClickBelowTheRowsLeavesNoRowClicked) {
     EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
 }
 
+// The keyboard, through the display server: the arrow keys and Space choose a row as a
+// click does, and Enter presses Login, the default button.
+TEST_F(DeviceSelectTest, ArrowKeysAndSpaceChooseARow) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int chosen;
+    } cases[] = {
+        {"Down chooses the first row", {WXK_DOWN}, 0},
+        {"so does Up", {WXK_UP}, 0},
+        {"and Space", {WXK_SPACE}, 0},
+        {"Down, Down, Down", {WXK_DOWN, WXK_DOWN, WXK_DOWN}, 2},
+        {"Down, Down, Up", {WXK_DOWN, WXK_DOWN, WXK_UP}, 0},
+        {"End, Up", {WXK_END, WXK_UP}, 1},
+        {"End, Space", {WXK_END, WXK_SPACE}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device = DeviceState();
+        DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
+        dialog.Show();
+        for (int station : {5, 6, 7}) search.Find(FoundGateway(station));
+        ASSERT_TRUE(PumpUntil([&] { return dialog.List()->GetItemCount() == 3; }));
+        EXPECT_EQ(device.ClickedDeviceIndex, -1);
+        for (int key : c.keys) ASSERT_TRUE(PressKey(dialog.List(), key));
+        PumpUntil([&] { return device.ClickedDeviceIndex == c.chosen; }, 1s);
+        EXPECT_EQ(device.ClickedDeviceIndex, c.chosen);
+        EXPECT_EQ(device.DeviceIpAddress, "192.168.0." + std::to_string(5 + c.chosen));
+        EXPECT_EQ(dialog.List()->GetFirstSelected(), c.chosen);
+    }
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(DeviceSelectTest, EnterPressesLogin) {
+    dialogs.Then([&](wxDialog& d) {
+        auto& select = dynamic_cast<DeviceSelectDialog&>(d);
+        EXPECT_EQ(d.GetDefaultItem(), d.FindWindow(wxID_OK));
+        search.Find(FoundGateway(5));
+        search.Find(FoundGateway(6));
+        ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 2; }));
+        // Without a row Login asks for one, and the dialog stays.
+        ASSERT_TRUE(PressKey(select.List(), WXK_RETURN));
+        PumpUntil([&] { return !prompt.asked.empty(); }, 1s);
+        EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
+        EXPECT_TRUE(d.IsModal());
+        ASSERT_TRUE(PressKey(select.List(), WXK_DOWN));
+        ASSERT_TRUE(PressKey(select.List(), WXK_DOWN));
+        ASSERT_TRUE(PressKey(select.List(), WXK_RETURN));
+        if (!PumpUntil([&] { return !d.IsModal(); }, 2s)) d.EndModal(wxID_ABORT);
+    });
+    DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.6");
+    EXPECT_EQ(device.SelectedDeviceIndex, 1);
+}
+
+// The search's state is never cut off: "Search completed" fits inside the dialog at its
+// default size.
+TEST_F(DeviceSelectTest, SearchStateFitsItsLongestText) {
+    timing.searchTick = 5ms;
+    DeviceServices fast{search, raw, timing};
+    DeviceSelectDialog dialog(nullptr, fast, device, prompt, {true, false});
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == "Search completed"; }));
+    Spin(50ms);
+    wxStaticText* state = dialog.SearchState();
+    EXPECT_GE(state->GetSize().x, state->GetBestSize().x);
+    EXPECT_LE(state->GetRect().GetRight(), dialog.GetClientSize().x - 1);
+    // Nothing else covers it: the progress bar ends before it starts.
+    EXPECT_LT(dialog.Progress()->GetRect().GetRight(), state->GetRect().GetLeft());
+}
+
 TEST_F(DeviceSelectTest, CancelJoinsTheCaptures) {
     FixedAdapters adapters({EthernetAdapter("eth-a", 0xA1), EthernetAdapter("eth-b", 0xB1)});
     DcpSearch dcp(raw, adapters);
