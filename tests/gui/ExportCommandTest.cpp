@@ -35,6 +35,15 @@ private:
     bool m_root;
 };
 
+// A sheet's cells one a line ("row,column type text"), so a difference reads plainly.
+std::string Listed(const ReadBackSheet& sheet) {
+    std::string lines;
+    for (const auto& [at, cell] : sheet.cells)
+        lines += std::to_string(at.first) + "," + std::to_string(at.second) + " " + cell.type + " " +
+                 cell.text + "\n";
+    return lines;
+}
+
 class ExportCommandTest : public ShellTest {
 protected:
     void SetUp() override {
@@ -123,7 +132,7 @@ TEST_F(ExportCommandTest, ExportToolWritesTheWorkbookOfExportExcel) {
     for (std::size_t i = 0; i < program.sheets.size(); ++i) {
         SCOPED_TRACE(program.sheets[i].name);
         EXPECT_EQ(exported.sheets[i].name, program.sheets[i].name);
-        EXPECT_EQ(exported.sheets[i].cells, program.sheets[i].cells);
+        EXPECT_EQ(Listed(exported.sheets[i]), Listed(program.sheets[i]));
         EXPECT_EQ(exported.sheets[i].widths, program.sheets[i].widths);
     }
     // Column 14 of "Master Command" is the index value: numbered again from 0 in each subnet.

@@ -180,6 +180,29 @@ TEST_F(SerialDialogTest, DownloadToAnotherGatewayTypeThenTimesOut) {
     EXPECT_EQ(gateway->Received().size(), 1u);
 }
 
+TEST_F(SerialDialogTest, NodeWithoutAddressEndsTheDownloadWithTheFailureStatus) {
+    StartGateway(1);
+    SerialSettings settings;
+    settings.ComPortList = {gateway->SerialPath()};
+    settings.SerialSettingsConfirmed = true;
+    auto fresh = serialfix::FreshProject();
+    auto project = serialfix::RoundTripProject(*fresh, 0);
+    ASSERT_GT(project->m_Config[0].m_nNodeCount, 0);
+    project->m_Config[0].m_node[0].m_strAddress.clear();
+    dialogs.Then([](wxDialog& d) {
+        auto& dialog = dynamic_cast<SerialTransferDialog&>(d);
+        DialogScript::Click(SerialDownloadDialog::IDC_DOWNLOAD)(d);
+        EXPECT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 10s));
+        EXPECT_EQ(dialog.StatusText(1), "The download failed.");
+        DialogScript::Click(wxID_CANCEL)(d);
+    });
+    SerialDownloadDialog dialog(nullptr, *project,
+                                {settings, prompt, TransferTiming{}, TransferSettings{}, 0});
+    dialog.ShowModal();
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{TransferText::InvalidNodeAddress});
+    EXPECT_TRUE(gateway->Received().empty());
+}
+
 TEST_F(SerialDialogTest, AnUnfinishedProjectClosesTheDownloadBeforeItShows) {
     StartGateway(1);
     SerialSettings settings;
