@@ -92,6 +92,12 @@ TEST_F(DeviceSelectTest, EmptySearchCompletesAndHintsOnce) {
     EXPECT_EQ(dialog.Progress()->GetValue(), 100);
     EXPECT_TRUE(dialog.RefreshButton()->IsEnabled());
     EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SearchAgainHint});
+    // The text is not cut off at the dialog's default size, nor covered by the progress bar.
+    Spin(50ms);
+    const wxRect state = dialog.SearchState()->GetRect();
+    EXPECT_GE(state.width, dialog.SearchState()->GetBestSize().x);
+    EXPECT_LE(state.GetRight(), dialog.GetClientSize().x - 1);
+    EXPECT_LT(dialog.Progress()->GetRect().GetRight(), state.GetLeft());
 
     wxCommandEvent refresh(wxEVT_BUTTON, DeviceSelectDialog::IDC_REFRESH);
     dialog.RefreshButton()->GetEventHandler()->ProcessEvent(refresh);
@@ -232,22 +238,6 @@ TEST_F(DeviceSelectTest, EnterPressesLogin) {
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.6");
     EXPECT_EQ(device.SelectedDeviceIndex, 1);
-}
-
-// The search's state is never cut off: "Search completed" fits inside the dialog at its
-// default size.
-TEST_F(DeviceSelectTest, SearchStateFitsItsLongestText) {
-    timing.searchTick = 5ms;
-    DeviceServices fast{search, raw, timing};
-    DeviceSelectDialog dialog(nullptr, fast, device, prompt, {true, false});
-    dialog.Show();
-    ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == "Search completed"; }));
-    Spin(50ms);
-    wxStaticText* state = dialog.SearchState();
-    EXPECT_GE(state->GetSize().x, state->GetBestSize().x);
-    EXPECT_LE(state->GetRect().GetRight(), dialog.GetClientSize().x - 1);
-    // Nothing else covers it: the progress bar ends before it starts.
-    EXPECT_LT(dialog.Progress()->GetRect().GetRight(), state->GetRect().GetLeft());
 }
 
 TEST_F(DeviceSelectTest, CancelJoinsTheCaptures) {
