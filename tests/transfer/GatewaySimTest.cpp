@@ -176,8 +176,9 @@ TEST_F(GatewaySimTest, SubnetAndModbusCommandsOneFrameAtATime) {
 
     EXPECT_EQ(ToHexText(Single(PKT_CONFIG_READ, BuildSubnetReadRequest(1))),
               "00 00 00 05 00 00 00 15 00 00 00 01 04 0E 01 00 09 00 00 00 00 00 03 E8 0A 04 01 0A 20");
-    EXPECT_EQ(ToHexText(Single(PKT_CONFIG_READ, BuildCommandCountRequest(1))),
-              "00 00 00 05 00 00 00 0A 00 00 00 01 15 03 01 00 02 1B");
+    const auto count = Single(PKT_CONFIG_READ, BuildCommandCountRequest(1));
+    EXPECT_EQ(ToHexText(count), "00 00 00 05 00 00 00 0A 00 00 00 01 15 03 01 00 02 1B");
+    EXPECT_EQ(Parse(count, {.slot = 1}), FN_READ_COMMAND_COUNT);
     const auto page = Single(PKT_CONFIG_READ, BuildCommandPageRequest(1, 0));
     ASSERT_EQ(page.size(), 12u + 3 + 24 + 1);
     EXPECT_EQ(Parse(page, {.slot = 1}), FN_READ_COMMAND_PAGE);
