@@ -25,7 +25,8 @@ public:
         bool sent = false;  // the whole request went out
         std::optional<ByteVector> reply;
     };
-    // `answers` sees only datagrams that repeat the request's header; none: all of them count.
+    // `answers` sees only datagrams that repeat the request's header; without it each of
+    // those is the reply.
     Result Request(ByteView packet, std::size_t replyLimit, const DatagramFilter& answers = {});
     // Sends without reading an answer; true when the whole packet went out.
     bool SendOnly(ByteView packet);
