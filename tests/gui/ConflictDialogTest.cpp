@@ -17,51 +17,47 @@
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-    }
-}
-
 wxColour Rgb(CellColour colour) {
     const auto rgb = ToRgb(colour);
     return wxColour(rgb.r, rgb.g, rgb.b);
 }
 
+// The dialog on the screen, driven by the real mouse.
 class ConflictDialogGui : public ::testing::Test {
 protected:
     void SetUp() override {
         FillConflictSample(project);
         dialog = new ConflictDialog(nullptr, project, prompt);
         dialog->Show();
-        Pump();
+        ASSERT_TRUE(input.Front(dialog)) << "the dialog never became the active window";
     }
-    void TearDown() override { dialog->Destroy(); }
+    void TearDown() override {
+        dialog->Destroy();
+        FlushPendingDeletes();
+    }
 
+    // Clicks the check box of a list entry; `checked` is the state it must reach.
     void Toggle(int entry, bool checked) {
-        dialog->CommandList()->Check(entry, checked);
-        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
-        event.SetEventObject(dialog->CommandList());
-        event.SetInt(entry);
-        dialog->CommandList()->ProcessWindowEvent(event);
-        Pump();
+        wxCheckListBox* list = dialog->CommandList();
+        ASSERT_NE(list->IsChecked(entry), checked);
+        const wxPoint at = CheckBoxPoint(list, entry);
+        ASSERT_TRUE(Reaches(list, at)) << "entry " << entry << " is not in sight";
+        input.Click(at);
+        ASSERT_EQ(list->IsChecked(entry), checked);
     }
-    void Press(wxGrid* grid, int row, int col) {
-        wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, row, col);
-        grid->ProcessWindowEvent(event);
-        Pump();
+    wxPoint CellPoint(wxGrid* grid, int row, int col) {
+        const wxPoint at = GridCellPoint(grid, row, col);
+        EXPECT_TRUE(Reaches(grid, at)) << "the grid is covered";
+        return at;
     }
-    void Release(wxGrid* grid) {
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        grid->GetGridWindow()->ProcessWindowEvent(up);
-        Pump();
-    }
+    void Press(wxGrid* grid, int row, int col) { input.Press(CellPoint(grid, row, col)); }
+    void Release() { input.Release(); }
     wxColour Background(wxGrid* grid, int row, int col) { return grid->GetCellBackgroundColour(row, col); }
 
     Project project;
     ScriptedPrompt prompt;
     ConflictDialog* dialog = nullptr;
+    RealInput input;
 };
 
 TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
@@ -117,21 +113,19 @@ TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
         EXPECT_EQ(bits->GetCellBackgroundColour(0, bit), bits->GetDefaultCellBackgroundColour()) << bit;
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 6), Rgb(CellColour::Green));
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 7), Rgb(CellColour::Green));
-    Release(dialog->InputGrid());
+    Release();
     EXPECT_EQ(dialog->BitUsage(), nullptr);
     EXPECT_FALSE(dialog->InputGrid()->GetGridWindow()->HasCapture());
 
     Press(dialog->OutputGrid(), 0, 1);  // 0x4001: red
     ASSERT_NE(dialog->BitUsage(), nullptr);
     EXPECT_EQ(dialog->BitUsage()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
-    Release(dialog->OutputGrid());
+    Release();
     EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
 TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
-    wxGridEvent event(ConflictDialog::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
-    dialog->InputGrid()->ProcessWindowEvent(event);
-    Pump();
+    input.Click(CellPoint(dialog->InputGrid(), 0, 0), wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
@@ -190,7 +184,8 @@ TEST(ConflictDialogScreen, UntickingRepaintsEveryCellOfTheItem) {
         new ConflictDialog(nullptr, project, prompt), destroy);
     dialog->Move(0, 0);
     dialog->Show();
-    dialog->Raise();
+    RealInput input;
+    ASSERT_TRUE(input.Front(dialog.get())) << "the dialog never became the active window";
     wxCheckListBox* list = dialog->CommandList();
     ASSERT_EQ(list->GetString(0), "03 Read Holding Register");      // subnet 1: 16 bytes at 0
     ASSERT_EQ(list->GetString(1), "16 Preset Multiple Registers");  // subnet 1: 16 bytes at 4000
@@ -215,25 +210,17 @@ TEST(ConflictDialogScreen, UntickingRepaintsEveryCellOfTheItem) {
         ScreenPicture picture(g.grid->GetGridWindow());
         ASSERT_TRUE(picture.Until(rows(g.used, g.used)));
 
-        list->Check(g.entry, false);
-        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
-        event.SetEventObject(list);
-        event.SetInt(static_cast<int>(g.entry));
-        list->ProcessWindowEvent(event);
+        input.Click(CheckBoxPoint(list, static_cast<int>(g.entry)));
+        ASSERT_FALSE(list->IsChecked(g.entry));
         EXPECT_TRUE(picture.Until(rows(blank, g.used)));
         for (int col = 0; col < 16; ++col) EXPECT_EQ(g.grid->GetCellBackgroundColour(0, col), blank) << col;
     }
 }
 
-// Neither dialog has a Cancel button; Escape must still end it.
+// Neither dialog has a Cancel button; the Escape key must still end it.
 int ShowAndPressEscape(wxDialog& dialog) {
-    dialog.CallAfter([&dialog] {
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(&dialog);
-        dialog.ProcessWindowEvent(escape);
-    });
-    return dialog.ShowModal();
+    RealInput input;
+    return ShowModalAndRun(dialog, input, [&input] { input.Key(WXK_ESCAPE); });
 }
 
 TEST(ConflictDialogModal, EscapeCloses) {
