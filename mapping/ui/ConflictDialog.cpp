@@ -109,6 +109,7 @@ wxGrid* ConflictDialog::MakeGrid(int id, ConflictGridTable* table) {
     const int width = kLabelWidth + kConflictGridByteColumns * kByteColumnWidth + 20;
     grid->SetMinSize(wxSize(width, 200));
     grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, &ConflictDialog::OnLeaveGrid, this);
+    grid->GetGridWindow()->Bind(wxEVT_MOTION, &ConflictDialog::OnMoveOverGrid, this);
     grid->GetGridWindow()->Bind(wxEVT_MOUSE_CAPTURE_LOST, &ConflictDialog::OnCaptureLost, this);
     return grid;
 }
@@ -163,6 +164,13 @@ void ConflictDialog::OnClickGrid(wxGridEvent& event, bool inputGrid) {
 
 void ConflictDialog::OnLeaveGrid(wxMouseEvent& event) {
     HideBitUsage();
+    event.Skip();
+}
+
+void ConflictDialog::OnMoveOverGrid(wxMouseEvent& event) {
+    // While the button holds a byte's bits up, a move is no selecting drag of the grid's
+    // own: that would take the mouse a second time and cover the colours.
+    if (BitUsage()) return;
     event.Skip();
 }
 

@@ -46,6 +46,7 @@ private:
     void RefreshCells(const std::vector<ByteExtent>& extents);
     void OnClickGrid(wxGridEvent& event, bool inputGrid);
     void OnLeaveGrid(wxMouseEvent& event);
+    void OnMoveOverGrid(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void HideBitUsage();
 

@@ -124,6 +124,32 @@ TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
     EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
+// A hand that moves a little while holding the button, or drags off the grid,
+// still sees the bits until it lets go, and the grid selects nothing over the colours.
+TEST_F(ConflictDialogGui, MovingWhileHoldingKeepsThePopupUntilTheRelease) {
+    wxGrid* in = dialog->InputGrid();
+    const wxPoint at = CellPoint(in, 1, 2);
+    input.Press(at);
+    ASSERT_NE(dialog->BitUsage(), nullptr);
+    for (const wxPoint& step : {wxPoint(6, 0), wxPoint(30, 25), wxPoint(60, 50)}) {
+        input.Move(at + step);
+        EXPECT_NE(dialog->BitUsage(), nullptr) << step.x;
+    }
+    EXPECT_FALSE(in->IsSelection());
+    input.Move(dialog->CommandList()->GetScreenRect().GetPosition() + wxPoint(20, 20));
+    input.Release();
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
+    EXPECT_FALSE(in->GetGridWindow()->HasCapture());
+    EXPECT_FALSE(in->IsSelection());
+    EXPECT_EQ(Background(in, 1, 2), Rgb(CellColour::Green));
+
+    input.Click(CellPoint(in, 0, 0));  // the next press still shows its popup
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
+    input.Press(CellPoint(in, 0, 0));
+    EXPECT_NE(dialog->BitUsage(), nullptr);
+    input.Release();
+}
+
 TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
     input.Click(CellPoint(dialog->InputGrid(), 0, 0), wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(dialog->BitUsage(), nullptr);
