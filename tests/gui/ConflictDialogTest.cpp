@@ -258,6 +258,28 @@ TEST(ConflictDialogModal, EscapeCloses) {
     EXPECT_FALSE(project.m_State.ConflictFound);
 }
 
+// While the button holds a byte's bits up, the grid has the mouse and the keys pass the
+// dialog's hook: Escape must close it all the same, and leave the mouse free.
+TEST(ConflictDialogModal, EscapeClosesWhileTheBitsAreUp) {
+    Project project;
+    FillConflictSample(project);
+    ScriptedPrompt prompt;
+    ConflictDialog dialog(nullptr, project, prompt);
+    RealInput input;
+    bool shown = false;
+    EXPECT_EQ(ShowModalAndRun(dialog, input,
+                              [&] {
+                                  input.Press(GridCellPoint(dialog.InputGrid(), 1, 2));
+                                  shown = dialog.BitUsage() != nullptr;
+                                  input.Key(WXK_ESCAPE);
+                              }),
+              wxID_CANCEL);
+    input.Release();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialog.BitUsage(), nullptr);
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+}
+
 TEST(ModuleConfigDialogModal, EscapeCloses) {
     Project project;
     ScriptedPrompt prompt;

@@ -200,4 +200,45 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
+// A drag holds the mouse, and the keys go to the tree alone. Escape still closes the
+// dialog, and a window manager's close (Alt+F4) ends the drag: neither adds the module
+// or leaves the mouse held by a window that is gone.
+TEST(ModuleConfigDialogModal, ClosingDuringADragEndsItWithoutAdding) {
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } closes[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.name);
+        Project project;
+        ScriptedPrompt prompt;
+        bool dragging = false;
+        RealInput input;
+        {
+            ModuleConfigDialog dialog(
+                nullptr, project, prompt, [] {}, kDragAtOnce);
+            EXPECT_EQ(ShowModalAndRun(dialog, input,
+                                      [&] {
+                                          const wxPoint from = TreeItemPoint(
+                                              dialog.Tree(), dialog.CatalogueItem(ModuleInput, 4));
+                                          const wxPoint to =
+                                              dialog.ModuleGrid()->GetScreenRect().GetPosition() +
+                                              wxPoint(150, 120);
+                                          input.Press(from);
+                                          for (int step = 1; step <= 6; ++step)
+                                              input.Move(from + (to - from) * step / 6);
+                                          dragging = dialog.Tree()->IsDragging();
+                                          input.Key(close.key, close.modifiers);
+                                      }),
+                      wxID_CANCEL);
+            EXPECT_TRUE(dragging);
+            EXPECT_FALSE(dialog.Tree()->IsDragging());
+        }
+        input.Release();
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(project.m_Modules.RowCount, 1);
+    }
+}
+
 }  // namespace
