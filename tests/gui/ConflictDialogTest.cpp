@@ -259,25 +259,36 @@ TEST(ConflictDialogModal, EscapeCloses) {
 }
 
 // While the button holds a byte's bits up, the grid has the mouse and the keys pass the
-// dialog's hook: Escape must close it all the same, and leave the mouse free.
-TEST(ConflictDialogModal, EscapeClosesWhileTheBitsAreUp) {
-    Project project;
-    FillConflictSample(project);
-    ScriptedPrompt prompt;
-    ConflictDialog dialog(nullptr, project, prompt);
-    RealInput input;
-    bool shown = false;
-    EXPECT_EQ(ShowModalAndRun(dialog, input,
-                              [&] {
-                                  input.Press(GridCellPoint(dialog.InputGrid(), 1, 2));
-                                  shown = dialog.BitUsage() != nullptr;
-                                  input.Key(WXK_ESCAPE);
-                              }),
-              wxID_CANCEL);
-    input.Release();
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(dialog.BitUsage(), nullptr);
-    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+// dialog's hook: Escape must close it all the same, as must the window manager's close
+// (Alt+F4), and leave the mouse free.
+TEST(ConflictDialogModal, ClosingWhileTheBitsAreUpFreesTheMouse) {
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } closes[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.name);
+        Project project;
+        FillConflictSample(project);
+        ScriptedPrompt prompt;
+        RealInput input;
+        bool shown = false;
+        {
+            ConflictDialog dialog(nullptr, project, prompt);
+            EXPECT_EQ(ShowModalAndRun(dialog, input,
+                                      [&] {
+                                          input.Press(GridCellPoint(dialog.InputGrid(), 1, 2));
+                                          shown = dialog.BitUsage() != nullptr;
+                                          input.Key(close.key, close.modifiers);
+                                      }),
+                      wxID_CANCEL);
+            EXPECT_EQ(dialog.BitUsage(), nullptr);
+        }
+        input.Release();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    }
 }
 
 TEST(ModuleConfigDialogModal, EscapeCloses) {
