@@ -33,7 +33,7 @@ TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
     dialogs.Then([&checked, &input](wxDialog& dialog) {
         auto* test = dynamic_cast<ConflictDialog*>(&dialog);
         ASSERT_NE(test, nullptr);
-        ASSERT_TRUE(input.Front(test)) << "the dialog never became the active window";
+        EXPECT_TRUE(input.Front(test)) << "the dialog never became the active window";
         wxGrid* in = test->InputGrid();
         EXPECT_EQ(in->GetCellBackgroundColour(0, 0), Red());
         EXPECT_EQ(in->GetCellBackgroundColour(0, 1), Red());
