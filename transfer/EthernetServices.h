@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,15 +13,19 @@
 // What the Ethernet transfers use of the network, as interfaces: the program puts in
 // the UDP socket and the device services, tests put in the simulated gateway or fakes.
 
+// Whether a datagram is the one awaited.
+using DatagramFilter = std::function<bool(ByteView datagram)>;
+
 // The connection of one configuration exchange with the gateway's device port.
 class TransferLink {
 public:
     virtual ~TransferLink() = default;
     // Bytes sent, or -1 on an error.
     virtual std::ptrdiff_t Send(ByteView packet) = 0;
-    // One datagram of at most `limit` bytes within the link's time-out; nullopt for
-    // none, an error, or a longer datagram (which is no reply).
-    virtual std::optional<ByteVector> Receive(std::size_t limit) = 0;
+    // The first datagram of at most `limit` bytes that `wanted` takes, within the
+    // link's time-out counted from the call; nullopt when none came or the link failed.
+    // Every other datagram is dropped on the way, a longer one (which is no reply) too.
+    virtual std::optional<ByteVector> Receive(std::size_t limit, const DatagramFilter& wanted) = 0;
     // Throws away every datagram that has come in unasked, so a late reply is never
     // taken for the answer to the next request. False when the gateway's port turned
     // away a datagram sent before (nobody listens there).

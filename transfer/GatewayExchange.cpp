@@ -24,13 +24,15 @@ bool GatewayExchange::SendOnly(ByteView packet) {
     return m_link.Send(packet) == static_cast<std::ptrdiff_t>(packet.size());
 }
 
-GatewayExchange::Result GatewayExchange::Request(ByteView packet, std::size_t replyLimit) {
+GatewayExchange::Result GatewayExchange::Request(ByteView packet, std::size_t replyLimit,
+                                                 const DatagramFilter& answers) {
     Result result;
     result.sent = SendOnly(packet);
     if (result.sent) {
         m_clock.Sleep(m_timing.requestPause);
-        auto reply = m_link.Receive(replyLimit);
-        if (reply && AnswersRequest(packet, *reply)) result.reply = std::move(reply);
+        result.reply = m_link.Receive(replyLimit, [&](ByteView reply) {
+            return AnswersRequest(packet, reply) && (!answers || answers(reply));
+        });
     }
     Step();
     return result;

@@ -10,10 +10,12 @@
 
 // One request and its reply at a time on a transfer link, as every Ethernet exchange
 // goes: datagrams that came in unasked are dropped, the request is sent, the pause
-// after a request follows, then one datagram is read. Only a datagram that answers
-// this request counts as its reply: it repeats the request's command (and mode word)
-// and its length field counts exactly the bytes behind the header. Each request
-// moves the gauge on by one.
+// after a request follows, then the reply is awaited. Only a datagram that answers
+// this request counts as its reply: it repeats the request's command (and mode word),
+// its length field counts exactly the bytes behind the header, and the caller's check
+// of what it carries takes it. Any other datagram (a late or doubled answer to an
+// earlier request) is dropped and the wait goes on up to the link's time-out. Each
+// request moves the gauge on by one.
 class GatewayExchange {
 public:
     GatewayExchange(TransferLink& link, MillisecondClock& clock, const TransferTiming& timing,
@@ -23,7 +25,9 @@ public:
         bool sent = false;  // the whole request went out
         std::optional<ByteVector> reply;
     };
-    Result Request(ByteView packet, std::size_t replyLimit);
+    // `answers` sees only datagrams that repeat the request's header; without it each of
+    // those is the reply.
+    Result Request(ByteView packet, std::size_t replyLimit, const DatagramFilter& answers = {});
     // Sends without reading an answer; true when the whole packet went out.
     bool SendOnly(ByteView packet);
 

@@ -1,6 +1,7 @@
 #include "transfer/ReplyParser.h"
 
 #include <algorithm>
+#include <bitset>
 #include <tuple>
 
 #include "transfer/DeviceFrame.h"
@@ -39,8 +40,18 @@ std::uint8_t ParsePage(const Reply& reply, const ReplyQuery& asked, UploadTables
     if (length < 1 || (length - 1) % kPageEntrySize != 0) return 0;
     const std::size_t entries = (length - 1) / kPageEntrySize;
     if (entries > kMaxPageEntries || !reply.IsFor(length, asked)) return 0;
-    for (std::size_t k = 0; k < entries; ++k)
-        if (*reply.At(3 + k * kPageEntrySize) >= kMaxCommands) return 0;
+    if (asked.index < 0 || asked.index > kMaxCommands / kCommandsPerPage) return 0;
+    // The page's own commands, every one of them: another page's, or a page short of
+    // commands, would leave commands of this one zero.
+    const int first = asked.index * kCommandsPerPage;
+    const int count = std::clamp(tables.UploadCommandCounts[asked.slot] - first, 0, kMaxPageEntries);
+    if (entries != static_cast<std::size_t>(count)) return 0;
+    std::bitset<kMaxPageEntries> seen;
+    for (std::size_t k = 0; k < entries; ++k) {
+        const int place = *reply.At(3 + k * kPageEntrySize) - first;
+        if (place < 0 || place >= count || seen.test(static_cast<std::size_t>(place))) return 0;
+        seen.set(static_cast<std::size_t>(place));
+    }
     for (std::size_t k = 0; k < entries; ++k) {
         const std::uint8_t* entry = reply.At(3 + k * kPageEntrySize);
         CommandRecord& record = tables.UploadCommandRecords[asked.slot][entry[0]];
@@ -113,7 +124,8 @@ std::uint8_t ParseDeviceFrame(ByteView frame, const ReplyQuery& asked, UploadTab
 
         case FN_READ_USER_COMMAND: {
             if (!reply.IsFor(kFrameSize - DeviceFrame::kOverhead, asked)) return 0;
-            if (asked.index < 0 || asked.index >= kMaxGeneralCommands) return 0;
+            if (asked.index < 0 || asked.index >= kMaxGeneralCommands || *reply.At(3) != asked.index)
+                return 0;
             FrameBytes& stored = tables.UploadGeneralFrames[asked.slot][asked.index];
             std::copy_n(reply.At(0), stored.size(), stored.begin());
             return function;

@@ -106,7 +106,7 @@ bool SerialUpload::ReadSubnet(int slot, SubnetFrameForm form, UploadTables& tabl
     const int pages = CommandPageCount(tables.UploadCommandCounts[slot]);
     for (int page = 0; page < pages; ++page) {
         outcome = Exchange(BuildCommandPageRequest(slot, page), m_timing.serialCommandPage, kSerialPageBuffer,
-                           FN_READ_COMMAND_PAGE, slot, 0, form, tables);
+                           FN_READ_COMMAND_PAGE, slot, page, form, tables);
         if (outcome == Outcome::TimedOut) {
             Fail(TransferText::CommandPageTimeout, LoadString(TransferText::CommandPageTimeout));
             return false;

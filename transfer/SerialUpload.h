@@ -34,7 +34,8 @@ private:
     bool ReadGatewayType(UploadTables& tables);
     bool ReadSubnet(int slot, SubnetFrameForm form, UploadTables& tables);
     bool ReadGeneralCommands(int slot, UploadTables& tables);
-    // Sends a request and checks its reply; the reply's data goes into `tables`.
+    // Sends a request and checks that its reply answers it (the subnet `slot`, and the
+    // general command or page `index`); the reply's data goes into `tables`.
     enum class Outcome { Ok, TimedOut, Failed };
     Outcome Exchange(ByteView request, const SerialExchangeTiming& timing, std::size_t capacity,
                      std::uint8_t expected, int slot, int index, SubnetFrameForm form, UploadTables& tables);

@@ -9,14 +9,16 @@
 // when the link goes.
 class UdpTransferLink : public TransferLink {
 public:
-    explicit UdpTransferLink(UdpSocket socket) : m_socket(std::move(socket)) {}
+    UdpTransferLink(UdpSocket socket, std::chrono::milliseconds timeout)
+        : m_socket(std::move(socket)), m_timeout(timeout) {}
 
     std::ptrdiff_t Send(ByteView packet) override;
-    std::optional<ByteVector> Receive(std::size_t limit) override;
+    std::optional<ByteVector> Receive(std::size_t limit, const DatagramFilter& wanted) override;
     bool Drain() override;
 
 private:
     UdpSocket m_socket;
+    std::chrono::milliseconds m_timeout;
 };
 
 // Opens UdpTransferLinks with the ports and time-outs of `timing`.

@@ -24,7 +24,8 @@ bool ParseUploadBatchReply(ByteView reply, int slot, int firstIndex, int count, 
         const ByteView frame =
             reply.subspan(kUploadBatchFirstFrame + kUploadBatchFrameStride * k, kFrameSize);
         if (frame[0] != FN_READ_USER_COMMAND || frame[1] != kFrameSize - DeviceFrame::kOverhead ||
-            frame[2] != slot || Sum8(frame.first(kFrameSize - 1)) != frame[kFrameSize - 1])
+            frame[2] != slot || frame[3] != firstIndex + k ||
+            Sum8(frame.first(kFrameSize - 1)) != frame[kFrameSize - 1])
             return false;
     }
     for (int k = 0; k < count; ++k) {

@@ -15,7 +15,7 @@ inline constexpr std::size_t kUploadBatchFrameStride = 66;
 ByteVector BuildUploadBatch(int slot, int firstIndex, int count);
 
 // Checks the answer to BuildUploadBatch(slot, firstIndex, count): command 5, size
-// matching its length field, room for every frame, and each frame a whole
-// 1A 3C s frame with a right sum. Only then are the frames stored, at places
-// firstIndex.. of the subnet; false stores nothing.
+// matching its length field, room for every frame, and frame k a whole 1A 3C s i
+// frame with a right sum that carries the command asked, i = firstIndex + k. Only
+// then are the frames stored, at places firstIndex.. of the subnet; false stores nothing.
 bool ParseUploadBatchReply(ByteView reply, int slot, int firstIndex, int count, UploadTables& tables);

@@ -56,12 +56,15 @@ std::optional<ParameterBlock> UploadEngine::ReadParameters() {
 UploadEngine::Reply UploadEngine::Read(ByteView frame, std::uint8_t expected, int slot, int index,
                                        UploadTables& tables) {
     const ByteVector packet = BuildSingleFramePacket(PKT_CONFIG_READ, frame);
-    const auto result = m_exchange.Request(packet, SingleFrameReplyLimit(frame[0]));
-    if (!result.sent) return Reply::NotSent;
     // The UDP path always reads the normal 13-byte subnet record.
     const ReplyQuery asked{slot, index, SubnetFrameForm::Normal};
-    if (!result.reply || ParseReplyFrame(*result.reply, asked, tables) != expected) return Reply::Wrong;
-    return Reply::Ok;
+    // Only the frame that answers this request is taken (and stored as it is taken).
+    const auto result = m_exchange.Request(packet, SingleFrameReplyLimit(frame[0]), [&](ByteView reply) {
+        return reply.size() > kReplyFrameOffset && reply[kReplyFrameOffset] == expected &&
+               ParseReplyFrame(reply, asked, tables) == expected;
+    });
+    if (!result.sent) return Reply::NotSent;
+    return result.reply ? Reply::Ok : Reply::Wrong;
 }
 
 bool UploadEngine::ReadSubnets(int lastSlot, FirmwareVersion firmware, UploadTables& tables) {
@@ -109,7 +112,8 @@ bool UploadEngine::ReadSubnet(int slot, FirmwareVersion firmware, UploadTables& 
         m_exchange.Plan(pages);
         // A page that does not come ends the upload without a message of its own.
         for (int page = 0; page < pages; ++page)
-            if (Read(BuildCommandPageRequest(slot, page), FN_READ_COMMAND_PAGE, slot, 0, tables) != Reply::Ok)
+            if (Read(BuildCommandPageRequest(slot, page), FN_READ_COMMAND_PAGE, slot, page, tables) !=
+                Reply::Ok)
                 return false;
         return true;
     }
@@ -140,10 +144,11 @@ bool UploadEngine::ReadGeneralCommands(int slot, FirmwareVersion firmware, Uploa
     for (int first = 0; first < count; first += kUploadBatchMax) {
         const int n = std::min(kUploadBatchMax, count - first);
         const ByteVector batch = BuildUploadBatch(slot, first, n);
-        const auto result = m_exchange.Request(batch, kUploadBatchReplyLimit);
+        const auto result = m_exchange.Request(batch, kUploadBatchReplyLimit, [&](ByteView reply) {
+            return ParseUploadBatchReply(reply, slot, first, n, tables);
+        });
         if (!result.sent) return Fail(NetText::SendFailure);
-        if (!result.reply || !ParseUploadBatchReply(*result.reply, slot, first, n, tables))
-            return Fail(EthernetUploadFailed);
+        if (!result.reply) return Fail(EthernetUploadFailed);
     }
     return true;
 }
@@ -152,12 +157,13 @@ bool UploadEngine::ReadDemotion(int lastSlot, UploadTables& tables) {
     using namespace TransferText;
     for (int slot = 1; slot <= lastSlot; ++slot) {
         const ByteVector query = BuildDemotionQuery(slot);
-        const auto result = m_exchange.Request(query, kDemotionAnswerSize);
-        if (!result.sent) return Fail(NetText::SendFailure);
         const ReplyQuery asked{slot, 0, SubnetFrameForm::Normal};
-        if (!result.reply || !ParseDemotionAnswer(*result.reply, slot) ||
-            ParseReplyFrame(*result.reply, asked, tables) != FN_READ_DEMOTION)
-            return Fail(DemotionReadFailed);
+        const auto result = m_exchange.Request(query, kDemotionAnswerSize, [&](ByteView reply) {
+            return ParseDemotionAnswer(reply, slot) &&
+                   ParseReplyFrame(reply, asked, tables) == FN_READ_DEMOTION;
+        });
+        if (!result.sent) return Fail(NetText::SendFailure);
+        if (!result.reply) return Fail(DemotionReadFailed);
     }
     return true;
 }

@@ -26,7 +26,8 @@ public:
 
 private:
     enum class Reply { Ok, NotSent, Wrong };
-    // A single-frame read; the reply's data go into `tables` when it is the `expected` one.
+    // A single-frame read of subnet `slot` (`index`: the general command or page asked);
+    // the reply's data go into `tables` when it is the `expected` answer to this request.
     Reply Read(ByteView frame, std::uint8_t expected, int slot, int index, UploadTables& tables);
     bool ReadSubnet(int slot, FirmwareVersion firmware, UploadTables& tables);
     bool ReadGeneralCommands(int slot, FirmwareVersion firmware, UploadTables& tables);

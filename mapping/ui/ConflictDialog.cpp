@@ -74,14 +74,20 @@ ConflictDialog::ConflictDialog(wxWindow* parent, Project& project, UserPrompt& p
     SetSizer(all);
     SetSize(FromDIP(wxSize(1060, 560)));
     CentreOnParent();
-    // No OK or Cancel button: Escape closes, like the close box.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
-        if (IsModal())
-            EndModal(wxID_CANCEL);
-        else
-            Close();
+        CloseByEscape();
     });
+}
+
+void ConflictDialog::CloseByEscape() {
+    // No OK or Cancel button: Escape closes, like the close box, also while the bits of
+    // a byte are up.
+    HideBitUsage();
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Close();
 }
 
 ConflictDialog::~ConflictDialog() {
@@ -109,6 +115,8 @@ wxGrid* ConflictDialog::MakeGrid(int id, ConflictGridTable* table) {
     const int width = kLabelWidth + kConflictGridByteColumns * kByteColumnWidth + 20;
     grid->SetMinSize(wxSize(width, 200));
     grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, &ConflictDialog::OnLeaveGrid, this);
+    grid->GetGridWindow()->Bind(wxEVT_MOTION, &ConflictDialog::OnMoveOverGrid, this);
+    grid->GetGridWindow()->Bind(wxEVT_KEY_DOWN, &ConflictDialog::OnGridKeyDown, this);
     grid->GetGridWindow()->Bind(wxEVT_MOUSE_CAPTURE_LOST, &ConflictDialog::OnCaptureLost, this);
     return grid;
 }
@@ -164,6 +172,19 @@ void ConflictDialog::OnClickGrid(wxGridEvent& event, bool inputGrid) {
 void ConflictDialog::OnLeaveGrid(wxMouseEvent& event) {
     HideBitUsage();
     event.Skip();
+}
+
+void ConflictDialog::OnMoveOverGrid(wxMouseEvent& event) {
+    // While the button holds a byte's bits up, a move is no selecting drag of the grid's
+    // own: that would take the mouse a second time and cover the colours.
+    if (BitUsage()) return;
+    event.Skip();
+}
+
+void ConflictDialog::OnGridKeyDown(wxKeyEvent& event) {
+    // While the button holds the mouse, the keys go to the grid, past the dialog's hook.
+    if (event.GetKeyCode() != WXK_ESCAPE || !BitUsage()) return event.Skip();
+    CloseByEscape();
 }
 
 void ConflictDialog::OnCaptureLost(wxMouseCaptureLostEvent&) {

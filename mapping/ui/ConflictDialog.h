@@ -46,6 +46,10 @@ private:
     void RefreshCells(const std::vector<ByteExtent>& extents);
     void OnClickGrid(wxGridEvent& event, bool inputGrid);
     void OnLeaveGrid(wxMouseEvent& event);
+    void OnMoveOverGrid(wxMouseEvent& event);
+    void OnGridKeyDown(wxKeyEvent& event);
+    // Escape closes the dialog, like the close box.
+    void CloseByEscape();
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void HideBitUsage();
 

@@ -19,7 +19,8 @@ ModuleCatalogueTree::ModuleCatalogueTree(wxWindow* parent, wxWindowID id, const 
 ModuleCatalogueTree::~ModuleCatalogueTree() {
     m_hoverTimer.Stop();
     m_scrollTimer.Stop();
-    if (m_bDragging && m_pDragImage) m_pDragImage->EndDrag();
+    // Ending the image's drag releases the mouse, which only a holder of it may do.
+    if (m_bDragging && m_pDragImage && HasCapture()) m_pDragImage->EndDrag();
 }
 
 void ModuleCatalogueTree::OnLButtonDown(wxMouseEvent& event) {
@@ -139,16 +140,22 @@ void ModuleCatalogueTree::OnLButtonUp(wxMouseEvent& event) {
     if (drop && onDrop && pressed.IsOk()) onDrop(pressed);
 }
 
-void ModuleCatalogueTree::OnCaptureLost(wxMouseCaptureLostEvent&) {
+void ModuleCatalogueTree::CancelDrag() {
     if (m_bDragging) EndDragging();
 }
 
-void ModuleCatalogueTree::EndDragging() {
+void ModuleCatalogueTree::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    // The window closed or another took the mouse: the drag ends without a drop, and the
+    // mouse it no longer holds must not be released.
+    if (m_bDragging) EndDragging(false);
+}
+
+void ModuleCatalogueTree::EndDragging(bool releaseMouse) {
     m_bDragging = false;
     m_scrollTimer.Stop();
     if (m_pDragImage) {
         m_pDragImage->Hide();
-        m_pDragImage->EndDrag();
+        if (releaseMouse) m_pDragImage->EndDrag();
         m_pDragImage.reset();
     }
     SetDropHighlight(wxTreeItemId());

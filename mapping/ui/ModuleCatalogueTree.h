@@ -29,6 +29,8 @@ public:
     std::function<void(const wxTreeItemId& item)> onDrop;
 
     bool IsDragging() const { return m_bDragging; }
+    // Ends a running drag without a drop.
+    void CancelDrag();
     wxTreeItemId PressedItem() const { return m_hPressedItem; }
     wxTreeItemId DropHighlight() const { return m_hDropHighlight; }
     int ScrollTicks() const { return m_nScrollTicks; }
@@ -47,7 +49,8 @@ private:
 
     void SetDropHighlight(const wxTreeItemId& item);
     void ScrollOneLine(int direction);
-    void EndDragging();
+    // Ends the drag; the mouse is released unless the capture is already gone.
+    void EndDragging(bool releaseMouse = true);
 
     ModuleDragTimings m_timings;
     wxPoint m_ptLast;

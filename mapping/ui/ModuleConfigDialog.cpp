@@ -88,6 +88,7 @@ ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserP
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &ModuleConfigDialog::OnClickGrid, this);
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &ModuleConfigDialog::OnDblClickGrid, this);
     Bind(wxEVT_CHAR_HOOK, &ModuleConfigDialog::OnCharHook, this);
+    m_tree->Bind(wxEVT_KEY_DOWN, &ModuleConfigDialog::OnTreeKeyDown, this);
     m_tree->isOverDropTarget = [this](const wxPoint& screen) {
         return m_grid->GetScreenRect().Contains(screen);
     };
@@ -178,16 +179,25 @@ void ModuleConfigDialog::OpenBaseAddressEditor(int row) {
 }
 
 void ModuleConfigDialog::OnCharHook(wxKeyEvent& event) {
-    // No OK or Cancel button: Escape closes, like the close box.
-    if (event.GetKeyCode() == WXK_ESCAPE) {
-        if (IsModal())
-            EndModal(wxID_CANCEL);
-        else
-            Close();
-        return;
-    }
+    if (event.GetKeyCode() == WXK_ESCAPE) return CloseByEscape();
     if (event.GetKeyCode() == WXK_DELETE && m_model.DeleteKey()) RefreshProject();
     event.Skip();
+}
+
+void ModuleConfigDialog::OnTreeKeyDown(wxKeyEvent& event) {
+    // While a drag holds the mouse, the keys go to the tree alone, past the dialog's hook.
+    if (event.GetKeyCode() != WXK_ESCAPE || !m_tree->IsDragging()) return event.Skip();
+    CloseByEscape();
+}
+
+void ModuleConfigDialog::CloseByEscape() {
+    // No OK or Cancel button: Escape closes, like the close box, and ends a drag
+    // without a drop first.
+    m_tree->CancelDrag();
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Close();
 }
 
 void ModuleConfigDialog::RefreshProject() {

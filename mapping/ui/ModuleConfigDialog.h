@@ -49,6 +49,9 @@ private:
     void OnClickGrid(wxGridEvent& event);
     void OnDblClickGrid(wxGridEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnTreeKeyDown(wxKeyEvent& event);
+    // Escape closes the dialog, like the close box.
+    void CloseByEscape();
     void RefreshProject();
 
     Project& m_project;

@@ -44,7 +44,7 @@ TEST(FuzzSeeds, EveryReplySeedReachesWhatItIsFor) {
         {"15-command-count",
          [](auto& o, auto& t) { return o.frame == 0x15 && t.UploadCommandCounts[1] == 42; }},
         {"16-command-page",
-         [](auto& o, auto& t) { return o.frame == 0x16 && t.UploadCommandRecords[2][5][10] == 0x0F; }},
+         [](auto& o, auto& t) { return o.frame == 0x16 && t.UploadCommandRecords[2][20][10] == 0x0F; }},
         {"19-general-count",
          [](auto& o, auto& t) { return o.frame == 0x19 && t.UploadGeneralCounts[2] == 5; }},
         {"1a-general-frame",

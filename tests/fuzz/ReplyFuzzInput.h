@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -17,8 +18,10 @@
 // the packet as received.
 //   byte 0: bits 0-2 the subnet asked + 1 (0 asks for -1), bits 3-6 the number of
 //           commands in an upload batch, bit 7 the long subnet form
-//   byte 1: bits 0-5 the command index asked (also the batch's first index); bit 7 set:
-//           byte 12 of the packet becomes a known function code, chosen by the byte
+//   byte 1: bits 0-5 the command index or page asked (also the batch's first index); bit 7
+//           set: byte 12 of the packet becomes a known function code, chosen by the byte
+// Before the replies are parsed, the subnet asked counts 20 x page + the batch's number
+// of commands (at most 48), as if its count had been read: a page of that many can pass.
 struct ReplyFuzzInput {
     ReplyQuery asked;
     int batchCount = 0;
@@ -69,6 +72,9 @@ struct ReplyOutcomes {
 inline ReplyOutcomes ParseReplyFuzzInput(ReplyFuzzInput& input, UploadTables& tables) {
     ReplyOutcomes out;
     ByteVector& packet = input.packet;
+    const int slot = input.asked.slot;
+    if (slot >= 0 && slot < kSlotCount)
+        tables.UploadCommandCounts[slot] = std::min(kMaxCommands, 20 * input.asked.index + input.batchCount);
     out.frame = ParseReplyFrame(packet, input.asked, tables);
     // Again with a right sum, which random bytes rarely have.
     if (WithFrameSum(packet)) out.frameWithSum = ParseReplyFrame(packet, input.asked, tables);

@@ -29,20 +29,19 @@ TEST_F(ConflictCommandTest, ToolbarOpensTheDialogAndUncheckingRecolours) {
     subnet1.m_command[0].m_strByteSwap = "No Swap";
 
     bool checked = false;
-    dialogs.Then([&checked](wxDialog& dialog) {
+    RealInput input;
+    dialogs.Then([&checked, &input](wxDialog& dialog) {
         auto* test = dynamic_cast<ConflictDialog*>(&dialog);
         ASSERT_NE(test, nullptr);
+        EXPECT_TRUE(input.Front(test)) << "the dialog never became the active window";
         wxGrid* in = test->InputGrid();
         EXPECT_EQ(in->GetCellBackgroundColour(0, 0), Red());
         EXPECT_EQ(in->GetCellBackgroundColour(0, 1), Red());
         EXPECT_EQ(in->GetCellBackgroundColour(0, 2), Green());
         wxCheckListBox* list = test->CommandList();
         ASSERT_EQ(list->GetString(0), "Subnet1-Channel Status Word");
-        list->Check(0, false);
-        wxCommandEvent toggle(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
-        toggle.SetEventObject(list);
-        toggle.SetInt(0);
-        list->ProcessWindowEvent(toggle);
+        input.Click(CheckBoxPoint(list, 0));
+        EXPECT_FALSE(list->IsChecked(0));
         EXPECT_EQ(in->GetCellBackgroundColour(0, 0), Green());
         EXPECT_EQ(in->GetCellBackgroundColour(0, 1), Green());
         checked = true;

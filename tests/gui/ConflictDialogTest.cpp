@@ -17,51 +17,47 @@
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-    }
-}
-
 wxColour Rgb(CellColour colour) {
     const auto rgb = ToRgb(colour);
     return wxColour(rgb.r, rgb.g, rgb.b);
 }
 
+// The dialog on the screen, driven by the real mouse.
 class ConflictDialogGui : public ::testing::Test {
 protected:
     void SetUp() override {
         FillConflictSample(project);
         dialog = new ConflictDialog(nullptr, project, prompt);
         dialog->Show();
-        Pump();
+        ASSERT_TRUE(input.Front(dialog)) << "the dialog never became the active window";
     }
-    void TearDown() override { dialog->Destroy(); }
+    void TearDown() override {
+        dialog->Destroy();
+        FlushPendingDeletes();
+    }
 
+    // Clicks the check box of a list entry; `checked` is the state it must reach.
     void Toggle(int entry, bool checked) {
-        dialog->CommandList()->Check(entry, checked);
-        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
-        event.SetEventObject(dialog->CommandList());
-        event.SetInt(entry);
-        dialog->CommandList()->ProcessWindowEvent(event);
-        Pump();
+        wxCheckListBox* list = dialog->CommandList();
+        ASSERT_NE(list->IsChecked(entry), checked);
+        const wxPoint at = CheckBoxPoint(list, entry);
+        ASSERT_TRUE(Reaches(list, at)) << "entry " << entry << " is not in sight";
+        input.Click(at);
+        ASSERT_EQ(list->IsChecked(entry), checked);
     }
-    void Press(wxGrid* grid, int row, int col) {
-        wxGridEvent event(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, row, col);
-        grid->ProcessWindowEvent(event);
-        Pump();
+    wxPoint CellPoint(wxGrid* grid, int row, int col) {
+        const wxPoint at = GridCellPoint(grid, row, col);
+        EXPECT_TRUE(Reaches(grid, at)) << "the grid is covered";
+        return at;
     }
-    void Release(wxGrid* grid) {
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        grid->GetGridWindow()->ProcessWindowEvent(up);
-        Pump();
-    }
+    void Press(wxGrid* grid, int row, int col) { input.Press(CellPoint(grid, row, col)); }
+    void Release() { input.Release(); }
     wxColour Background(wxGrid* grid, int row, int col) { return grid->GetCellBackgroundColour(row, col); }
 
     Project project;
     ScriptedPrompt prompt;
     ConflictDialog* dialog = nullptr;
+    RealInput input;
 };
 
 TEST_F(ConflictDialogGui, OpensWithTheItemsTickedAndTheClashInRed) {
@@ -117,21 +113,45 @@ TEST_F(ConflictDialogGui, HoldingTheButtonShowsTheBits) {
         EXPECT_EQ(bits->GetCellBackgroundColour(0, bit), bits->GetDefaultCellBackgroundColour()) << bit;
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 6), Rgb(CellColour::Green));
     EXPECT_EQ(bits->GetCellBackgroundColour(0, 7), Rgb(CellColour::Green));
-    Release(dialog->InputGrid());
+    Release();
     EXPECT_EQ(dialog->BitUsage(), nullptr);
     EXPECT_FALSE(dialog->InputGrid()->GetGridWindow()->HasCapture());
 
     Press(dialog->OutputGrid(), 0, 1);  // 0x4001: red
     ASSERT_NE(dialog->BitUsage(), nullptr);
     EXPECT_EQ(dialog->BitUsage()->BitGrid()->GetCellBackgroundColour(0, 0), Rgb(CellColour::Red));
-    Release(dialog->OutputGrid());
+    Release();
     EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
+// A hand that moves a little while holding the button, or drags off the grid,
+// still sees the bits until it lets go, and the grid selects nothing over the colours.
+TEST_F(ConflictDialogGui, MovingWhileHoldingKeepsThePopupUntilTheRelease) {
+    wxGrid* in = dialog->InputGrid();
+    const wxPoint at = CellPoint(in, 1, 2);
+    input.Press(at);
+    ASSERT_NE(dialog->BitUsage(), nullptr);
+    for (const wxPoint& step : {wxPoint(6, 0), wxPoint(30, 25), wxPoint(60, 50)}) {
+        input.Move(at + step);
+        EXPECT_NE(dialog->BitUsage(), nullptr) << step.x;
+    }
+    EXPECT_FALSE(in->IsSelection());
+    input.Move(dialog->CommandList()->GetScreenRect().GetPosition() + wxPoint(20, 20));
+    input.Release();
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
+    EXPECT_FALSE(in->GetGridWindow()->HasCapture());
+    EXPECT_FALSE(in->IsSelection());
+    EXPECT_EQ(Background(in, 1, 2), Rgb(CellColour::Green));
+
+    input.Click(CellPoint(in, 0, 0));  // the next press still shows its popup
+    EXPECT_EQ(dialog->BitUsage(), nullptr);
+    input.Press(CellPoint(in, 0, 0));
+    EXPECT_NE(dialog->BitUsage(), nullptr);
+    input.Release();
+}
+
 TEST_F(ConflictDialogGui, RightClickShowsNoPopup) {
-    wxGridEvent event(ConflictDialog::IDC_INPUT_GRID, wxEVT_GRID_CELL_RIGHT_CLICK, dialog->InputGrid(), 0, 0);
-    dialog->InputGrid()->ProcessWindowEvent(event);
-    Pump();
+    input.Click(CellPoint(dialog->InputGrid(), 0, 0), wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(dialog->BitUsage(), nullptr);
 }
 
@@ -190,7 +210,8 @@ TEST(ConflictDialogScreen, UntickingRepaintsEveryCellOfTheItem) {
         new ConflictDialog(nullptr, project, prompt), destroy);
     dialog->Move(0, 0);
     dialog->Show();
-    dialog->Raise();
+    RealInput input;
+    ASSERT_TRUE(input.Front(dialog.get())) << "the dialog never became the active window";
     wxCheckListBox* list = dialog->CommandList();
     ASSERT_EQ(list->GetString(0), "03 Read Holding Register");      // subnet 1: 16 bytes at 0
     ASSERT_EQ(list->GetString(1), "16 Preset Multiple Registers");  // subnet 1: 16 bytes at 4000
@@ -215,25 +236,17 @@ TEST(ConflictDialogScreen, UntickingRepaintsEveryCellOfTheItem) {
         ScreenPicture picture(g.grid->GetGridWindow());
         ASSERT_TRUE(picture.Until(rows(g.used, g.used)));
 
-        list->Check(g.entry, false);
-        wxCommandEvent event(wxEVT_CHECKLISTBOX, ConflictDialog::IDC_COMMAND_LIST);
-        event.SetEventObject(list);
-        event.SetInt(static_cast<int>(g.entry));
-        list->ProcessWindowEvent(event);
+        input.Click(CheckBoxPoint(list, static_cast<int>(g.entry)));
+        ASSERT_FALSE(list->IsChecked(g.entry));
         EXPECT_TRUE(picture.Until(rows(blank, g.used)));
         for (int col = 0; col < 16; ++col) EXPECT_EQ(g.grid->GetCellBackgroundColour(0, col), blank) << col;
     }
 }
 
-// Neither dialog has a Cancel button; Escape must still end it.
+// Neither dialog has a Cancel button; the Escape key must still end it.
 int ShowAndPressEscape(wxDialog& dialog) {
-    dialog.CallAfter([&dialog] {
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(&dialog);
-        dialog.ProcessWindowEvent(escape);
-    });
-    return dialog.ShowModal();
+    RealInput input;
+    return ShowModalAndRun(dialog, input, [&input] { input.Key(WXK_ESCAPE); });
 }
 
 TEST(ConflictDialogModal, EscapeCloses) {
@@ -243,6 +256,39 @@ TEST(ConflictDialogModal, EscapeCloses) {
     EXPECT_EQ(dialog.CommandList()->GetCount(), 0u);
     EXPECT_EQ(ShowAndPressEscape(dialog), wxID_CANCEL);
     EXPECT_FALSE(project.m_State.ConflictFound);
+}
+
+// While the button holds a byte's bits up, the grid has the mouse and the keys pass the
+// dialog's hook: Escape must close it all the same, as must the window manager's close
+// (Alt+F4), and leave the mouse free.
+TEST(ConflictDialogModal, ClosingWhileTheBitsAreUpFreesTheMouse) {
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } closes[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.name);
+        Project project;
+        FillConflictSample(project);
+        ScriptedPrompt prompt;
+        RealInput input;
+        bool shown = false;
+        {
+            ConflictDialog dialog(nullptr, project, prompt);
+            EXPECT_EQ(ShowModalAndRun(dialog, input,
+                                      [&] {
+                                          input.Press(GridCellPoint(dialog.InputGrid(), 1, 2));
+                                          shown = dialog.BitUsage() != nullptr;
+                                          input.Key(close.key, close.modifiers);
+                                      }),
+                      wxID_CANCEL);
+            EXPECT_EQ(dialog.BitUsage(), nullptr);
+        }
+        input.Release();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    }
 }
 
 TEST(ModuleConfigDialogModal, EscapeCloses) {

@@ -28,6 +28,11 @@ std::string Cell(wxListView* list, long row, int column) {
     return std::string(list->GetItemText(row, column).utf8_str());
 }
 
+// The window of the device list that takes the keyboard focus (the list is made of several).
+wxWindow* ListKeys(DeviceSelectDialog& dialog) {
+    return dialog.List()->GetMainWindowOfCompositeControl();
+}
+
 void ClickRow(wxDialog& dialog, long row) {
     auto* list = dynamic_cast<wxListView*>(dialog.FindWindow(DeviceSelectDialog::IDC_DEVICE_LIST));
     ASSERT_NE(list, nullptr);
@@ -208,7 +213,9 @@ TEST_F(DeviceSelectTest, ArrowKeysAndSpaceChooseARow) {
         for (int station : {5, 6, 7}) search.Find(FoundGateway(station));
         ASSERT_TRUE(PumpUntil([&] { return dialog.List()->GetItemCount() == 3; }));
         EXPECT_EQ(device.ClickedDeviceIndex, -1);
-        for (int key : c.keys) ASSERT_TRUE(PressKey(dialog.List(), key));
+        RealInput input;
+        ASSERT_TRUE(input.Focus(ListKeys(dialog)));
+        for (int key : c.keys) input.Key(key);
         PumpUntil([&] { return device.ClickedDeviceIndex == c.chosen; }, 1s);
         EXPECT_EQ(device.ClickedDeviceIndex, c.chosen);
         EXPECT_EQ(device.DeviceIpAddress, "192.168.0." + std::to_string(5 + c.chosen));
@@ -225,13 +232,13 @@ TEST_F(DeviceSelectTest, EnterPressesLogin) {
         search.Find(FoundGateway(6));
         ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 2; }));
         // Without a row Login asks for one, and the dialog stays.
-        ASSERT_TRUE(PressKey(select.List(), WXK_RETURN));
+        RealInput input;
+        ASSERT_TRUE(input.Focus(ListKeys(select)));
+        input.Key(WXK_RETURN);
         PumpUntil([&] { return !prompt.asked.empty(); }, 1s);
         EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
         EXPECT_TRUE(d.IsModal());
-        ASSERT_TRUE(PressKey(select.List(), WXK_DOWN));
-        ASSERT_TRUE(PressKey(select.List(), WXK_DOWN));
-        ASSERT_TRUE(PressKey(select.List(), WXK_RETURN));
+        for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) input.Key(key);
         if (!PumpUntil([&] { return !d.IsModal(); }, 2s)) d.EndModal(wxID_ABORT);
     });
     DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});

@@ -198,7 +198,9 @@ TEST_F(EthernetCommandTest, EscapeClosesTheDialogsAsTheyOpen) {
         bool closed = false;
         dialogs.Then(ChooseGateway(deviceSearch));
         dialogs.Then([&closed](wxDialog& d) {
-            PressKeyAsItIs(&d, WXK_ESCAPE);
+            RealInput input;
+            EXPECT_TRUE(input.Front(&d));
+            input.Key(WXK_ESCAPE);
             closed = PumpUntil([&] { return !d.IsModal(); }, 2s);
             if (!closed) d.EndModal(wxID_CANCEL);
         });
@@ -221,7 +223,10 @@ TEST_F(EthernetCommandTest, EscapeWhileDownloadingAndAfterIt) {
         DialogScript::Click(wxID_OK)(d);
         ASSERT_TRUE(dialog.Running());
         ExpectCancelWhileRunning(d);
-        PressKeyAsItIs(&d, WXK_ESCAPE);
+        // Keys go wherever the toolkit has the keyboard focus, as when the user types.
+        RealInput input;
+        EXPECT_TRUE(input.Front(&d));
+        input.Key(WXK_ESCAPE);
         EXPECT_TRUE(dialog.Running());
         EXPECT_TRUE(d.IsModal());
         EXPECT_TRUE(prompt.asked.empty());
@@ -229,7 +234,7 @@ TEST_F(EthernetCommandTest, EscapeWhileDownloadingAndAfterIt) {
         ASSERT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 20s));
         EXPECT_EQ(StatusOf(d), " Download configuration completed!");
         prompt = ScriptedPrompt({PromptAnswer::Cancel});
-        PressKeyAsItIs(&d, WXK_ESCAPE);
+        input.Key(WXK_ESCAPE);
         closed = PumpUntil([&] { return !d.IsModal(); }, 2s);
         if (!closed) d.EndModal(wxID_CANCEL);
     });

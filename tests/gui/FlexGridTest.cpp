@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "GuiDriver.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -25,15 +26,6 @@ protected:
             wxYield();
             wxMilliSleep(10);
         }
-    }
-
-    void SendMouse(wxEventType type, const wxPoint& at) {
-        wxWindow* cells = grid->GetGridWindow();
-        wxMouseEvent event(type);
-        event.SetPosition(at - cells->GetPosition());
-        event.m_leftDown = type == wxEVT_LEFT_DOWN;
-        event.SetEventObject(cells);
-        cells->GetEventHandler()->ProcessEvent(event);
     }
 
     wxFrame* frame = nullptr;
@@ -98,11 +90,11 @@ TEST_F(FlexGridTest, ClicksReportTheirCell) {
     grid->onMouseDown = [&](int row, int) { downRow = row; };
     grid->onMouseUp = [&](int row, int col) { upRow = row, upCol = col; };
 
-    // Mouse events straight to the cell window: the display is shared by tests running in parallel.
-    const wxPoint at = grid->CellRect(4, 1).GetPosition() + wxPoint(10, 10);
-    SendMouse(wxEVT_LEFT_DOWN, at);
-    SendMouse(wxEVT_LEFT_UP, at);
-    Settle();
+    RealInput input;
+    ASSERT_TRUE(input.Front(frame)) << "the window never became the active one";
+    const wxPoint at = grid->ClientToScreen(grid->CellRect(4, 1).GetPosition() + wxPoint(10, 10));
+    ASSERT_TRUE(Reaches(grid, at)) << "the grid is covered";
+    input.Click(at);
     EXPECT_EQ(clickRow, 4);
     EXPECT_EQ(clickCol, 1);
     EXPECT_EQ(downRow, 4);

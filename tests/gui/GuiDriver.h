@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
+#include <wx/grid.h>
 #include <wx/modalhook.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -140,54 +145,153 @@ inline bool PumpUntil(const std::function<bool()>& done,
     return true;
 }
 
-// Lets the event loop run for `time`, so that a simulated input reaches its window.
-inline void Spin(std::chrono::milliseconds time) {
+// Lets the event loop run for `time`, so that what an input caused reaches its handlers.
+inline void Spin(std::chrono::milliseconds time = std::chrono::milliseconds(50)) {
     PumpUntil([] { return false; }, time);
 }
 
-// True when the keyboard focus is in `window` or one of its children.
-inline bool HasFocusWithin(const wxWindow* window) {
-    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+// Whether a mouse press at the screen point lands on `window` or one of its children, that
+// is, no other window covers it there.
+inline bool Reaches(const wxWindow* window, const wxPoint& screen) {
+    for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent())
         if (w == window) return true;
     return false;
 }
 
-// Brings the window's dialog or frame to the front and gives `window` the keyboard
-// focus, as the user would before typing; false when the display gave no focus.
-inline bool FocusForKeys(wxWindow* window) {
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        top->Raise();
-        // The window manager makes it the active window: only then do the keys reach it.
-        PumpUntil([top] { return top->IsActive(); }, std::chrono::milliseconds(500));
-        window->SetFocus();
-        if (PumpUntil([window, top] { return top->IsActive() && HasFocusWithin(window); },
-                      std::chrono::milliseconds(500)))
-            return true;
+// The screen point in the middle of a tree item's text, scrolled into view first.
+inline wxPoint TreeItemPoint(wxTreeCtrl* tree, const wxTreeItemId& item) {
+    tree->EnsureVisible(item);
+    Spin(std::chrono::milliseconds(20));
+    wxRect rect;
+    if (!tree->GetBoundingRect(item, rect, true)) return wxDefaultPosition;
+    return tree->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+}
+
+// The screen point in the middle of a grid cell, scrolled into view first.
+inline wxPoint GridCellPoint(wxGrid* grid, int row, int col) {
+    grid->MakeCellVisible(row, col);
+    Spin(std::chrono::milliseconds(20));
+    const wxRect cell = grid->CellToRect(row, col);
+    const wxPoint middle =
+        grid->CalcScrolledPosition(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    return grid->GetGridWindow()->ClientToScreen(middle);
+}
+
+// The screen point on the check box of a check list's entry (the box sits at the start of
+// its row); wxDefaultPosition when the entry is not in sight.
+inline wxPoint CheckBoxPoint(wxCheckListBox* list, int entry) {
+    list->EnsureVisible(entry);
+    Spin(std::chrono::milliseconds(20));
+    const wxSize client = list->GetClientSize();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < client.y; ++y) {
+        if (list->HitTest(wxPoint(client.x / 2, y)) != entry) {
+            if (top >= 0) break;
+            continue;
+        }
+        if (top < 0) top = y;
+        bottom = y;
     }
-    return false;
+    if (top < 0) return wxDefaultPosition;
+    constexpr int kBoxMiddle = 12;  // the check box's middle, from the row's left edge
+    return list->ClientToScreen(wxPoint(kBoxMiddle, (top + bottom) / 2));
 }
 
-// Types one key into `window` through the display server (the toolkit fills in the
-// event as it does for a real keyboard); false when the window could not get the focus.
-inline bool PressKey(wxWindow* window, int key, int modifiers = wxMOD_NONE) {
-    if (!FocusForKeys(window)) return false;
-    wxUIActionSimulator keys;
-    keys.Char(key, modifiers);
-    Spin(std::chrono::milliseconds(100));
-    return true;
-}
+// Real keyboard and mouse input through the display server (wxUIActionSimulator): the
+// toolkit makes every event itself, as it does for a user. Each input is followed by a
+// spin of the event loop. A press never joins the press before it into a double click.
+class RealInput {
+public:
+    // Raises the window's top-level window and waits until the window manager has made
+    // it the active one.
+    bool Front(wxWindow* window) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
+        if (!top) return false;
+        if (top->IsActive()) return true;
+        top->Raise();
+        return PumpUntil([top] { return top->IsActive(); }, std::chrono::seconds(3));
+    }
+    // Moves the keyboard focus to `window` (its window in front, then SetFocus) and waits
+    // until the toolkit reports it there.
+    bool Focus(wxWindow* window) {
+        if (!Front(window)) return false;
+        window->SetFocus();
+        return PumpUntil([window] { return wxWindow::FindFocus() == window; }, std::chrono::seconds(3));
+    }
 
-// Types one key into the window's dialog or frame, brought to the front, wherever the
-// toolkit has left the keyboard focus: what a user does who presses a key without
-// clicking first.
-inline void PressKeyAsItIs(wxWindow* window, int key, int modifiers = wxMOD_NONE) {
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
-    top->Raise();
-    PumpUntil([top] { return top->IsActive(); }, std::chrono::milliseconds(500));
-    wxUIActionSimulator keys;
-    keys.Char(key, modifiers);
-    Spin(std::chrono::milliseconds(100));
+    void Move(const wxPoint& screen) {
+        m_sim.MouseMove(screen);
+        Spin();
+    }
+    void Click(const wxPoint& screen, int button = wxMOUSE_BTN_LEFT) {
+        Move(screen);
+        AwayFromLastPress(screen);
+        m_sim.MouseClick(button);
+        Spin();
+    }
+    void DoubleClick(const wxPoint& screen) {
+        Move(screen);
+        AwayFromLastPress(screen);
+        m_sim.MouseDblClick();
+        Spin();
+    }
+    void Press(const wxPoint& screen, int button = wxMOUSE_BTN_LEFT) {
+        Move(screen);
+        AwayFromLastPress(screen);
+        m_sim.MouseDown(button);
+        Spin();
+    }
+    void Release(int button = wxMOUSE_BTN_LEFT) {
+        m_sim.MouseUp(button);
+        Spin();
+    }
+    // Presses at `from`, moves in `steps` steps to `to` and releases there.
+    void Drag(const wxPoint& from, const wxPoint& to, int steps = 6) {
+        Press(from);
+        for (int step = 1; step <= steps; ++step) {
+            m_sim.MouseMove(from + (to - from) * step / steps);
+            Spin(std::chrono::milliseconds(30));
+        }
+        Release();
+    }
+    // A key stroke (down and up) to the window with the keyboard focus.
+    void Key(int key, int modifiers = wxMOD_NONE) {
+        m_sim.Char(key, modifiers);
+        Spin();
+    }
+
+private:
+    // Waits out the double-click time when the last press was near, so the toolkit sees
+    // a new click and not the second or third of one gesture.
+    void AwayFromLastPress(const wxPoint& screen) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto dclick = std::chrono::milliseconds(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) > 0
+                                                          ? wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)
+                                                          : 500);
+        const bool near = std::abs(screen.x - m_lastAt.x) < 16 && std::abs(screen.y - m_lastAt.y) < 16;
+        if (near && now - m_lastPress < 2 * dclick + std::chrono::milliseconds(50))
+            Spin(std::chrono::duration_cast<std::chrono::milliseconds>(m_lastPress + 2 * dclick +
+                                                                       std::chrono::milliseconds(50) - now));
+        m_lastPress = std::chrono::steady_clock::now();
+        m_lastAt = screen;
+    }
+
+    wxUIActionSimulator m_sim;
+    std::chrono::steady_clock::time_point m_lastPress{};
+    wxPoint m_lastAt{-1000, -1000};
+};
+
+// Shows `dialog` modally and runs `work` once it is in front. A dialog that is still open
+// two seconds after `work` is ended with wxID_ABORT, with the mouse button let go first.
+inline int ShowModalAndRun(wxDialog& dialog, RealInput& input, std::function<void()> work) {
+    dialog.CallAfter([&dialog, &input, work] {
+        EXPECT_TRUE(input.Front(&dialog)) << "the dialog never became the active window";
+        work();
+        if (PumpUntil([&dialog] { return !dialog.IsModal(); }, std::chrono::seconds(2))) return;
+        input.Release();
+        if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+    });
+    return dialog.ShowModal();
 }
 
 // Deletes windows that were closed.

@@ -1,58 +1,49 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include <chrono>
 
+#include "GuiDriver.h"
+#include "mapping/ModuleDialogModel.h"
 #include "mapping/ui/ModuleConfigDialog.h"
-#include "platform/ui/WxText.h"
 #include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
 
 namespace {
 
-void Pump() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-    }
-}
-
+// The dialog on the screen, driven by the real mouse and keyboard.
 class ModuleConfigDialogGui : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
-    void TearDown() override { dialog->Destroy(); }
+    void TearDown() override {
+        dialog->Destroy();
+        FlushPendingDeletes();
+    }
 
-    // Opens the dialog (again) with the fixture's drag timings.
+    // Opens the dialog (again) with the fixture's drag timings, in front.
     void Open() {
         if (dialog) dialog->Destroy();
         dialog = new ModuleConfigDialog(
             nullptr, project, prompt, [this] { ++refreshes; }, timings);
         dialog->Show();
-        Pump();
+        ASSERT_TRUE(input.Front(dialog)) << "the dialog never became the active window";
     }
 
-    void DoubleClick(ModuleKind kind, int size) {
-        const wxTreeItemId item = dialog->CatalogueItem(kind, size);
-        ASSERT_TRUE(item.IsOk());
-        Activate(item);
+    wxPoint ItemPoint(const wxTreeItemId& item) {
+        EXPECT_TRUE(item.IsOk());
+        const wxPoint at = TreeItemPoint(dialog->Tree(), item);
+        EXPECT_TRUE(Reaches(dialog->Tree(), at)) << "the catalogue entry is covered";
+        return at;
     }
-    void Activate(const wxTreeItemId& item) {
-        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, dialog->Tree(), item);
-        dialog->Tree()->ProcessWindowEvent(event);
-    }
+    void DoubleClick(ModuleKind kind, int size) { DoubleClick(dialog->CatalogueItem(kind, size)); }
+    void DoubleClick(const wxTreeItemId& item) { input.DoubleClick(ItemPoint(item)); }
     void ClickRow(int row) {
-        wxGridEvent event(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK,
-                          dialog->ModuleGrid(), row, 1);
-        dialog->ModuleGrid()->ProcessWindowEvent(event);
+        const wxPoint at = GridCellPoint(dialog->ModuleGrid(), row, 1);
+        ASSERT_TRUE(Reaches(dialog->ModuleGrid(), at)) << "the module grid is covered";
+        input.Click(at);
     }
-    void PressDelete() {
-        wxKeyEvent event(wxEVT_CHAR_HOOK);
-        event.m_keyCode = WXK_DELETE;
-        dialog->ProcessWindowEvent(event);
-    }
+    void PressDelete() { input.Key(WXK_DELETE); }
     wxString Cell(int row, int col) { return dialog->ModuleGrid()->GetCellValue(row, col); }
 
     Project project;
@@ -60,6 +51,7 @@ protected:
     ModuleDragTimings timings;
     ModuleConfigDialog* dialog = nullptr;
     int refreshes = 0;
+    RealInput input;
 };
 
 // A drag may begin as soon as the button is down: the tests need not wait for it.
@@ -90,16 +82,20 @@ TEST_F(ModuleConfigDialogGui, DoubleClickAddsARowAndUpdatesTheTotals) {
     EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "4");
     EXPECT_EQ(refreshes, 2);
 
-    Activate(dialog->Tree()->GetItemParent(dialog->CatalogueItem(ModuleInput, 16)));  // a root
+    DoubleClick(dialog->Tree()->GetItemParent(dialog->CatalogueItem(ModuleOutput, 16)));  // a root
     EXPECT_EQ(project.m_Modules.RowCount, 3);
     EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(ModuleConfigDialogGui, RefusalIsShownAndChangesNoRow) {
-    for (int i = 0; i < 8; ++i) DoubleClick(ModuleOutput, 128);
+    ModuleDialogModel modules(project, prompt);
+    for (int i = 0; i < 8; ++i) ASSERT_EQ(modules.Add(ModuleOutput, 128), ModuleAddResult::Added);
+    Open();
+    ASSERT_EQ(Cell(8, 1), "output-128byte");
     DoubleClick(ModuleInputOutput, 1);
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{MappingText::OutputBytesExceeded}));
     EXPECT_EQ(Cell(9, 1), "");
+    EXPECT_EQ(project.m_Modules.RowCount, 9);
 }
 
 TEST_F(ModuleConfigDialogGui, DeleteRemovesTheClickedRowOnce) {
@@ -124,178 +120,125 @@ TEST_F(ModuleConfigDialogGui, DeleteRemovesTheClickedRowOnce) {
 TEST_F(ModuleConfigDialogGui, CatalogueClickSetsTheHint) {
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Select the data module and press the Delete key to delete.");
     dialog->Tree()->SelectItem(dialog->CatalogueItem(ModuleOutput, 8));
-    Pump();
+    Spin();
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Output Block");
     dialog->Tree()->SelectItem(dialog->CatalogueItem(ModuleInputOutput, 8));
-    Pump();
+    Spin();
     EXPECT_EQ(dialog->Hint()->GetLabel(), "Input and Output Block");
 }
 
+// Dragging with the real mouse: the tree's own drag detection, the drag image's
+// capture and the timers all take part.
 class ModuleDragGui : public ModuleConfigDialogGui {
 protected:
     ModuleDragGui() { timings = kDragAtOnce; }
 
-    // Presses on the item, begins the drag, moves to `to` (tree client coordinates)
-    // and releases there.
-    void Drag(const wxTreeItemId& item, const wxPoint& to) {
+    // Presses at `from`, moves to `to` (screen points) and releases there; `started`
+    // tells whether a drag ran before the release.
+    void Drag(const wxPoint& from, const wxPoint& to) {
         ModuleCatalogueTree* tree = dialog->Tree();
-        tree->EnsureVisible(item);
-        Pump();
-        wxRect rect;
-        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
-        const wxPoint at = rect.GetPosition() + wxPoint(4, rect.height / 2);
-        wxMouseEvent down(wxEVT_LEFT_DOWN);
-        down.SetPosition(at);
-        down.m_leftDown = true;
-        tree->ProcessWindowEvent(down);
-        wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, item);
-        begin.SetPoint(at);
-        tree->ProcessWindowEvent(begin);
+        input.Press(from);
+        for (int step = 1; step <= 6; ++step) input.Move(from + (to - from) * step / 6);
         started = tree->IsDragging();
-        wxMouseEvent move(wxEVT_MOTION);
-        move.SetPosition(to);
-        move.m_leftDown = true;
-        tree->ProcessWindowEvent(move);
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        up.SetPosition(to);
-        tree->ProcessWindowEvent(up);
+        input.Release();
         EXPECT_FALSE(tree->IsDragging());
         EXPECT_FALSE(tree->HasCapture());
     }
     wxPoint OverGrid() {
-        const wxRect grid = dialog->ModuleGrid()->GetScreenRect();
-        return dialog->Tree()->ScreenToClient(grid.GetPosition() + wxPoint(60, 60));
+        const wxPoint at = dialog->ModuleGrid()->GetScreenRect().GetPosition() + wxPoint(150, 120);
+        EXPECT_TRUE(Reaches(dialog->ModuleGrid(), at)) << "the module grid is covered";
+        return at;
     }
     bool started = false;
 };
 
 TEST_F(ModuleDragGui, ReleaseOverTheGridAddsThePressedModule) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid());
+    Drag(ItemPoint(dialog->CatalogueItem(ModuleInputOutput, 2)), OverGrid());
     EXPECT_TRUE(started);
-    EXPECT_EQ(Cell(1, 1), "input-32byte");
+    EXPECT_EQ(Cell(1, 1), "input+output-2byte");
+    EXPECT_EQ(project.m_Modules.RowCount, 2);
     EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(ModuleDragGui, ReleaseOverTheTreeAddsNothing) {
-    Drag(dialog->CatalogueItem(ModuleInput, 32), wxPoint(20, 20));
+    const wxPoint from = ItemPoint(dialog->CatalogueItem(ModuleInput, 32));
+    Drag(from, ItemPoint(dialog->CatalogueItem(ModuleInput, 1)));
     EXPECT_TRUE(started);
     EXPECT_EQ(project.m_Modules.RowCount, 1);
+    EXPECT_EQ(refreshes, 0);
 }
 
 // A drag that begins sooner than the start delay after the press is a shaky click.
 TEST_F(ModuleDragGui, DragRightAfterThePressDoesNotStart) {
     timings.dragStartDelay = std::chrono::hours(1);
     Open();
-    Drag(dialog->CatalogueItem(ModuleInput, 32), OverGrid());
+    Drag(ItemPoint(dialog->CatalogueItem(ModuleInput, 32)), OverGrid());
     EXPECT_FALSE(started);
     EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
+// At its own pace (800 ms) the hover expands only the item the cursor rests on, not the
+// ones it passes on the way.
 TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
     ModuleCatalogueTree* tree = dialog->Tree();
     const wxTreeItemId output = tree->GetItemParent(dialog->CatalogueItem(ModuleOutput, 1));
     tree->CollapseAll();
-    Pump();
-    wxRect rect;
-    ASSERT_TRUE(tree->GetBoundingRect(output, rect, true));
+    Spin();
     const wxTreeItemId pressed = tree->GetFirstVisibleItem();
-    wxRect pressedRect;
-    ASSERT_TRUE(tree->GetBoundingRect(pressed, pressedRect, true));
-    wxMouseEvent down(wxEVT_LEFT_DOWN);
-    down.SetPosition(pressedRect.GetPosition() + wxPoint(4, 4));
-    tree->ProcessWindowEvent(down);
-    wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, pressed);
-    tree->ProcessWindowEvent(begin);
+    ASSERT_NE(pressed, output);
+    const wxPoint from = ItemPoint(pressed);
+    const wxPoint over = ItemPoint(output);
+    input.Press(from);
+    for (int step = 1; step <= 6; ++step) input.Move(from + (over - from) * step / 6);
     ASSERT_TRUE(tree->IsDragging());
-    wxMouseEvent move(wxEVT_MOTION);
-    move.SetPosition(rect.GetPosition() + wxPoint(4, rect.height / 2));
-    tree->ProcessWindowEvent(move);
     EXPECT_EQ(tree->DropHighlight(), output);
-    tree->HoverTick();
-    EXPECT_TRUE(tree->IsExpanded(output));
-    wxMouseEvent up(wxEVT_LEFT_UP);
-    up.SetPosition(move.GetPosition());
-    tree->ProcessWindowEvent(up);
+    EXPECT_TRUE(PumpUntil([&] { return tree->IsExpanded(output); }, std::chrono::seconds(3)));
+    EXPECT_FALSE(tree->IsExpanded(tree->GetNextSibling(pressed))) << "an item passed on the way";
+    input.Release();
+    EXPECT_FALSE(tree->IsDragging());
     EXPECT_FALSE(tree->DropHighlight().IsOk());
     EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
-}  // namespace
-
-#include <wx/uiaction.h>
-
-namespace {
-
-// The real mouse under the display server: the tree's own double-click and drag
-// detection must reach the dialog. Other test programs share the display and may
-// cover the dialog or move the mouse, so each gesture is tried up to three times.
-class ModuleConfigDialogMouse : public ModuleConfigDialogGui {
-protected:
-    static constexpr int kAttempts = 3;
-
-    ModuleConfigDialogMouse() { timings = kDragAtOnce; }
-
-    wxPoint ItemCentre(const wxTreeItemId& item) {
-        dialog->Tree()->EnsureVisible(item);
-        Pump();
-        wxRect rect;
-        EXPECT_TRUE(dialog->Tree()->GetBoundingRect(item, rect, true));
-        return dialog->Tree()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    }
-    void Settle(int rounds = 10) {
-        for (int i = 0; i < rounds; ++i) {
-            wxMilliSleep(20);
-            Pump();
+// A drag holds the mouse, and the keys go to the tree alone. Escape still closes the
+// dialog, and a window manager's close (Alt+F4) ends the drag: neither adds the module
+// or leaves the mouse held by a window that is gone.
+TEST(ModuleConfigDialogModal, ClosingDuringADragEndsItWithoutAdding) {
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } closes[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.name);
+        Project project;
+        ScriptedPrompt prompt;
+        bool dragging = false;
+        RealInput input;
+        {
+            ModuleConfigDialog dialog(
+                nullptr, project, prompt, [] {}, kDragAtOnce);
+            EXPECT_EQ(ShowModalAndRun(dialog, input,
+                                      [&] {
+                                          const wxPoint from = TreeItemPoint(
+                                              dialog.Tree(), dialog.CatalogueItem(ModuleInput, 4));
+                                          const wxPoint to =
+                                              dialog.ModuleGrid()->GetScreenRect().GetPosition() +
+                                              wxPoint(150, 120);
+                                          input.Press(from);
+                                          for (int step = 1; step <= 6; ++step)
+                                              input.Move(from + (to - from) * step / 6);
+                                          dragging = dialog.Tree()->IsDragging();
+                                          input.Key(close.key, close.modifiers);
+                                      }),
+                      wxID_CANCEL);
+            EXPECT_TRUE(dragging);
+            EXPECT_FALSE(dialog.Tree()->IsDragging());
         }
+        input.Release();
+        EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+        EXPECT_EQ(project.m_Modules.RowCount, 1);
     }
-    // True when the point shows one of the dialog's windows.
-    bool Reachable(const wxPoint& screen) {
-        for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent())
-            if (w == dialog) return true;
-        return false;
-    }
-    void Front() {
-        dialog->Raise();
-        Settle();
-    }
-    wxUIActionSimulator sim;
-};
-
-TEST_F(ModuleConfigDialogMouse, DoubleClickOnALeafAddsIt) {
-    for (int attempt = 0; attempt < kAttempts && project.m_Modules.RowCount == 1; ++attempt) {
-        Front();
-        const wxPoint at = ItemCentre(dialog->CatalogueItem(ModuleOutput, 64));
-        if (!Reachable(at)) continue;
-        sim.MouseMove(at);
-        Settle();
-        sim.MouseDblClick();
-        Settle();
-    }
-    EXPECT_EQ(Cell(1, 1), "output-64byte");
-    EXPECT_EQ(project.m_FieldBus.m_strOutputBytes, "64");
-    EXPECT_EQ(project.m_Modules.RowCount, 2);
-}
-
-TEST_F(ModuleConfigDialogMouse, DragOntoTheGridAddsIt) {
-    for (int attempt = 0; attempt < kAttempts && project.m_Modules.RowCount == 1; ++attempt) {
-        Front();
-        const wxPoint start = ItemCentre(dialog->CatalogueItem(ModuleInputOutput, 2));
-        const wxPoint target = dialog->ModuleGrid()->GetScreenRect().GetPosition() + wxPoint(150, 120);
-        if (!Reachable(start) || !Reachable(target)) continue;
-        sim.MouseMove(start);
-        Settle();
-        sim.MouseDown();
-        Settle(5);  // the press reaches the tree before the first move
-        for (int step = 1; step <= 6; ++step) {
-            sim.MouseMove(start + (target - start) * step / 6);
-            Settle(3);
-        }
-        sim.MouseUp();
-        Settle();
-        EXPECT_FALSE(dialog->Tree()->IsDragging());
-    }
-    EXPECT_EQ(Cell(1, 1), "input+output-2byte");
-    EXPECT_EQ(project.m_Modules.RowCount, 2);
 }
 
 }  // namespace

@@ -21,15 +21,18 @@ protected:
         button->GetEventHandler()->ProcessEvent(click);
     }
 
-    // Runs `work` on the module dialog once it is open, then closes it.
+    // Runs `work` on the module dialog once it is open and in front, then closes it.
     void OnModuleDialog(std::function<void(ModuleConfigDialog&)> work) {
-        dialogs.Then([work](wxDialog& dialog) {
+        dialogs.Then([this, work](wxDialog& dialog) {
             auto* modules = dynamic_cast<ModuleConfigDialog*>(&dialog);
             EXPECT_NE(modules, nullptr);
+            EXPECT_TRUE(input.Front(&dialog)) << "the dialog never became the active window";
             if (modules) work(*modules);
             dialog.EndModal(wxID_CANCEL);
         });
     }
+
+    RealInput input;
 };
 
 TEST_F(ProfinetConfigTest, AddedModuleShowsInTheEthernetTotalsAfterClosing) {
@@ -37,10 +40,9 @@ TEST_F(ProfinetConfigTest, AddedModuleShowsInTheEthernetTotalsAfterClosing) {
     // The example project: two input+output modules of 128 bytes.
     EXPECT_EQ(Value(7), "256");
     EXPECT_EQ(Value(8), "256");
-    OnModuleDialog([](ModuleConfigDialog& d) {
+    OnModuleDialog([this](ModuleConfigDialog& d) {
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(2, 1), "input+output-128byte");
-        wxTreeEvent activate(wxEVT_TREE_ITEM_ACTIVATED, d.Tree(), d.CatalogueItem(ModuleInput, 16));
-        d.Tree()->ProcessWindowEvent(activate);
+        input.DoubleClick(TreeItemPoint(d.Tree(), d.CatalogueItem(ModuleInput, 16)));
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(3, 1), "input-16byte");
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(3, 2), "512");
     });
@@ -54,13 +56,9 @@ TEST_F(ProfinetConfigTest, AddedModuleShowsInTheEthernetTotalsAfterClosing) {
 
 TEST_F(ProfinetConfigTest, DeleteAfterARowClickRemovesTheModule) {
     ASSERT_NE(StartProgram(), nullptr);
-    OnModuleDialog([](ModuleConfigDialog& d) {
-        wxGridEvent click(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_CLICK, d.ModuleGrid(), 1,
-                          1);
-        d.ModuleGrid()->ProcessWindowEvent(click);
-        wxKeyEvent del(wxEVT_CHAR_HOOK);
-        del.m_keyCode = WXK_DELETE;
-        d.ProcessWindowEvent(del);
+    OnModuleDialog([this](ModuleConfigDialog& d) {
+        input.Click(GridCellPoint(d.ModuleGrid(), 1, 1));
+        input.Key(WXK_DELETE);
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(1, 1), "input+output-128byte");
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(1, 2), "384");
         EXPECT_EQ(d.ModuleGrid()->GetCellValue(2, 1), "");

@@ -7,7 +7,7 @@
 #include "netservices/EthernetRig.h"
 #include "res/NetText.h"
 #include "res/TransferText.h"
-#include "support/HexBytes.h"
+#include "support/UploadMemory.h"
 
 // Every message of the Ethernet download's and upload's failure tables, each reached
 // by one fault of the simulated gateway: the message shown, no success text, no restart
@@ -25,6 +25,9 @@ struct Spoil {
     std::chrono::milliseconds delay{};
 };
 
+using ethfix::FullUploadMemory;
+using ethfix::UploadMemory;
+
 struct Row {
     const char* name;
     std::unique_ptr<Project> (*project)();
@@ -33,6 +36,7 @@ struct Row {
     std::vector<int> messages;
     std::uint32_t deviceType = sim::kTypeThreeSubnets;
     std::uint8_t plc = 0;
+    sim::Memory (*memory)() = UploadMemory;  // what the gateway holds for an upload
 };
 
 std::unique_ptr<Project> Example() {
@@ -47,22 +51,6 @@ std::vector<Spoil> DropAllQueries() {
     // Two calls of five tries each.
     for (int reply = 1; reply <= 10; ++reply) spoils.push_back({reply, Fault::Drop});
     return spoils;
-}
-
-// A gateway configuration to upload: subnet 1 Modbus Master with three commands, subnet 2
-// User Config polling with two general commands, subnet 3 Modbus Slave.
-sim::Memory UploadMemory() {
-    sim::Memory memory;
-    auto set = [](sim::Subnet& subnet, const char* hex) {
-        const auto bytes = HexBytes(hex);
-        std::copy(bytes.begin(), bytes.end(), subnet.record.begin());
-    };
-    set(memory.subnets[1], "00 05 00 00 00 00 00 01 2C 00 03 00 0A");
-    for (std::uint8_t k = 0; k < 3; ++k) memory.subnets[1].commands[k] = {1, 3, 0, k, 0, 1, 0, k, 0, 0, 0};
-    set(memory.subnets[2], "03 05 00 00 00 00 00 01 2C 00 03 00 0A");
-    for (std::uint8_t i = 0; i < 2; ++i) memory.subnets[2].userFrames[i] = {};
-    set(memory.subnets[3], "01 05 00 00 00 03 00 00 00 00 00 00 00");
-    return memory;
 }
 
 class EthernetFaultTest : public EthernetRig {
@@ -167,6 +155,40 @@ std::vector<Row> UploadRows() {
          {2, 0},
          {{11, Fault::ShortByOne}},
          {T::DemotionReadFailed}},
+        // Answers to another request, with the full memory. Firmware 1.0: pages 6-8, subnet 2 9,
+        // its count 10, general commands 11-26; firmware 1.4: the batches are 11 and 12.
+        {"general command 1 answered with command 0 (firmware 1.0)",
+         Example,
+         {1, 0},
+         {{12, Fault::PreviousRequest}},
+         {T::EthernetUploadFailed},
+         sim::kTypeThreeSubnets,
+         0,
+         FullUploadMemory},
+        {"batch of commands 8-15 answered with 0-7 (firmware 1.4)",
+         Example,
+         {1, 4},
+         {{12, Fault::PreviousRequest}},
+         {T::EthernetUploadFailed},
+         sim::kTypeThreeSubnets,
+         0,
+         FullUploadMemory},
+        {"page 1 answered with page 0",
+         Example,
+         {2, 0},
+         {{7, Fault::PreviousRequest}},
+         {},
+         sim::kTypeThreeSubnets,
+         0,
+         FullUploadMemory},
+        {"48 commands counted, page 0 empty",
+         Example,
+         {2, 0},
+         {{6, Fault::EmptyPage}},
+         {},
+         sim::kTypeThreeSubnets,
+         0,
+         FullUploadMemory},
     };
 }
 
@@ -213,7 +235,7 @@ TEST_F(EthernetFaultTest, RestartTurnedAwayByAGatewayThatWentOffline) {
 TEST_P(UploadFault, ShowsItsMessageAndLeavesTheProjectAlone) {
     const Row& row = GetParam();
     Start(row);
-    gateway->SetMemory(UploadMemory());
+    gateway->SetMemory(row.memory());
     auto open = row.project();
     Select(*open);
     const Project before = *open;

@@ -11,6 +11,7 @@
 #include "support/EthernetProjects.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/UploadMemory.h"
 
 namespace {
 
@@ -109,6 +110,47 @@ TEST_F(TransferToolTest, FailureAndRefusalExitWithOne) {
     const CommandRun refused = Tool("download " + ExampleFile() + " " + Address() + " --no --fast");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.out.find("message 63717: "), std::string::npos);
+}
+
+TEST_F(TransferToolTest, UploadOfAnAnswerToAnotherRequestExitsWithOneAndWritesNothing) {
+    // Replies: the query 1, the parameters 2, the type 3, subnet 1 4, its count 5, its pages
+    // 6-8, subnet 2 9, its count 10, then its general commands (firmware 1.0: 11-26, one
+    // each; 1.4: 11 and 12, eight each).
+    struct Case {
+        const char* name;
+        std::uint16_t major, minor;
+        int reply;
+        sim::Fault fault;
+        const char* message;  // none: a page that does not come ends the upload silently
+    } cases[] = {
+        {"general command 1 answered with command 0", 1, 0, 12, sim::Fault::PreviousRequest,
+         "message 63736: Upload failed!\n"},
+        {"batch of commands 8-15 answered with 0-7", 1, 4, 12, sim::Fault::PreviousRequest,
+         "message 63736: Upload failed!\n"},
+        {"page 1 answered with page 0", 2, 0, 7, sim::Fault::PreviousRequest, nullptr},
+        {"48 commands counted, page 0 empty", 2, 0, 6, sim::Fault::EmptyPage, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Options options;
+        options.identity.firmwareMajor = c.major;
+        options.identity.firmwareMinor = c.minor;
+        sim::GatewaySim faulty(options);
+        ASSERT_TRUE(faulty.Start());
+        faulty.SetMemory(ethfix::FullUploadMemory());
+        faulty.AddFault(c.reply, c.fault);
+        const CommandRun up = Tool("upload 127.0.0.1:" + std::to_string(faulty.Port()) + " " +
+                                   dir.File("uploaded.chg") + " --fast");
+        EXPECT_EQ(up.status, 1) << up.out;
+        if (c.message) {
+            EXPECT_NE(up.out.find(c.message), std::string::npos) << up.out;
+        } else {
+            EXPECT_EQ(up.out.find("message "), std::string::npos) << up.out;
+        }
+        EXPECT_NE(up.out.find("status: The upload failed.\n"), std::string::npos) << up.out;
+        EXPECT_EQ(up.out.find("completed"), std::string::npos) << up.out;
+        EXPECT_TRUE(dir.Names().empty()) << "no project written";
+    }
 }
 
 TEST_F(TransferToolTest, WrongCommandLineExitsWithTwo) {

@@ -145,14 +145,24 @@ void GatewaySim::Run() {
     }
 }
 
+std::vector<GatewaySim::Plan> GatewaySim::NextPlans(Bytes& request, bool serial) {
+    const auto it = m_faults.find(m_replies + 1);
+    if (it == m_faults.end()) return {};
+    for (const Plan& plan : it->second)
+        if (plan.fault == Fault::PreviousRequest) AskForPrevious(request, serial);
+    return it->second;
+}
+
 void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
     Bytes reply;
     std::vector<Plan> plans;
     {
         std::lock_guard lock(m_mutex);
         m_datagrams.push_back({Datagram::Direction::In, request, from, std::chrono::steady_clock::now()});
-        if (!Answer(request, reply)) return;
-        if (auto it = m_faults.find(++m_replies); it != m_faults.end()) plans = it->second;
+        Bytes asked = request;
+        plans = NextPlans(asked, false);
+        if (!Answer(asked, reply)) return;
+        ++m_replies;
     }
 
     // Identity, parameter and data-area answers carry no frame; an upload batch answer
@@ -161,10 +171,16 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
     const std::uint32_t mode = identity ? 0 : GetBe32(reply.data() + 8);
     const std::size_t at = mode == 2 && reply.size() > kBatchFirstFrame ? kBatchFirstFrame : kFrameAt;
     const bool hasFrame = !identity && mode != 0 && reply.size() >= at + 3;
+    bool duplicate = false;
     for (const Plan& plan : plans) {
         switch (plan.fault) {
             case Fault::Drop:
                 return;
+            case Fault::PreviousRequest:  // taken care of before the answer
+                break;
+            case Fault::Duplicate:
+                duplicate = true;
+                break;
             case Fault::Delay:
                 std::this_thread::sleep_for(plan.delay);
                 break;
@@ -189,10 +205,15 @@ void GatewaySim::Handle(const Bytes& request, const Ipv4Endpoint& from) {
             default:
                 if (!hasFrame) break;
                 SpoilFrame(reply, at, plan.fault);
-                if (plan.fault == Fault::ErrorReply) FixLength(reply);
+                if (plan.fault == Fault::ErrorReply || plan.fault == Fault::EmptyPage) FixLength(reply);
                 break;
         }
     }
+    if (m_late) {
+        Send(m_late->first, m_late->second);
+        m_late.reset();
+    }
+    if (duplicate) m_late.emplace(reply, from);
     Send(std::move(reply), from);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,14 @@ enum class Fault {
     IndexOutOfRange,  // a command page names command 48 (sum kept right)
     CountOutOfRange,  // counts above the tables (49 commands, 31 general commands; 33 modules)
     Offline,          // after this reply the gateway's port is closed: later datagrams are turned away
+    // Answered as if the request asked for the one before it: general command i with
+    // the frame of i - 1, command page p with page p - 1, an upload batch of commands
+    // i.. with the batch of i - 8.. (nothing below 0); each answer right in itself.
+    PreviousRequest,
+    EmptyPage,  // a command page comes back with no entry: 16 01 s sum
+    // UDP front end only: the reply goes out again just before the gateway's next
+    // reply, a doubled datagram that comes in late, ahead of that next answer.
+    Duplicate,
     // Serial front end only:
     StrayByte,  // one byte (0xEE) goes out before the reply
     Truncate,   // only the first half of the reply goes out
@@ -138,6 +147,9 @@ private:
     };
 
     void Run();
+    // The faults planned for the next reply, with the request as they make the gateway
+    // take it; under m_mutex.
+    std::vector<Plan> NextPlans(Bytes& request, bool serial);
     void Handle(const Bytes& request, const Ipv4Endpoint& from);
     bool Answer(const Bytes& request, Bytes& reply);
     // One request frame; `serial` also takes subnet 0 and every function.
@@ -168,6 +180,8 @@ private:
     std::array<DataArea, 2> m_dataAreas{};
     std::vector<Datagram> m_datagrams;
     std::map<int, std::vector<Plan>> m_faults;
+    // A Duplicate's second copy, sent before the next reply (UDP thread only).
+    std::optional<std::pair<Bytes, Ipv4Endpoint>> m_late;
     int m_replies = 0;
     int m_restarts = 0;
     int m_rejected = 0;

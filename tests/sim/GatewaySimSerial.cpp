@@ -72,8 +72,10 @@ void GatewaySim::HandleSerial(const Bytes& request) {
     {
         std::lock_guard lock(m_mutex);
         m_datagrams.push_back({Datagram::Direction::In, request, {}, std::chrono::steady_clock::now()});
-        if (!AnswerFrame(request.data(), reply, true)) ++m_rejected;
-        if (auto it = m_faults.find(++m_replies); it != m_faults.end()) plans = it->second;
+        Bytes asked = request;
+        plans = NextPlans(asked, true);
+        if (!AnswerFrame(asked.data(), reply, true)) ++m_rejected;
+        ++m_replies;
     }
     std::chrono::milliseconds splitDelay{-1};
     for (const Plan& plan : plans) {

@@ -89,6 +89,14 @@ void SpoilFrame(Bytes& reply, std::size_t at, Fault fault) {
                 FixSum(reply, at);
             }
             break;
+        case Fault::EmptyPage:
+            if (reply[at] == 0x16 && reply[at + 1] >= 1) {
+                reply.resize(at + 3);
+                reply[at + 1] = 1;
+                reply.push_back(0);
+                FixSum(reply, at);
+            }
+            break;
         case Fault::CountOutOfRange:
             if ((reply[at] == 0x15 || reply[at] == 0x19) && reply[at + 1] == 3) {
                 PutBe16(reply.data() + at + 3, reply[at] == 0x15 ? kMaxCommandIndex + 1 : kMaxUserFrames + 1);
@@ -97,6 +105,34 @@ void SpoilFrame(Bytes& reply, std::size_t at, Fault fault) {
             break;
         default:
             break;
+    }
+}
+
+namespace {
+
+// A read request frame at `at` (1A 02 s i or 16 02 s p) asks for `step` before.
+void AskEarlier(Bytes& request, std::size_t at, int step) {
+    if (at + 5 > request.size() || (request[at] != 0x1A && request[at] != 0x16) || request[at + 1] != 2 ||
+        request[at + 3] < step)
+        return;
+    request[at + 3] = static_cast<std::uint8_t>(request[at + 3] - step);
+    FixSum(request, at);
+}
+
+}  // namespace
+
+void AskForPrevious(Bytes& request, bool bare) {
+    if (bare) return AskEarlier(request, 0, 1);
+    if (request.size() < kFrameAt) return;
+    const std::uint32_t mode = GetBe32(request.data() + 8);
+    if (mode == 1) return AskEarlier(request, kFrameAt, 1);
+    if (mode != 2 || request.size() < 14) return;
+    // Elements: BE32 frame length, the frame, a zero after an odd-length frame.
+    std::size_t pos = 14;
+    for (int k = 0; k < request[13] && pos + 4 <= request.size(); ++k) {
+        const std::size_t length = GetBe32(request.data() + pos);
+        AskEarlier(request, pos + 4, kUploadBatchCommands);
+        pos += 4 + length + length % 2;
     }
 }
 

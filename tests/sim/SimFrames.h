@@ -25,6 +25,7 @@ inline constexpr std::size_t kHeader = 8;
 inline constexpr std::size_t kFrameAt = 12;
 inline constexpr std::size_t kBatchFirstFrame = 18;  // frames of an upload batch answer
 inline constexpr std::size_t kBatchStride = 66;
+inline constexpr int kUploadBatchCommands = 8;
 inline constexpr std::size_t kMaxBatch = 512;
 inline constexpr int kMaxCommandIndex = 48;
 inline constexpr int kMaxUserFrames = 30;
@@ -46,5 +47,9 @@ void FixLength(Bytes& reply);
 // Spoils the reply frame that starts at `at` as the fault says; faults that are
 // not about a frame leave it alone.
 void SpoilFrame(Bytes& reply, std::size_t at, Fault fault);
+// Makes a read of general command i, command page p or an upload batch of commands
+// i.. a read of i - 1, p - 1 or i - 8.. (none below 0), its sums right again.
+// `bare`: a serial frame; otherwise a UDP packet.
+void AskForPrevious(Bytes& request, bool bare);
 
 }  // namespace sim

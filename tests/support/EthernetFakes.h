@@ -165,7 +165,9 @@ private:
                 if (failing == number) return static_cast<std::ptrdiff_t>(packet.size()) - 1;
             return m_inner->Send(packet);
         }
-        std::optional<ByteVector> Receive(std::size_t limit) override { return m_inner->Receive(limit); }
+        std::optional<ByteVector> Receive(std::size_t limit, const DatagramFilter& wanted) override {
+            return m_inner->Receive(limit, wanted);
+        }
         bool Drain() override { return m_inner->Drain(); }
 
     private:
@@ -178,8 +180,9 @@ private:
     int m_sends = 0;
 };
 
-// A link driven by the test: each send is kept, each receive takes the next scripted
-// datagram (nullopt: time-out), and datagrams that came in unasked wait for a drain.
+// A link driven by the test: each send is kept, each receive takes the scripted
+// datagrams in turn until one is wanted (nullopt: the time-out), and datagrams that
+// came in unasked wait for a drain.
 class ScriptedLink : public TransferLink {
 public:
     std::vector<ByteVector> sent;
@@ -195,18 +198,20 @@ public:
             if (n == number) return static_cast<std::ptrdiff_t>(packet.size()) - 1;
         return static_cast<std::ptrdiff_t>(packet.size());
     }
-    std::optional<ByteVector> Receive(std::size_t limit) override {
-        // A stale datagram that nobody drained is read first.
-        if (!unasked.empty()) {
-            ByteVector stale = unasked.front();
-            unasked.pop_front();
-            return stale.size() <= limit ? std::optional<ByteVector>(stale) : std::nullopt;
+    std::optional<ByteVector> Receive(std::size_t limit, const DatagramFilter& wanted) override {
+        for (;;) {
+            std::optional<ByteVector> next;
+            // A stale datagram that nobody drained is read first.
+            if (!unasked.empty()) {
+                next = unasked.front();
+                unasked.pop_front();
+            } else if (!replies.empty()) {
+                next = replies.front();
+                replies.pop_front();
+            }
+            if (!next) return std::nullopt;
+            if (next->size() <= limit && wanted(*next)) return next;
         }
-        if (replies.empty()) return std::nullopt;
-        auto reply = replies.front();
-        replies.pop_front();
-        if (reply && reply->size() > limit) return std::nullopt;
-        return reply;
     }
     bool Drain() override {
         drained += static_cast<int>(unasked.size());

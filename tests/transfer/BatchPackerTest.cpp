@@ -87,8 +87,8 @@ TEST(UploadBatch, GoldenRequest) {
 
 class UploadBatchReply : public testing::Test {
 protected:
-    // An answer with n frames of subnet `slot`, frame k at 18 + 66 k.
-    static std::vector<std::uint8_t> Answer(int slot, int n) {
+    // An answer with n frames of subnet `slot`, frame k at 18 + 66 k carrying command first + k.
+    static std::vector<std::uint8_t> Answer(int slot, int n, int first = 0) {
         std::vector<std::uint8_t> reply(18 + 66 * (n - 1) + 63, 0);
         PutBe32(reply.data(), 5);
         PutBe32(reply.data() + 4, static_cast<std::uint32_t>(reply.size() - 8));
@@ -99,7 +99,7 @@ protected:
             f[0] = 0x1A;
             f[1] = 0x3C;
             f[2] = static_cast<std::uint8_t>(slot);
-            f[3] = static_cast<std::uint8_t>(k);
+            f[3] = static_cast<std::uint8_t>(first + k);
             for (int b = 4; b < 62; ++b) f[b] = static_cast<std::uint8_t>(k * 16 + b);
             f[62] = Sum8(ByteView(f, 62));
         }
@@ -111,13 +111,13 @@ protected:
 };
 
 TEST_F(UploadBatchReply, EighthFrameAtBytes480To542) {
-    const auto reply = Answer(2, 8);
+    const auto reply = Answer(2, 8, 8);
     ASSERT_EQ(reply.size(), 543u);
     ASSERT_TRUE(ParseUploadBatchReply(reply, 2, 8, 8, *tables));
     const FrameBytes& eighth = tables->UploadGeneralFrames[2][15];
     EXPECT_EQ(ToHexText({eighth.begin(), eighth.end()}),
               ToHexText({reply.begin() + 480, reply.begin() + 543}));
-    EXPECT_EQ(tables->UploadGeneralFrames[2][8][3], 0);
+    EXPECT_EQ(tables->UploadGeneralFrames[2][8][3], 8);
     EXPECT_EQ(tables->UploadGeneralFrames[2][7][0], 0) << "nothing before the first place";
 }
 
@@ -143,9 +143,34 @@ TEST_F(UploadBatchReply, BadAnswersStoreNothing) {
     otherCommand[3] = 6;
     EXPECT_FALSE(ParseUploadBatchReply(otherCommand, 1, 0, 1, *tables));
 
-    EXPECT_FALSE(ParseUploadBatchReply(Answer(1, 4), 1, 28, 4, *tables)) << "places beyond 30";
+    auto skipped = Answer(1, 4);
+    skipped[18 + 66 * 1 + 3] = 2;
+    skipped[18 + 66 * 1 + 62] += 1;
+    EXPECT_FALSE(ParseUploadBatchReply(skipped, 1, 0, 4, *tables)) << "second frame carries command 2";
+
+    EXPECT_FALSE(ParseUploadBatchReply(Answer(1, 4, 28), 1, 28, 4, *tables)) << "places beyond 30";
     EXPECT_FALSE(ParseUploadBatchReply(Answer(1, 4), 4, 0, 4, *tables)) << "subnet beyond the tables";
     ExpectNothingStored();
+}
+
+TEST_F(UploadBatchReply, OnlyTheBatchAskedIsTaken) {
+    // One frame, command 8 of subnet 1 with a body of zeros: length field 0x49 (81 - 8),
+    // the frame at byte 18, its sum 1A + 3C + 01 + 08 = 5F.
+    std::string zeros;
+    for (int k = 0; k < 58; ++k) zeros += " 00";
+    const auto command8 = HexBytes(
+        "00 00 00 05 | 00 00 00 49 | 00 00 00 02 | 00 01 00 00 00 3F |"
+        "1A 3C 01 08" +
+        zeros + " 5F");
+    const auto command0 = HexBytes(
+        "00 00 00 05 | 00 00 00 49 | 00 00 00 02 | 00 01 00 00 00 3F |"
+        "1A 3C 01 00" +
+        zeros + " 57");
+    EXPECT_FALSE(ParseUploadBatchReply(command0, 1, 8, 1, *tables)) << "command 0 for command 8";
+    EXPECT_FALSE(ParseUploadBatchReply(command8, 1, 9, 1, *tables)) << "command 8 for command 9";
+    ExpectNothingStored();
+    EXPECT_TRUE(ParseUploadBatchReply(command8, 1, 8, 1, *tables));
+    EXPECT_EQ(tables->UploadGeneralFrames[1][8][3], 8);
 }
 
 }  // namespace

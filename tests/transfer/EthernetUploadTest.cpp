@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "res/NetText.h"
@@ -148,6 +149,51 @@ TEST_F(EthernetUploadTest, GeneralCommandsOneByOneBefore11InBatchesOfEightFrom11
         for (int i = 0; i < 12; ++i) EXPECT_EQ(result.tables->UploadGeneralFrames[2][i][4], Body(i)[0]) << i;
         // The gauge's total grew with the counts, and ended full.
         EXPECT_EQ(view.done, view.total);
+    }
+}
+
+TEST_F(EthernetUploadTest, ALateCopyOfTheLastAnswerIsDroppedAndTheRightOneTaken) {
+    // Firmware 1.0, frame by frame: replies 7-18 answer general commands 0-11 (after the
+    // parameters, the type, subnet 1 and its count, subnet 2 and its count). The answer to
+    // command 4 comes in again, just before the answer to command 5.
+    query.major = 1;
+    query.minor = 0;
+    GeneralCommands(12);
+    gateway->AddFault(11, sim::Fault::Duplicate);
+    const EthernetUploadResult result = upload->Upload(*open);
+    ASSERT_TRUE(result.completed);
+    EXPECT_TRUE(prompt.asked.empty());
+    for (int i = 0; i < 12; ++i) {
+        const FrameBytes& frame = result.tables->UploadGeneralFrames[2][i];
+        EXPECT_EQ(frame[3], i);
+        const auto body = Body(i);
+        EXPECT_TRUE(std::equal(body.begin(), body.end(), frame.begin() + 4)) << i;
+    }
+    int copies = 0;
+    for (const auto& d : gateway->Datagrams())
+        copies += d.direction == sim::Datagram::Direction::Out && d.bytes.size() > 15 &&
+                  d.bytes[12] == 0x1A && d.bytes[15] == 4;
+    EXPECT_EQ(copies, 2);
+}
+
+TEST_F(EthernetUploadTest, EveryAnswerDoubledReadsWhatSingleAnswersRead) {
+    for (FirmwareVersion firmware : {FirmwareVersion{1, 0}, FirmwareVersion{2, 0}}) {
+        SCOPED_TRACE(firmware.major);
+        query.major = firmware.major;
+        query.minor = firmware.minor;
+        StartGateway({});
+        GeneralCommands(12);
+        const EthernetUploadResult single = upload->Upload(*open);
+        ASSERT_TRUE(single.completed);
+
+        StartGateway({});
+        GeneralCommands(12);
+        for (int reply = 1; reply <= 30; ++reply) gateway->AddFault(reply, sim::Fault::Duplicate);
+        const EthernetUploadResult doubled = upload->Upload(*open);
+        ASSERT_TRUE(doubled.completed);
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_TRUE(*doubled.tables == *single.tables);
+        EXPECT_TRUE(doubled.parameters == single.parameters);
     }
 }
 

@@ -176,8 +176,9 @@ TEST_F(GatewaySimTest, SubnetAndModbusCommandsOneFrameAtATime) {
 
     EXPECT_EQ(ToHexText(Single(PKT_CONFIG_READ, BuildSubnetReadRequest(1))),
               "00 00 00 05 00 00 00 15 00 00 00 01 04 0E 01 00 09 00 00 00 00 00 03 E8 0A 04 01 0A 20");
-    EXPECT_EQ(ToHexText(Single(PKT_CONFIG_READ, BuildCommandCountRequest(1))),
-              "00 00 00 05 00 00 00 0A 00 00 00 01 15 03 01 00 02 1B");
+    const auto count = Single(PKT_CONFIG_READ, BuildCommandCountRequest(1));
+    EXPECT_EQ(ToHexText(count), "00 00 00 05 00 00 00 0A 00 00 00 01 15 03 01 00 02 1B");
+    EXPECT_EQ(Parse(count, {.slot = 1}), FN_READ_COMMAND_COUNT);
     const auto page = Single(PKT_CONFIG_READ, BuildCommandPageRequest(1, 0));
     ASSERT_EQ(page.size(), 12u + 3 + 24 + 1);
     EXPECT_EQ(Parse(page, {.slot = 1}), FN_READ_COMMAND_PAGE);
@@ -384,6 +385,58 @@ TEST_F(GatewaySimTest, SpoiledCountsAndPages) {
     EXPECT_EQ(Parse(reply, {.slot = 1}), 0);
     EXPECT_EQ(Parse(Single(PKT_CONFIG_READ, BuildUserCommandCountRequest(1)), {.slot = 1}), 0);
     EXPECT_TRUE(*tables == UploadTables{});
+}
+
+TEST_F(GatewaySimTest, AnswersToTheRequestBefore) {
+    sim::Memory memory;
+    for (std::uint8_t k = 0; k < 21; ++k) memory.subnets[1].commands[k] = {1, 3, 0, k, 0, 1, 0, k, 0, 0, 1};
+    for (std::uint8_t i = 0; i < 10; ++i) memory.subnets[2].userFrames[i] = {i};
+    sim.SetMemory(memory);
+    for (int reply = 1; reply <= 4; ++reply) sim.AddFault(reply, sim::Fault::PreviousRequest);
+
+    // General command 1 gets command 0's frame: 1A 3C 02 00, its body (0 and 57 zeros), sum 58.
+    auto reply = Single(PKT_CONFIG_READ, BuildUserCommandReadRequest(2, 1));
+    std::string zeros;
+    for (int k = 0; k < 57; ++k) zeros += " 00";
+    EXPECT_EQ(ToHexText(reply),
+              ToHexText(HexBytes("00 00 00 05 00 00 00 43 00 00 00 01 | 1A 3C 02 00 00" + zeros + " 58")));
+    // Page 1 gets page 0: twenty entries from command 0 on (L = F1).
+    reply = Single(PKT_CONFIG_READ, BuildCommandPageRequest(1, 1));
+    ASSERT_EQ(reply.size(), 12u + 244);
+    EXPECT_EQ(ToHexText({reply.begin() + 12, reply.begin() + 16}), "16 F1 01 00");
+    // The batch of commands 8 and 9 gets commands 0 and 1.
+    reply = Exchange(BuildUploadBatch(2, 8, 2), kUploadBatchReplyLimit);
+    ASSERT_EQ(reply.size(), 18u + 66 + 63);
+    EXPECT_EQ(ToHexText({reply.begin() + 18, reply.begin() + 23}), "1A 3C 02 00 00");
+    EXPECT_EQ(ToHexText({reply.begin() + 84, reply.begin() + 89}), "1A 3C 02 01 01");
+    // Nothing comes before command 0: it gets its own frame.
+    reply = Single(PKT_CONFIG_READ, BuildUserCommandReadRequest(2, 0));
+    EXPECT_EQ(ToHexText({reply.begin() + 12, reply.begin() + 16}), "1A 3C 02 00");
+    EXPECT_EQ(sim.Rejected(), 0);
+}
+
+TEST_F(GatewaySimTest, EmptyPage) {
+    Single(PKT_CONFIG_WRITE, BuildCommandFrame(ReadCommand(0), 1, 0));  // reply 1
+    sim.AddFault(2, sim::Fault::EmptyPage);
+    EXPECT_EQ(ToHexText(Single(PKT_CONFIG_READ, BuildCommandPageRequest(1, 0))),
+              "00 00 00 05 00 00 00 08 00 00 00 01 16 01 01 18");
+}
+
+TEST_F(GatewaySimTest, ADuplicateComesAgainJustBeforeTheNextReply) {
+    sim.AddFault(1, sim::Fault::Duplicate);
+    const auto type = Single(PKT_CONFIG_READ, BuildHeaderFrames().TypeRequestFrame);
+    EXPECT_EQ(ToHexText(type), "00 00 00 05 00 00 00 0F 00 00 00 01 01 08 03 00 00 00 00 00 00 00 0C");
+    // The copy waits for the gateway's next reply...
+    ASSERT_TRUE(socket.SetReceiveTimeout(100ms));
+    ByteVector buffer(64);
+    EXPECT_EQ(socket.Receive(buffer).status, ReceiveStatus::TimedOut);
+    // ...and comes in ahead of it.
+    EXPECT_EQ(Exchange(BuildSingleFramePacket(PKT_CONFIG_READ, BuildCommandCountRequest(1)), 64), type);
+    ASSERT_TRUE(socket.SetReceiveTimeout(500ms));
+    const ReceiveResult count = socket.Receive(buffer);
+    ASSERT_TRUE(count.Ok());
+    EXPECT_EQ(ToHexText({buffer.begin(), buffer.begin() + static_cast<long>(count.size)}),
+              "00 00 00 05 00 00 00 0A 00 00 00 01 15 03 01 00 00 19");
 }
 
 TEST_F(GatewaySimTest, SpoiledIdentityAndParameterBlock) {

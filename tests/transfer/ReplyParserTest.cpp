@@ -32,6 +32,13 @@ std::vector<std::uint8_t> PageFrame(int slot, std::initializer_list<int> indexes
     return WithSum(f);
 }
 
+// n zero bytes as hex text, each after a blank.
+std::string Zeros(int n) {
+    std::string text;
+    for (int k = 0; k < n; ++k) text += " 00";
+    return text;
+}
+
 class ReplyParser : public testing::Test {
 protected:
     std::uint8_t Parse(const std::vector<std::uint8_t>& packet, ReplyQuery asked = {}) {
@@ -107,29 +114,60 @@ TEST_F(ReplyParser, CommandCount) {
 }
 
 TEST_F(ReplyParser, CommandPages) {
-    EXPECT_EQ(Parse(Packet(PageFrame(2, {5})), {.slot = 2}), 0x16);
+    // Page 0 of a subnet of 6 commands: entries 0..5, in any order.
+    tables->UploadCommandCounts[2] = 6;
+    EXPECT_EQ(Parse(Packet(PageFrame(2, {5, 0, 1, 2, 3, 4})), {.slot = 2, .index = 0}), 0x16);
     EXPECT_EQ(
         ToHexText({tables->UploadCommandRecords[2][5].begin(), tables->UploadCommandRecords[2][5].end()}),
         "05 06 07 08 09 0A 0B 0C 0D 0E 0F");
 
-    // L = 241: twenty entries.
+    // L = 241: twenty entries, page 1 of 40 commands.
+    tables->UploadCommandCounts[3] = 40;
     const auto full =
         PageFrame(3, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39});
     ASSERT_EQ(full[1], 241);
-    EXPECT_EQ(Parse(Packet(full), {.slot = 3}), 0x16);
+    EXPECT_EQ(Parse(Packet(full), {.slot = 3, .index = 1}), 0x16);
     EXPECT_EQ(tables->UploadCommandRecords[3][39][0], 39);
     EXPECT_EQ(tables->UploadCommandRecords[3][20][10], 30);
 
-    // L = 1: no entry, nothing stored.
+    // L = 1: no entry, nothing stored, where the count says there is none.
     const UploadTables before = *tables;
     EXPECT_EQ(Parse(Packet(HexBytes("16 01 01 18")), {.slot = 1}), 0x16);
     EXPECT_TRUE(*tables == before);
 }
 
+TEST_F(ReplyParser, APageAnswersOnlyThePageAsked) {
+    // 21 commands: page 1 holds command 20 alone (slave 1, read holding registers,
+    // start 0, 10 registers, mapping 0, bit 0, slow scan, no options).
+    tables->UploadCommandCounts[1] = 21;
+    const auto page1 = Packet(HexBytes("16 0D 01 | 14 | 01 03 00 00 00 0A 00 00 00 01 00 | 47"));
+    const auto page0Entry = Packet(HexBytes("16 0D 01 | 00 | 01 03 00 00 00 0A 00 00 00 01 00 | 33"));
+    ExpectRejected(page1, {.slot = 1, .index = 0}, "page 1's command for page 0");
+    ExpectRejected(page0Entry, {.slot = 1, .index = 1}, "page 0's command for page 1");
+    ExpectRejected(page1, {.slot = 1, .index = 2}, "a page past the count");
+    EXPECT_EQ(Parse(page1, {.slot = 1, .index = 1}), 0x16);
+    EXPECT_EQ(
+        ToHexText({tables->UploadCommandRecords[1][20].begin(), tables->UploadCommandRecords[1][20].end()}),
+        "01 03 00 00 00 0A 00 00 00 01 00");
+
+    // 48 commands: page 0 must hold 20 of them, page 2 the last 8.
+    *tables = {};
+    tables->UploadCommandCounts[1] = 48;
+    ExpectRejected(Packet(HexBytes("16 01 01 18")), {.slot = 1, .index = 0}, "an empty page");
+    ExpectRejected(Packet(PageFrame(1, {0, 1, 2})), {.slot = 1, .index = 0}, "a page short of commands");
+    ExpectRejected(Packet(PageFrame(1, {40, 41, 42, 43, 44, 45, 46, 46})), {.slot = 1, .index = 2},
+                   "a command twice, another missing");
+    ExpectRejected(Packet(PageFrame(1, {39, 41, 42, 43, 44, 45, 46, 47})), {.slot = 1, .index = 2},
+                   "a command of page 1 in place of one of page 2's");
+    EXPECT_EQ(Parse(Packet(PageFrame(1, {47, 46, 45, 44, 43, 42, 41, 40})), {.slot = 1, .index = 2}), 0x16);
+}
+
 TEST_F(ReplyParser, BadCommandPages) {
-    ExpectRejected(Packet(PageFrame(1, {3, 48})), {.slot = 1}, "index 48 after a good entry");
-    ExpectRejected(Packet(PageFrame(1, {255})), {.slot = 1}, "index 255");
-    ExpectRejected(Packet(PageFrame(2, {3})), {.slot = 1}, "another subnet");
+    // 42 commands: page 2 holds commands 40 and 41.
+    tables->UploadCommandCounts[1] = 42;
+    ExpectRejected(Packet(PageFrame(1, {40, 48})), {.slot = 1, .index = 2}, "index 48 after a good entry");
+    ExpectRejected(Packet(PageFrame(1, {255, 41})), {.slot = 1, .index = 2}, "index 255");
+    ExpectRejected(Packet(PageFrame(2, {40, 41})), {.slot = 1, .index = 2}, "another subnet");
     auto odd = PageFrame(1, {3});
     odd.back() = 0x00;  // the sum's place takes a stray byte behind the entry
     odd[1] = 14;
@@ -160,9 +198,18 @@ TEST_F(ReplyParser, GeneralCommandCountAndFrames) {
     EXPECT_EQ(ToHexText({tables->UploadGeneralFrames[1][3].begin(), tables->UploadGeneralFrames[1][3].end()}),
               ToHexText(frame));
     ExpectRejected(Packet(frame), {.slot = 1, .index = 30}, "place 30");
-    ExpectRejected(Packet(frame), {.slot = 2, .index = 0}, "another subnet");
+    ExpectRejected(Packet(frame), {.slot = 2, .index = 3}, "another subnet");
     frame[62] ^= 1;
-    ExpectRejected(Packet(frame), {.slot = 1, .index = 0}, "wrong sum");
+    ExpectRejected(Packet(frame), {.slot = 1, .index = 3}, "wrong sum");
+}
+
+TEST_F(ReplyParser, AGeneralCommandAnswersOnlyTheCommandAsked) {
+    // 1A 3C, subnet 1, command 5, a body of zeros, sum 5C.
+    const auto command5 = Packet(HexBytes("1A 3C 01 05" + Zeros(58) + " 5C"));
+    ExpectRejected(command5, {.slot = 1, .index = 6}, "command 5's frame for command 6");
+    ExpectRejected(command5, {.slot = 1, .index = 4}, "command 5's frame for command 4");
+    EXPECT_EQ(Parse(command5, {.slot = 1, .index = 5}), 0x1A);
+    EXPECT_EQ(tables->UploadGeneralFrames[1][5][3], 5);
 }
 
 TEST_F(ReplyParser, DemotionReply) {

@@ -76,6 +76,32 @@ TEST(SerialTool, DownloadWritesTheProject) {
     EXPECT_EQ(memory.subnets[3].record[0], 2);  // Custom Protocol
 }
 
+TEST(SerialTool, UploadOfAnAnswerToAnotherRequestExitsWithOneAndWritesNothing) {
+    // Replies: the type 1, subnet 0 2, its count (45) 3, its pages 4-6, subnets 1-3 7-9,
+    // the general-command count of subnet 1 10, its commands 11 and 12.
+    struct Case {
+        int reply;
+        sim::Fault fault;
+        const char* message;
+    } cases[] = {
+        {4, sim::Fault::EmptyPage, "message 354: Reading subnet1List of Modbus commands0Failed\n"},
+        {5, sim::Fault::PreviousRequest, "message 354: Reading subnet1List of Modbus commands1Failed\n"},
+        {12, sim::Fault::PreviousRequest, "message 355: Subnet 1 upload command failed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempDir dir;
+        auto gateway = Gateway(3);
+        gateway->SetMemory(serialfix::GatewayConfiguration(false));
+        gateway->AddFault(c.reply, c.fault);
+        const ToolRun run = SerialTool("upload " + gateway->SerialPath() + " " + dir.File("up.chg"), dir);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Upload finished!"), std::string::npos) << run.output;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"output.txt"}) << "no project written";
+    }
+}
+
 TEST(SerialTool, FailuresAndWrongCommandLines) {
     TempDir dir;
     auto gateway = Gateway(3);

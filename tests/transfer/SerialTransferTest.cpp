@@ -293,6 +293,9 @@ TEST_F(SerialTransferTest, UploadFailuresLeaveNothingBehind) {
          true},
         {"third page names command 48", 6, Fault::IndexOutOfRange, 354,
          "Reading subnet1List of Modbus commands2Failed", true},
+        {"first page empty", 4, Fault::EmptyPage, 354, "Reading subnet1List of Modbus commands0Failed", true},
+        {"second page answered with the first", 5, Fault::PreviousRequest, 354,
+         "Reading subnet1List of Modbus commands1Failed", true},
         {"stray byte before a subnet reply", 8, Fault::StrayByte, 347,
          "Reading subnet3Modbus configuration failed", true},
         {"no general-command count", 10, Fault::Drop, 356,
@@ -300,6 +303,8 @@ TEST_F(SerialTransferTest, UploadFailuresLeaveNothingBehind) {
         {"31 general commands", 10, Fault::CountOutOfRange, 356, nullptr, false},
         {"general command with a bad sum", 11, Fault::BadSum, 355, "Subnet 1 upload command failed", false},
         {"general command refused", 12, Fault::ErrorReply, 355, nullptr, false},
+        {"general command 1 answered with command 0", 12, Fault::PreviousRequest, 355,
+         "Subnet 1 upload command failed", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
