@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/SaveChangesDialog.h"
+#include "editor/ProjectOpening.h"
 #include "platform/SerialPortList.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
@@ -84,7 +85,7 @@ void AppShell::OnAppAbout() {
 }
 
 bool AppShell::OpenDocumentFile(const std::string& path) {
-    if (!m_doc.OpenDocumentFile(path)) return false;
+    if (!OpenProjectFile(m_doc, *m_project, path)) return false;
     m_history.AddFileToHistory(wxString(path.c_str(), wxConvFile));
     SaveHistory();
     ProjectReplaced();

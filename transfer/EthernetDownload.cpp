@@ -86,28 +86,31 @@ bool EthernetDownload::CheckProject(const Project& project) {
             return false;
 
     if (state.GatewayModel == kModelTwoSubnets &&
-        project.m_Config[1].m_nNodeCount + project.m_Config[2].m_nNodeCount > kMaxNodesOnTwoSubnets) {
-        m_prompt.Message(TooManyNodes);
-        return false;
-    }
+        project.m_Config[1].m_nNodeCount + project.m_Config[2].m_nNodeCount > kMaxNodesOnTwoSubnets)
+        return Refuse(TooManyNodes);
     // These used to run after the station was renamed; nothing needs the device for them.
     const CONFIG& root = project.m_Config[0];
     for (int n = 0; n < root.NodesInUse(); ++n)
-        if (IsMissing(root.m_node[n].m_strAddress)) {
-            m_prompt.Message(InvalidNodeAddress);
-            return false;
-        }
-    if (project.m_FieldBus.m_strInputBytes == kNoBytes && project.m_FieldBus.m_strOutputBytes == kNoBytes) {
-        m_prompt.Message(NoProfinetBytes);
+        if (IsMissing(root.m_node[n].m_strAddress)) return Refuse(InvalidNodeAddress);
+    if (project.m_FieldBus.m_strInputBytes == kNoBytes && project.m_FieldBus.m_strOutputBytes == kNoBytes)
+        return Refuse(NoProfinetBytes);
+    if (!DownloadEngine::CheckNodes(project, m_prompt)) {
+        ShowFailed();
         return false;
     }
-    if (!DownloadEngine::CheckNodes(project, m_prompt)) return false;
     // A module table past its limits cannot come from the editor or a file; it is not sent.
-    if (!BuildParameterBlock(project.m_FieldBus, project.m_Modules)) {
-        m_prompt.Message(WriteFailure);
-        return false;
-    }
+    if (!BuildParameterBlock(project.m_FieldBus, project.m_Modules)) return Refuse(WriteFailure);
     return true;
+}
+
+bool EthernetDownload::Refuse(int messageId) {
+    m_prompt.Message(messageId);
+    ShowFailed();
+    return false;
+}
+
+void EthernetDownload::ShowFailed() {
+    m_view.SetStatus(LoadString(TransferText::DownloadFailed));
 }
 
 std::optional<int> EthernetDownload::QueryDevice(Project& project) {
@@ -133,7 +136,10 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
     using namespace TransferText;
     if (!CheckProject(project)) return Outcome::Ended;
     const auto plc = QueryDevice(project);
-    if (!plc) return Outcome::Ended;
+    if (!plc) {
+        ShowFailed();
+        return Outcome::Ended;
+    }
 
     const DeviceState& device = project.m_Device;
     const FirmwareVersion firmware =
@@ -142,7 +148,7 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
     if (!firmware.DataBits7(state.GatewayModel)) {
         for (int slot = 1; slot <= state.LastSlot(); ++slot)
             if (DataBitsOf(project.m_Config[slot]) == kSevenDataBits) {
-                m_prompt.Message(NoDataBits7);
+                Refuse(NoDataBits7);
                 return Outcome::Ended;
             }
     }
@@ -172,7 +178,7 @@ EthernetDownload::Outcome EthernetDownload::Download(Project& project) {
         m_services.rename.RestoreIpParameters(device);
     }
     if (!confirmed) {
-        m_view.SetStatus(LoadString(DownloadFailed));
+        ShowFailed();
         return Outcome::Failed;
     }
     m_view.SetStatus(LoadString(EthernetDownloadCompleted));

@@ -63,6 +63,9 @@ public:
 
 private:
     bool CheckProject(const Project& project);
+    // A download that ends with a message says so in the status too; Refuse returns false.
+    bool Refuse(int messageId);
+    void ShowFailed();
     std::optional<int> QueryDevice(Project& project);
     bool Exchange(Project& project, FirmwareVersion firmware);
 

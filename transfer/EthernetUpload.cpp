@@ -29,6 +29,7 @@ EthernetUploadResult EthernetUpload::Upload(const Project& open) {
     }
     if (device.FirmwareMajor == 0) {
         m_prompt.Message(NetText::ConnectionFailed);
+        m_view.SetStatus(LoadString(UploadFailed));
         return result;
     }
     result.firmware =

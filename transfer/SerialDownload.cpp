@@ -56,7 +56,7 @@ bool SerialDownload::CheckNodes(const Project& project) {
     for (const CONFIG& config : project.m_Config)
         for (int n = 0; n < config.NodesInUse(); ++n)
             if (IsMissing(config.m_node[n].m_strAddress)) {
-                m_prompt.Message(TransferText::InvalidNodeAddress);
+                Fail(TransferText::InvalidNodeAddress, LoadString(TransferText::InvalidNodeAddress));
                 return false;
             }
     return true;

@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "netservices/DeviceInformation.h"
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "netservices/ui/SearchDialogLayout.h"
@@ -50,6 +52,8 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     m_progress = controls.progress;
     m_state = controls.state;
     m_refresh = controls.refresh;
+    controls.login->SetDefault();
+    FitSearchState();
 
     Bind(wxEVT_TIMER, &DeviceSelectDialog::OnTimer, this, kTimerId);
     Bind(wxEVT_BUTTON, &DeviceSelectDialog::OnRefresh, this, IDC_REFRESH);
@@ -57,6 +61,7 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     Bind(wxEVT_BUTTON, &DeviceSelectDialog::OnCancel, this, wxID_CANCEL);
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &DeviceSelectDialog::OnItemSelected, this);
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, &DeviceSelectDialog::OnItemDeselected, this);
+    m_list->Bind(wxEVT_LIST_KEY_DOWN, &DeviceSelectDialog::OnListKey, this);
 
     StartSearch(false);
 }
@@ -93,6 +98,8 @@ void DeviceSelectDialog::AddFoundRows() {
         m_list->SetItem(row, 3, ToWx(device.gateway));
         m_list->SetItem(row, 4, ToWx(device.mask));
     }
+    // The keyboard starts from the first row.
+    if (m_list->GetItemCount() > 0 && m_list->GetFocusedItem() < 0) m_list->Focus(0);
 }
 
 void DeviceSelectDialog::OnTimer(wxTimerEvent&) {
@@ -119,6 +126,49 @@ void DeviceSelectDialog::OnItemSelected(wxListEvent& event) {
 void DeviceSelectDialog::OnItemDeselected(wxListEvent&) {
     // A click on the empty area below the rows leaves no row selected.
     if (m_list->GetFirstSelected() < 0) m_selection.OnClick(-1);
+}
+
+void DeviceSelectDialog::OnListKey(wxListEvent& event) {
+    const long focused = m_list->GetFocusedItem();
+    const bool chosen = m_list->GetFirstSelected() >= 0;
+    switch (event.GetKeyCode()) {
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            // The list would take Enter for itself; it presses the default button.
+            EmulateButtonClickIfPresent(wxID_OK);
+            return;
+        case WXK_SPACE:
+        case WXK_NUMPAD_SPACE:
+            break;
+        case WXK_UP:
+        case WXK_DOWN:
+        case WXK_NUMPAD_UP:
+        case WXK_NUMPAD_DOWN:
+            // The first arrow chooses the focused row; then the list moves the choice.
+            if (chosen) {
+                event.Skip();
+                return;
+            }
+            break;
+        default:
+            event.Skip();
+            return;
+    }
+    const long row = focused >= 0 ? focused : 0;
+    if (row >= m_list->GetItemCount()) return;
+    m_list->Select(row);
+    m_list->Focus(row);
+}
+
+void DeviceSelectDialog::FitSearchState() {
+    int width = 0;
+    for (int text : {NetText::Searching, NetText::SearchCompleted}) {
+        m_state->SetLabel(ToWx(LoadString(text)));
+        width = std::max(width, m_state->GetBestSize().x);
+    }
+    m_state->SetLabel(ToWx(LoadString(NetText::Searching)));
+    m_state->SetMinSize(wxSize(width, -1));
+    Layout();
 }
 
 void DeviceSelectDialog::OnOK(wxCommandEvent&) {

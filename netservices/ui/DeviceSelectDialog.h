@@ -20,7 +20,8 @@ class wxStaticText;
 // "Device Select": the gateways that a DCP search finds, one row each, while a progress
 // bar counts the search's six ticks. Login makes the clicked device the target of the
 // calling command; with the device-information mode the button reads "View" and shows
-// the device's identity instead.
+// the device's identity instead. From the keyboard, the arrow keys and Space choose a
+// row and Enter presses Login, the default button.
 class DeviceSelectDialog : public wxDialog {
 public:
     static constexpr int IDD_DEVICE_SELECT = 1112;
@@ -57,6 +58,9 @@ private:
     void OnRefresh(wxCommandEvent& event);
     void OnItemSelected(wxListEvent& event);
     void OnItemDeselected(wxListEvent& event);
+    void OnListKey(wxListEvent& event);
+    // Makes the search state wide enough for its longest text, so no text is cut off.
+    void FitSearchState();
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void SearchCompleted();

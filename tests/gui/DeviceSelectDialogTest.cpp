@@ -28,6 +28,11 @@ std::string Cell(wxListView* list, long row, int column) {
     return std::string(list->GetItemText(row, column).utf8_str());
 }
 
+// The window of the device list that takes the keyboard focus (the list is made of several).
+wxWindow* ListKeys(DeviceSelectDialog& dialog) {
+    return dialog.List()->GetMainWindowOfCompositeControl();
+}
+
 void ClickRow(wxDialog& dialog, long row) {
     auto* list = dynamic_cast<wxListView*>(dialog.FindWindow(DeviceSelectDialog::IDC_DEVICE_LIST));
     ASSERT_NE(list, nullptr);
@@ -92,6 +97,12 @@ TEST_F(DeviceSelectTest, EmptySearchCompletesAndHintsOnce) {
     EXPECT_EQ(dialog.Progress()->GetValue(), 100);
     EXPECT_TRUE(dialog.RefreshButton()->IsEnabled());
     EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SearchAgainHint});
+    // The text is not cut off at the dialog's default size, nor covered by the progress bar.
+    Spin(50ms);
+    const wxRect state = dialog.SearchState()->GetRect();
+    EXPECT_GE(state.width, dialog.SearchState()->GetBestSize().x);
+    EXPECT_LE(state.GetRight(), dialog.GetClientSize().x - 1);
+    EXPECT_LT(dialog.Progress()->GetRect().GetRight(), state.GetLeft());
 
     wxCommandEvent refresh(wxEVT_BUTTON, DeviceSelectDialog::IDC_REFRESH);
     dialog.RefreshButton()->GetEventHandler()->ProcessEvent(refresh);
@@ -176,6 +187,64 @@ TEST_F(DeviceSelectTest, ClickBelowTheRowsLeavesNoRowClicked) {
     wxCommandEvent login(wxEVT_BUTTON, wxID_OK);
     dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(login);
     EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
+}
+
+// The keyboard, through the display server: the arrow keys and Space choose a row as a
+// click does, and Enter presses Login, the default button.
+TEST_F(DeviceSelectTest, ArrowKeysAndSpaceChooseARow) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int chosen;
+    } cases[] = {
+        {"Down chooses the first row", {WXK_DOWN}, 0},
+        {"so does Up", {WXK_UP}, 0},
+        {"and Space", {WXK_SPACE}, 0},
+        {"Down, Down, Down", {WXK_DOWN, WXK_DOWN, WXK_DOWN}, 2},
+        {"Down, Down, Up", {WXK_DOWN, WXK_DOWN, WXK_UP}, 0},
+        {"End, Up", {WXK_END, WXK_UP}, 1},
+        {"End, Space", {WXK_END, WXK_SPACE}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device = DeviceState();
+        DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
+        dialog.Show();
+        for (int station : {5, 6, 7}) search.Find(FoundGateway(station));
+        ASSERT_TRUE(PumpUntil([&] { return dialog.List()->GetItemCount() == 3; }));
+        EXPECT_EQ(device.ClickedDeviceIndex, -1);
+        RealInput input;
+        ASSERT_TRUE(input.Focus(ListKeys(dialog)));
+        for (int key : c.keys) input.Key(key);
+        PumpUntil([&] { return device.ClickedDeviceIndex == c.chosen; }, 1s);
+        EXPECT_EQ(device.ClickedDeviceIndex, c.chosen);
+        EXPECT_EQ(device.DeviceIpAddress, "192.168.0." + std::to_string(5 + c.chosen));
+        EXPECT_EQ(dialog.List()->GetFirstSelected(), c.chosen);
+    }
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(DeviceSelectTest, EnterPressesLogin) {
+    dialogs.Then([&](wxDialog& d) {
+        auto& select = dynamic_cast<DeviceSelectDialog&>(d);
+        EXPECT_EQ(d.GetDefaultItem(), d.FindWindow(wxID_OK));
+        search.Find(FoundGateway(5));
+        search.Find(FoundGateway(6));
+        ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 2; }));
+        // Without a row Login asks for one, and the dialog stays.
+        RealInput input;
+        ASSERT_TRUE(input.Focus(ListKeys(select)));
+        input.Key(WXK_RETURN);
+        PumpUntil([&] { return !prompt.asked.empty(); }, 1s);
+        EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
+        EXPECT_TRUE(d.IsModal());
+        for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) input.Key(key);
+        if (!PumpUntil([&] { return !d.IsModal(); }, 2s)) d.EndModal(wxID_ABORT);
+    });
+    DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.6");
+    EXPECT_EQ(device.SelectedDeviceIndex, 1);
 }
 
 TEST_F(DeviceSelectTest, CancelJoinsTheCaptures) {

@@ -9,6 +9,7 @@
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "res/CommandTable.h"
 #include "res/NetText.h"
+#include "res/StringTable.h"
 #include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/HexBytes.h"
@@ -55,19 +56,41 @@ protected:
         };
     }
 
-    // Clicks the transfer button and waits for the exchange to end; a Cancel meanwhile is refused.
+    // Clicks the transfer button and waits for the exchange to end. Meanwhile Cancel is
+    // disabled and its tooltip says why; afterwards both buttons are usable again.
     static void RunTransfer(wxDialog& d, int button) {
         auto& dialog = dynamic_cast<EthernetTransferDialog&>(d);
         DialogScript::Click(button)(d);
         EXPECT_TRUE(dialog.Running());
         EXPECT_FALSE(d.FindWindow(button)->IsEnabled());
-        DialogScript::Click(wxID_CANCEL)(d);
-        EXPECT_TRUE(d.IsModal());
+        ExpectCancelWhileRunning(d);
         EXPECT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 20s));
         EXPECT_TRUE(d.FindWindow(button)->IsEnabled());
+        EXPECT_TRUE(d.FindWindow(wxID_CANCEL)->IsEnabled());
+        EXPECT_EQ(d.FindWindow(wxID_CANCEL)->GetToolTipText(), "");
+    }
+
+    static void ExpectCancelWhileRunning(wxDialog& d) {
+        wxWindow* cancel = d.FindWindow(wxID_CANCEL);
+        EXPECT_FALSE(cancel->IsEnabled());
+        EXPECT_EQ(cancel->GetToolTipText(), LoadString(T::CancelWhileRunning));
     }
 
     static std::string StatusOf(wxDialog& d) { return dynamic_cast<EthernetTransferDialog&>(d).StatusText(); }
+
+    // Runs `command` on the gateway chosen in Device Select, clicks the transfer button
+    // once and returns the status the dialog shows afterwards.
+    std::string TransferStatus(int command, int button) {
+        std::string status;
+        dialogs.Then(ChooseGateway(deviceSearch));
+        dialogs.Then([&status, button](wxDialog& d) {
+            RunTransfer(d, button);
+            status = StatusOf(d);
+            d.EndModal(wxID_CANCEL);
+        });
+        Command(command);
+        return status;
+    }
 
     std::string TreeLabel(ItemRef ref) {
         ProjectTreeCtrl* tree = shell->Frame()->View()->Tree();
@@ -166,6 +189,77 @@ TEST_F(EthernetCommandTest, FailedUploadLeavesTheOpenProject) {
     EXPECT_TRUE(project().m_FieldBus == before.m_FieldBus);
     EXPECT_TRUE(project().m_Modules == before.m_Modules);
     EXPECT_TRUE(project().m_State == before.m_State);
+}
+
+// Escape is the Cancel button's key. The dialogs as they open close on it without a word.
+TEST_F(EthernetCommandTest, EscapeClosesTheDialogsAsTheyOpen) {
+    for (int command : {Cmd::DownloadConfig, Cmd::UploadConfig}) {
+        SCOPED_TRACE(command);
+        bool closed = false;
+        dialogs.Then(ChooseGateway(deviceSearch));
+        dialogs.Then([&closed](wxDialog& d) {
+            RealInput input;
+            EXPECT_TRUE(input.Front(&d));
+            input.Key(WXK_ESCAPE);
+            closed = PumpUntil([&] { return !d.IsModal(); }, 2s);
+            if (!closed) d.EndModal(wxID_CANCEL);
+        });
+        Command(command);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(prompt.asked.empty());
+    }
+}
+
+// While the download runs, Escape does nothing: Cancel is disabled and says why. Once it
+// has ended, Escape is Cancel again: it offers the restart, and Cancel there closes the
+// dialog without restarting the gateway.
+TEST_F(EthernetCommandTest, EscapeWhileDownloadingAndAfterIt) {
+    // The parameter packet is answered only at its third try: the download runs for two time-outs.
+    for (int reply : {2, 3}) gateway.AddFault(reply, sim::Fault::Drop);
+    bool closed = false;
+    dialogs.Then(ChooseGateway(deviceSearch));
+    dialogs.Then([this, &closed](wxDialog& d) {
+        auto& dialog = dynamic_cast<EthernetTransferDialog&>(d);
+        DialogScript::Click(wxID_OK)(d);
+        ASSERT_TRUE(dialog.Running());
+        ExpectCancelWhileRunning(d);
+        // Keys go wherever the toolkit has the keyboard focus, as when the user types.
+        RealInput input;
+        EXPECT_TRUE(input.Front(&d));
+        input.Key(WXK_ESCAPE);
+        EXPECT_TRUE(dialog.Running());
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_TRUE(prompt.asked.empty());
+
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 20s));
+        EXPECT_EQ(StatusOf(d), " Download configuration completed!");
+        prompt = ScriptedPrompt({PromptAnswer::Cancel});
+        input.Key(WXK_ESCAPE);
+        closed = PumpUntil([&] { return !d.IsModal(); }, 2s);
+        if (!closed) d.EndModal(wxID_CANCEL);
+    });
+    Command(Cmd::DownloadConfig);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{T::RestartQuestion});
+    EXPECT_EQ(gateway.Restarts(), 0);
+}
+
+// A gateway that does not answer the query, or answers as the other model, ends the
+// transfer with its message and leaves the failure status.
+TEST_F(EthernetCommandTest, SilentGatewayLeavesTheFailureStatus) {
+    gateway.Stop();
+    EXPECT_EQ(TransferStatus(Cmd::DownloadConfig, wxID_OK), "The download failed.");
+    EXPECT_EQ(TransferStatus(Cmd::UploadConfig, EthernetUploadDialog::IDC_UPLOAD), "The upload failed.");
+    EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::ConnectionFailed, NetText::ConnectionFailed}));
+}
+
+TEST_F(EthernetCommandTest, GatewayOfTheOtherModelLeavesTheFailureStatus) {
+    sim::Identity identity;
+    identity.deviceType = sim::kTypeTwoSubnets;
+    gateway.SetIdentity(identity);
+    EXPECT_EQ(TransferStatus(Cmd::DownloadConfig, wxID_OK), "The download failed.");
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{T::OtherModel});
+    EXPECT_TRUE(gateway.GetMemory().subnets[1].commands.empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "editor/TreeModel.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
+#include "res/StringTable.h"
+#include "res/TransferText.h"
 #include "sim/GatewaySim.h"
 #include "support/ProjectCompare.h"
 #include "support/SerialGateway.h"
@@ -74,14 +76,44 @@ protected:
             DialogScript::Click(button)(d);
             EXPECT_TRUE(dialog.Running());
             EXPECT_FALSE(d.FindWindow(button)->IsEnabled());
-            // Closing is refused while the transfer runs.
-            DialogScript::Click(wxID_CANCEL)(d);
-            EXPECT_TRUE(d.IsModal());
+            // Closing waits for the transfer: Cancel is disabled meanwhile and says why.
+            wxWindow* cancel = d.FindWindow(wxID_CANCEL);
+            EXPECT_FALSE(cancel->IsEnabled());
+            EXPECT_EQ(cancel->GetToolTipText(), LoadString(TransferText::CancelWhileRunning));
             EXPECT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 20s));
             EXPECT_TRUE(d.FindWindow(button)->IsEnabled());
+            EXPECT_TRUE(cancel->IsEnabled());
+            EXPECT_EQ(cancel->GetToolTipText(), "");
             check(dialog);
             DialogScript::Click(wxID_CANCEL)(d);
         };
+    }
+
+    // Downloads the example project, changed by `spoil`, to a gateway of `type`: Download
+    // is clicked `clicks` times, each waiting for the end; returns the second status line.
+    std::string FailedDownloadStatus(std::uint8_t type, const std::function<void(Project&)>& spoil,
+                                     int clicks) {
+        StartGateway(type);
+        SerialSettings settings;
+        settings.ComPortList = {gateway->SerialPath()};
+        settings.SerialSettingsConfirmed = true;
+        auto fresh = serialfix::FreshProject();
+        auto project = serialfix::RoundTripProject(*fresh, 0);
+        spoil(*project);
+        std::string status;
+        dialogs.Then([clicks, &status](wxDialog& d) {
+            auto& dialog = dynamic_cast<SerialTransferDialog&>(d);
+            for (int click = 0; click < clicks; ++click) {
+                DialogScript::Click(SerialDownloadDialog::IDC_DOWNLOAD)(d);
+                EXPECT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 10s));
+            }
+            status = dialog.StatusText(1);
+            DialogScript::Click(wxID_CANCEL)(d);
+        });
+        SerialDownloadDialog dialog(nullptr, *project,
+                                    {settings, prompt, TransferTiming{}, TransferSettings{}, 0});
+        dialog.ShowModal();
+        return status;
     }
 
     std::unique_ptr<sim::GatewaySim> gateway;
@@ -153,26 +185,21 @@ TEST_F(SerialDialogTest, DownloadAgainstTheGateway) {
 }
 
 TEST_F(SerialDialogTest, DownloadToAnotherGatewayTypeThenTimesOut) {
-    StartGateway(3);
-    SerialSettings settings;
-    settings.ComPortList = {gateway->SerialPath()};
-    settings.SerialSettingsConfirmed = true;
-    auto fresh = serialfix::FreshProject();
-    auto project = serialfix::RoundTripProject(*fresh, 0);
-    dialogs.Then([](wxDialog& d) {
-        auto& dialog = dynamic_cast<SerialTransferDialog&>(d);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            DialogScript::Click(SerialDownloadDialog::IDC_DOWNLOAD)(d);
-            EXPECT_TRUE(PumpUntil([&] { return !dialog.Running(); }, 10s));
-        }
-        EXPECT_EQ(dialog.StatusText(1), "The download failed.");
-        DialogScript::Click(wxID_CANCEL)(d);
-    });
-    SerialDownloadDialog dialog(nullptr, *project,
-                                {settings, prompt, TransferTiming{}, TransferSettings{}, 0});
-    dialog.ShowModal();
+    EXPECT_EQ(FailedDownloadStatus(
+                  3, [](Project&) {}, 2),
+              "The download failed.");
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{210, 209}));
     EXPECT_EQ(gateway->Received().size(), 1u);
+}
+
+TEST_F(SerialDialogTest, NodeWithoutAddressEndsTheDownloadWithTheFailureStatus) {
+    const auto spoil = [](Project& p) {
+        ASSERT_GT(p.m_Config[0].m_nNodeCount, 0);
+        p.m_Config[0].m_node[0].m_strAddress.clear();
+    };
+    EXPECT_EQ(FailedDownloadStatus(1, spoil, 1), "The download failed.");
+    EXPECT_EQ(prompt.Ids(), std::vector<int>{TransferText::InvalidNodeAddress});
+    EXPECT_TRUE(gateway->Received().empty());
 }
 
 TEST_F(SerialDialogTest, AnUnfinishedProjectClosesTheDownloadBeforeItShows) {

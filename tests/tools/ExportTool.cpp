@@ -1,18 +1,19 @@
 // Test tool for the workbook export: exports a "*.chg" project without a display.
 //   exporttool IN.chg OUT.xlsx [--templates DIR]
-// The templates come from DIR, or from the tool's own folder. Exit 0 on success (also
-// when the project's family has no workbook: nothing is written then), 1 with the
-// message on a failure.
+// The project is opened as File > Open opens it, so the workbook is the one Export EXCEL
+// writes after opening the same file. The templates come from DIR, or from the tool's
+// own folder. Exit 0 on success (also when the project's family has no workbook: nothing
+// is written then), 1 with the message on a failure.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "editor/ProjectDefaults.h"
+#include "editor/ProjectOpening.h"
 #include "export/WorkbookExport.h"
-#include "model/ProjectFile.h"
-#include "model/ProjectLoader.h"
-#include "platform/FileBytes.h"
+#include "model/ProjectDocument.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UserPrompt.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "exporttool: %s\n", message.c_str());
     return 1;
 }
+
+// Keeps the message the open would have shown in a message box.
+class KeptMessage : public UserPrompt {
+public:
+    std::string text;
+    PromptAnswer Ask(int, const std::string& message, PromptButtons) override {
+        if (text.empty()) text = message;
+        return PromptAnswer::Ok;
+    }
+};
 
 }  // namespace
 
@@ -32,13 +43,12 @@ int main(int argc, char** argv) {
         return Fail("usage: exporttool IN.chg OUT.xlsx [--templates DIR]");
     }
 
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (ReadFileBytes(args[0], bytes, error) != FileRead::Done) return Fail(error);
-    const ProjectFileReadResult read = ReadProjectFile(bytes);
-    if (!read.ok) return Fail(args[0] + ": " + kUnexpectedFileFormat);
     Project project;
-    LoadProject(project, read.project, ResetProject);
+    KeptMessage opening;
+    ProjectDocument document(project, opening);
+    // What a file lacks comes from the defaults of a new project, as in the program.
+    document.SetProjectBuilder([](Project& p, bool) { ResetProject(p); });
+    if (!OpenProjectFile(document, project, args[0])) return Fail(args[0] + ": " + opening.text);
 
     const WorkbookExport::Result result = WorkbookExport(templates).Export(project, args[1]);
     if (result.outcome == WorkbookExport::Outcome::Failed) return Fail(result.message);

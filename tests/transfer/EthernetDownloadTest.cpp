@@ -142,8 +142,10 @@ TEST_F(EthernetDownloadTest, ProjectRefusalsComeBeforeTheDeviceIsTouched) {
         Use(ethfix::Example(c.model, 1));
         c.spoil(*project);
         prompt = ScriptedPrompt({PromptAnswer::Yes});
+        view.statuses.clear();
         EXPECT_EQ(download->Download(*project), Outcome::Ended);
         EXPECT_EQ(Asked(), std::vector<int>{c.message});
+        EXPECT_EQ(view.statuses, std::vector<std::string>{"The download failed."});
         EXPECT_EQ(query.calls, 0);
         EXPECT_TRUE(log.Events().empty());
         EXPECT_TRUE(NothingSent());
@@ -154,6 +156,7 @@ TEST_F(EthernetDownloadTest, DeviceOfTheOtherModelOrNoAnswerEnds) {
     query.deviceType = FakeDeviceQuery::kTwoSubnets;
     EXPECT_EQ(download->Download(*project), Outcome::Ended);
     EXPECT_EQ(Asked(), std::vector<int>{T::OtherModel});
+    EXPECT_EQ(view.statuses, std::vector<std::string>{"The download failed."});
     EXPECT_EQ(query.calls, 1);
     EXPECT_FALSE(project->m_Device.VerifyDeviceType);
 
@@ -163,6 +166,7 @@ TEST_F(EthernetDownloadTest, DeviceOfTheOtherModelOrNoAnswerEnds) {
     query.log = &log;
     EXPECT_EQ(download->Download(*project), Outcome::Ended);
     EXPECT_EQ(Asked(), std::vector<int>{NetText::ConnectionFailed});
+    EXPECT_EQ(view.statuses, (std::vector<std::string>{"The download failed.", "The download failed."}));
     // Two calls, each after its pause.
     const std::vector<std::string> expected = {"pause 200", "query", "pause 200", "query"};
     auto events = log.Events();

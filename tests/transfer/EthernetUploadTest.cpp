@@ -103,7 +103,7 @@ TEST_F(EthernetUploadTest, NoAnswerEndsBeforeAnythingIsRead) {
     EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ConnectionFailed});
     EXPECT_EQ(query.calls, 2);
     EXPECT_TRUE(gateway->Received().empty());
-    EXPECT_TRUE(view.statuses.empty());
+    EXPECT_EQ(view.statuses, std::vector<std::string>{"The upload failed."});
 }
 
 TEST_F(EthernetUploadTest, StationOfAPlcHeldDeviceGetsItsNameBackButNotItsAddress) {

@@ -46,7 +46,7 @@ void EthernetDownloadDialog::TakeBack(const Project& sent) {
 }
 
 void EthernetDownloadDialog::OnCancel(wxCommandEvent&) {
-    // A running exchange ends by itself; it is not cut off.
+    // Cancel is disabled while an exchange runs: it ends by itself and is not cut off.
     if (Running()) return;
     if (!m_download.WantsRestart()) {
         EndModal(wxID_CANCEL);

@@ -151,7 +151,7 @@ bool SerialTransferDialog::MarkerDone(int slot) const {
 }
 
 void SerialTransferDialog::OnCancel(wxCommandEvent&) {
-    // A running transfer ends by itself within seconds; it is not cut off.
+    // Cancel is disabled while a transfer runs: it ends by itself within seconds and is not cut off.
     if (Running()) return;
     ReleasePort();
     EndModal(wxID_CANCEL);

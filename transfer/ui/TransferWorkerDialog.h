@@ -12,7 +12,8 @@ class wxButton;
 
 // A transfer dialog whose exchange runs on a worker thread while the window stays
 // painted: questions reach the user on this thread while the worker waits, no second
-// transfer starts while one runs, and the dialog cannot be closed until it has ended.
+// transfer starts while one runs, and the dialog cannot be closed until it has ended:
+// its Cancel button (which Escape presses) is disabled meanwhile and its tooltip says why.
 class TransferWorkerDialog : public wxDialog {
 public:
     ~TransferWorkerDialog() override;
@@ -37,9 +38,12 @@ protected:
 
 private:
     void OnClose(wxCloseEvent& event);
+    void EnableButtons(bool enabled);
+    void RestoreFocus();
 
     UiThreadPrompt m_workerPrompt;
     wxButton* m_transferButton = nullptr;
+    wxWindow* m_focusAfterTransfer = nullptr;
     std::thread m_worker;
     std::atomic<bool> m_running{false};
 };
