@@ -16,6 +16,7 @@
 #include <string>
 
 #include "editor/ProjectDefaults.h"
+#include "editor/ProjectOpening.h"
 #include "mapping/DownloadChecks.h"
 #include "model/ProjectDocument.h"
 #include "res/StringTable.h"
@@ -116,7 +117,7 @@ int Download(int argc, char** argv) {
     auto project = NewProject();
     ProjectDocument doc(*project, prompt);
     doc.SetProjectBuilder([](Project& p, bool) { ResetProject(p); });
-    if (!doc.OpenDocumentFile(argv[2])) return 1;
+    if (!OpenProjectFile(doc, *project, argv[2])) return 1;
     SerialSettings settings = StartSettings(argv[3], project->m_State.BusType);
     if (!ApplyOptions(argc, argv, 4, settings)) return Usage();
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "editor/ProjectDefaults.h"
+#include "editor/ProjectOpening.h"
 #include "model/ProjectDocument.h"
 #include "netservices/DeviceServices.h"
 #include "netservices/TransferDeviceServices.h"
@@ -175,7 +176,7 @@ int Download(int argc, char** argv) {
     auto project = NewProject();
     ProjectDocument doc(*project, tool.Prompt());
     doc.SetProjectBuilder([](Project& p, bool) { ResetProject(p); });
-    if (!doc.OpenDocumentFile(argv[2])) return 1;
+    if (!OpenProjectFile(doc, *project, argv[2])) return 1;
     if (!CheckBeforeEthernetDownload(*project, tool.Prompt())) return 1;
 
     project->m_Device.DeviceIpAddress = options->ip;
