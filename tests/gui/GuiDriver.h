@@ -20,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,12 @@ inline bool Reaches(const wxWindow* window, const wxPoint& screen) {
     return false;
 }
 
+// The screen point of `client` in the window's client area; its middle without `client`.
+inline wxPoint WindowPoint(wxWindow* window, std::optional<wxPoint> client = {}) {
+    const wxSize size = window->GetClientSize();
+    return window->ClientToScreen(client.value_or(wxPoint(size.x / 2, size.y / 2)));
+}
+
 // The screen point in the middle of a tree item's text, scrolled into view first.
 inline wxPoint TreeItemPoint(wxTreeCtrl* tree, const wxTreeItemId& item) {
     tree->EnsureVisible(item);
@@ -257,6 +264,11 @@ public:
     // A key stroke (down and up) to the window with the keyboard focus.
     void Key(int key, int modifiers = wxMOD_NONE) {
         m_sim.Char(key, modifiers);
+        Spin();
+    }
+    // Key strokes that type `text` into the window with the keyboard focus.
+    void Type(const char* text) {
+        m_sim.Text(text);
         Spin();
     }
 
