@@ -27,6 +27,8 @@ constexpr int kAddressColumn = 55;
 constexpr int kDataColumn = 370;
 constexpr int kColumnMargin = 24;
 constexpr const char* kHexAndDot = "0123456789ABCDEFabcdef.";
+// The button's caption, also the title of its file dialog.
+constexpr const char* kSaveDataCaption = "Save Data";
 
 std::tm LocalTimeNow() {
     const std::time_t now = std::time(nullptr);
@@ -91,8 +93,9 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     window.topRow = [this] { return static_cast<int>(m_list->GetTopItem()); };
     window.shownRows = [this] { return m_list->ShownRows(); };
     window.rowsChanged = [this] { m_list->RefreshItems(0, kIoRows - 1); };
-    window.chooseSaveFile = hooks.chooseSaveFile ? hooks.chooseSaveFile
-                                                 : [this, &prompt] { return AskTextFilePath(this, prompt); };
+    window.chooseSaveFile = hooks.chooseSaveFile ? hooks.chooseSaveFile : [this, &prompt] {
+        return AskTextFilePath(this, kSaveDataCaption, prompt);
+    };
     window.localTime = hooks.localTime ? hooks.localTime : LocalTimeNow;
     m_monitor = std::make_unique<IoMonitor>(device, *ticker, prompt, std::move(window), services.timing);
 
@@ -143,7 +146,7 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     writing->Add(m_data, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     writing->Add(m_write, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
 
-    m_save = new wxButton(this, IDC_SAVE_DATA, "Save Data");
+    m_save = new wxButton(this, IDC_SAVE_DATA, kSaveDataCaption);
     m_start = new wxButton(this, IDC_START_MONITOR, "Start Monitor");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(m_save);
