@@ -9,9 +9,9 @@
 #include "app/MainFrame.h"
 #include "app/ProjectSetup.h"
 #include "app/WxFileChooser.h"
+#include "platform/BrowserLauncher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/WxText.h"
-#include "platform/ui/WxUrlOpener.h"
 #include "platform/ui/WxUserPrompt.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
@@ -52,7 +52,7 @@ bool BrackwellApp::OnInit() {
 
     m_prompt = std::make_unique<WxUserPrompt>();
     m_files = std::make_unique<WxFileChooser>(*m_prompt);
-    m_urls = std::make_unique<WxUrlOpener>();
+    m_urls = std::make_unique<BrowserLauncher>();
 
     ShellServices services;
     services.prompt = m_prompt.get();
