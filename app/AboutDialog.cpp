@@ -101,11 +101,16 @@ void AboutDialog::LoadLogo(const std::string& folder) {
 void AboutDialog::OnLinkClicked(wxHyperlinkEvent& event) {
     // Handled here, so the control never starts a browser of its own.
     const std::string url(event.GetURL().utf8_str());
-    const bool opened = m_urls && m_urls->Open(url);
+    int code = kOpenUrlNoAssociation;
+    if (m_urls) {
+        wxBusyCursor busy;
+        code = m_urls->Open(url);
+    }
+    const bool opened = OpenUrlSucceeded(code);
     m_link->SetVisited(opened);
     m_link->SetForegroundColour(opened ? kVisitedColour : kLinkColour);
     m_link->Refresh();
     if (opened) return;
     wxBell();
-    if (m_prompt) m_prompt->MessageText(OpenUrlErrorText(kOpenUrlNoAssociation));
+    if (m_prompt) m_prompt->MessageText(OpenUrlErrorText(code));
 }

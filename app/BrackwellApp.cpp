@@ -1,17 +1,16 @@
 #include "app/BrackwellApp.h"
 
 #include <wx/cmdline.h>
-#include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/stdpaths.h>
 
 #include "app/AppShell.h"
 #include "app/MainFrame.h"
 #include "app/ProjectSetup.h"
+#include "app/UserProfile.h"
 #include "app/WxFileChooser.h"
+#include "platform/BrowserLauncher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/WxText.h"
-#include "platform/ui/WxUrlOpener.h"
 #include "platform/ui/WxUserPrompt.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
@@ -46,13 +45,11 @@ bool BrackwellApp::OnInit() {
     if (!wxApp::OnInit()) return false;
     SetAppName(ToWx(LoadString(AppText::Title)));
     SetVendorName(kProfileVendor);
-    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    m_config = std::make_unique<wxFileConfig>(GetAppName(), GetVendorName(), wxEmptyString, wxEmptyString,
-                                              wxCONFIG_USE_LOCAL_FILE);
+    m_config = std::make_unique<UserProfile>(GetAppName(), GetVendorName());
 
     m_prompt = std::make_unique<WxUserPrompt>();
     m_files = std::make_unique<WxFileChooser>(*m_prompt);
-    m_urls = std::make_unique<WxUrlOpener>();
+    m_urls = std::make_unique<BrowserLauncher>();
 
     ShellServices services;
     services.prompt = m_prompt.get();

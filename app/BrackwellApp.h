@@ -8,7 +8,7 @@
 
 class AppShell;
 class WxFileChooser;
-class WxUrlOpener;
+class BrowserLauncher;
 class WxUserPrompt;
 class wxConfigBase;
 
@@ -26,7 +26,7 @@ public:
 private:
     std::unique_ptr<WxUserPrompt> m_prompt;
     std::unique_ptr<WxFileChooser> m_files;
-    std::unique_ptr<WxUrlOpener> m_urls;
+    std::unique_ptr<BrowserLauncher> m_urls;
     std::unique_ptr<wxConfigBase> m_config;
     std::unique_ptr<AppShell> m_shell;
     std::vector<std::string> m_files_to_open;

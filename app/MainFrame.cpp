@@ -27,6 +27,7 @@
 #include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "netservices/ui/IoMonitorDialog.h"
+#include "platform/OpenUrlError.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
@@ -388,7 +389,8 @@ void MainFrame::OnHelpContent() {
         return;
     }
     const std::string url = ProductPageUrl(*m_site, m_shell.GetProject().m_State.GatewayModel);
-    if (!services.urls || !services.urls->Open(url)) services.prompt->Message(AppText::ProductLinkFailed);
+    if (!services.urls || !OpenUrlSucceeded(services.urls->Open(url)))
+        services.prompt->Message(AppText::ProductLinkFailed);
 }
 
 void MainFrame::OnExportExcel() {

@@ -4,6 +4,8 @@
 
 #include "platform/FileExtension.h"
 #include "platform/ui/SavePathDialog.h"
+#include "platform/ui/WxText.h"
+#include "res/CommandTable.h"
 
 namespace {
 const char* const kProjectFilter = "Config File(*.chg)|*.chg";
@@ -16,17 +18,20 @@ std::string WithProjectExtension(const std::string& path) {
     return WithDefaultExtension(path, kProjectExtension);
 }
 
+// Each dialog is titled with its command's name as the menu and toolbar show it.
 std::string WxFileChooser::ChooseOpenPath() {
-    wxFileDialog dialog(m_parent, wxEmptyString, wxEmptyString, wxEmptyString, kProjectFilter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(m_parent, ToWx(CommandTooltip(Cmd::FileOpen)), wxEmptyString, wxEmptyString,
+                        kProjectFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return {};
     return std::string(dialog.GetPath().fn_str());
 }
 
 std::string WxFileChooser::ChooseSavePath() {
-    return AskSavePath(m_parent, kProjectFilter, kProjectExtension, m_prompt);
+    return AskSavePath(m_parent, CommandTooltip(Cmd::FileSaveAs), kProjectFilter, kProjectExtension,
+                       m_prompt);
 }
 
 std::string WxFileChooser::ChooseWorkbookPath() {
-    return AskSavePath(m_parent, kWorkbookFilter, kWorkbookExtension, m_prompt);
+    return AskSavePath(m_parent, CommandTooltip(Cmd::ExportExcel), kWorkbookFilter, kWorkbookExtension,
+                       m_prompt);
 }

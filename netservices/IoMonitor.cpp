@@ -44,8 +44,15 @@ std::string IoMonitor::RowAddressText(int row) const {
 }
 
 std::string IoMonitor::RowDataText(int row) const {
-    if (row < 0 || row >= kIoRows) return {};
+    if (row < 0 || row >= kIoRows || !ReadRows(ShownArea()).Holds(row)) return {};
     return FormatRowData(Area(ShownArea()) + row * kIoRowBytes);
+}
+
+IoMonitor::RowSpan IoMonitor::ShownRows() const {
+    const int top = m_window.topRow ? std::clamp(m_window.topRow(), 0, kIoRows - 1) : m_shown.first;
+    const int shown = m_window.shownRows ? m_window.shownRows() : 0;
+    const int count = shown > 0 ? shown : kRowsPerRead;
+    return {top, std::min(top + count, kIoRows)};
 }
 
 void IoMonitor::StartTimer(IoArea area) {
@@ -67,21 +74,37 @@ void IoMonitor::StopWorker() {
 }
 
 void IoMonitor::OnTimer() {
-    if (m_window.topRow) m_topRow = std::clamp(m_window.topRow(), 0, kIoRows - 1);
+    m_shown = ShownRows();
     if (!m_timerArea || m_bClosing || m_worker.joinable()) return;
     const bool monitoring = *m_timerArea == IoArea::Input ? m_bMonitorInput : m_bMonitorOutput;
     if (monitoring) StartPoll(*m_timerArea);
 }
 
+IoMonitor::Poll IoMonitor::ReadRowsOf(IoBufferClient& client, IoArea area, RowSpan rows,
+                                      std::stop_token stop) {
+    Poll poll{0, area, rows, IoBufferClient::Outcome::Done, {}};
+    for (int row = rows.first; row < rows.end; row += kRowsPerRead) {
+        const int count = std::min(rows.end - row, kRowsPerRead) * kIoRowBytes;
+        const auto read = client.ReadBuffer({area, row * kIoRowBytes}, count, stop);
+        if (read.outcome != IoBufferClient::Outcome::Done) {
+            poll.outcome = read.outcome;
+            break;
+        }
+        poll.data.insert(poll.data.end(), read.data.begin(), read.data.end());
+        // A short answer leaves the rows after it unread.
+        if (static_cast<int>(read.data.size()) < count) break;
+    }
+    return poll;
+}
+
 void IoMonitor::StartPoll(IoArea area) {
-    // Near the end of the area the read takes the rows that are left.
-    const IoLocation at{area, m_topRow * kIoRowBytes};
-    const int count = std::min(kIoMaxTransfer, kIoAreaSize - at.offset);
     m_workerStop = std::stop_source();
-    m_worker = std::thread([this, at, count, generation = m_generation, stop = m_workerStop.get_token()] {
-        Poll poll{generation, at, m_client.ReadBuffer(at, count, stop)};
-        m_window.post([this, poll] { FinishPoll(poll); });
-    });
+    m_worker =
+        std::thread([this, area, rows = m_shown, generation = m_generation, stop = m_workerStop.get_token()] {
+            Poll poll = ReadRowsOf(m_client, area, rows, stop);
+            poll.generation = generation;
+            m_window.post([this, poll = std::move(poll)] { FinishPoll(poll); });
+        });
 }
 
 void IoMonitor::FinishPoll(const Poll& poll) {
@@ -89,14 +112,15 @@ void IoMonitor::FinishPoll(const Poll& poll) {
     if (poll.generation != m_generation) return;
     if (m_worker.joinable()) m_worker.join();
     ++m_generation;
-    if (poll.result.outcome == IoBufferClient::Outcome::Stopped) return;
-    std::uint8_t* area = Area(poll.at.area);
-    // Rows outside the read show zeros.
+    if (poll.outcome == IoBufferClient::Outcome::Stopped) return;
+    std::uint8_t* area = Area(poll.area);
     std::fill_n(area, kIoAreaSize, 0);
-    if (poll.result.outcome == IoBufferClient::Outcome::Done)
-        std::copy(poll.result.data.begin(), poll.result.data.end(), area + poll.at.offset);
+    std::copy(poll.data.begin(), poll.data.end(), area + poll.rows.first * kIoRowBytes);
+    // Only whole rows that came from the gateway show; the others show no data.
+    const int rowsRead = static_cast<int>(poll.data.size()) / kIoRowBytes;
+    ReadRows(poll.area) = {poll.rows.first, poll.rows.first + rowsRead};
     if (m_window.rowsChanged) m_window.rowsChanged();
-    if (poll.result.outcome == IoBufferClient::Outcome::Failed) {
+    if (poll.outcome == IoBufferClient::Outcome::Failed) {
         StopMonitorTimers();
         m_prompt.Message(NetText::ReadFailed);
     }
@@ -180,8 +204,8 @@ void IoMonitor::OnWrite(const std::string& address, const std::string& data) {
 
 bool IoMonitor::DumpRows(bool shownRows, std::vector<std::string>& rows) {
     if (shownRows) {
-        const int first = m_window.topRow ? std::clamp(m_window.topRow(), 0, kIoRows - 1) : m_topRow;
-        for (int row = first; row < std::min(first + kVisibleRows, kIoRows); ++row)
+        const RowSpan shown = ShownRows();
+        for (int row = shown.first; row < shown.end; ++row)
             rows.push_back(RowAddressText(row) + "  " + RowDataText(row));
         return true;
     }
@@ -196,6 +220,7 @@ bool IoMonitor::DumpRows(bool shownRows, std::vector<std::string>& rows) {
         }
         std::copy(read.data.begin(), read.data.end(), Area(area) + offset);
     }
+    ReadRows(area) = {0, kIoRows};
     if (m_window.rowsChanged) m_window.rowsChanged();
     for (int row = 0; row < kIoRows; ++row)
         rows.push_back(FormatRowAddress(area, row) + "  " + FormatRowData(Area(area) + row * kIoRowBytes));

@@ -20,9 +20,12 @@
 // one area by a poll worker that a timer starts once per tick (one worker at a time),
 // Write, Position and Save Data. Everything but the worker runs on the window's thread;
 // the worker only exchanges datagrams and hands its result back through Window::post.
+// Each poll reads every row the list shows, in as few reads as the gateway allows; a row
+// that no read has filled shows no data.
 class IoMonitor {
 public:
-    static constexpr int kVisibleRows = kIoMaxTransfer / kIoRowBytes;
+    // The rows of one read; the list is made to show as many.
+    static constexpr int kRowsPerRead = kIoMaxTransfer / kIoRowBytes;
 
     // What the monitor needs from its window.
     struct Window {
@@ -30,6 +33,9 @@ public:
         std::function<void(std::function<void()>)> post;
         // The list's first visible row.
         std::function<int()> topRow;
+        // How many rows the list shows from there, a partly shown one included; none:
+        // kRowsPerRead.
+        std::function<int()> shownRows;
         // The shown rows have new contents.
         std::function<void()> rowsChanged;
         // The file of Save Data; "" when the user cancelled.
@@ -49,7 +55,8 @@ public:
     bool Connect();
 
     // The list's texts of row `row`: the input area while input monitoring is set, else
-    // the output area.
+    // the output area. The data text is empty for a row that the last poll of the area
+    // did not read.
     std::string RowAddressText(int row) const;
     std::string RowDataText(int row) const;
     const std::string& StartCaption() const { return m_startCaption; }
@@ -77,10 +84,18 @@ public:
     bool m_bMonitorOutput = false;
 
 private:
+    // Rows first to end - 1 of an area.
+    struct RowSpan {
+        int first = 0;
+        int end = 0;
+        bool Holds(int row) const { return row >= first && row < end; }
+    };
     struct Poll {
         unsigned generation;
-        IoLocation at;
-        IoBufferClient::ReadResult result;
+        IoArea area;
+        RowSpan rows;
+        IoBufferClient::Outcome outcome;
+        ByteVector data;  // the rows' bytes, as far as they were read
     };
 
     std::uint8_t* Area(IoArea area) { return m_shadow.data() + (area == IoArea::Input ? 0 : kIoAreaSize); }
@@ -88,6 +103,12 @@ private:
         return m_shadow.data() + (area == IoArea::Input ? 0 : kIoAreaSize);
     }
     IoArea ShownArea() const { return m_bMonitorInput ? IoArea::Input : IoArea::Output; }
+    RowSpan& ReadRows(IoArea area) { return m_readRows[area == IoArea::Input ? 0 : 1]; }
+    const RowSpan& ReadRows(IoArea area) const { return m_readRows[area == IoArea::Input ? 0 : 1]; }
+    // The rows the list shows now.
+    RowSpan ShownRows() const;
+    // Reads the rows in pieces of at most kRowsPerRead; stops at the first piece that fails.
+    static Poll ReadRowsOf(IoBufferClient& client, IoArea area, RowSpan rows, std::stop_token stop);
     void StartTimer(IoArea area);
     // Stops the timer and ends the poll worker: afterwards nothing else uses the socket.
     void StopMonitorTimers();
@@ -111,10 +132,12 @@ private:
     IoBufferClient m_client;
     // The input area's 1024 bytes, then the output area's.
     std::array<std::uint8_t, 2 * kIoAreaSize> m_shadow{};
+    // The rows of each area that hold what the gateway sent.
+    std::array<RowSpan, 2> m_readRows{};
     IoArea m_selected = IoArea::Output;
     std::string m_startCaption;
     std::optional<IoArea> m_timerArea;
-    int m_topRow = 0;  // MonitorTopRow: the first visible row at the last tick
+    RowSpan m_shown{0, kRowsPerRead};  // MonitorTopRow and the shown rows at the last tick
     std::string m_strSaveFile;
     bool m_bClosing = false;
 

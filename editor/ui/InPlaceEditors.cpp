@@ -94,9 +94,17 @@ wxRect InPlaceEditors::EditorRect(const EditTarget& target) const {
 void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::string>& choices) {
     wxArrayString items;
     for (const auto& choice : choices) items.Add(ToWx(choice));
-    m_combo->Set(items);
     const std::string cell = FromWx(m_grid->Text(target.row, target.col));
-    m_combo->SetSelection(InitialChoice(choices, cell));
+    int selected = InitialChoice(choices, cell);
+    m_storedChoice = wxNOT_FOUND;
+    // A stored value that is none of the choices (a file of another family, an older
+    // version) still shows: it ends the list, and taking it changes nothing.
+    if (selected == wxNOT_FOUND && !cell.empty()) {
+        selected = m_storedChoice = static_cast<int>(items.size());
+        items.Add(ToWx(cell));
+    }
+    m_combo->Set(items);
+    m_combo->SetSelection(selected);
     m_session.Open(target, EditorKind::Combo);
     ++m_generation;
     m_edit->Hide();
@@ -196,7 +204,12 @@ void InPlaceEditors::OnEditorIdle(wxIdleEvent& event) {
 }
 
 void InPlaceEditors::OnComboSelected(wxCommandEvent&) {
-    if (m_session.IsOpen() && m_session.Editor() == EditorKind::Combo) Commit(true);
+    if (m_session.IsOpen() && m_session.Editor() == EditorKind::Combo) {
+        if (m_combo->GetSelection() == m_storedChoice)
+            DropOpenEdit();
+        else
+            Commit(true);
+    }
     m_popupShown = false;
     m_grid->SetFocus();
 }
@@ -209,6 +222,17 @@ void InPlaceEditors::OnComboDropDown(wxCommandEvent& event) {
 void InPlaceEditors::OnComboCloseUp(wxCommandEvent& event) {
     m_popupShown = false;
     event.Skip();
+    // The list closed without a new choice (Escape, a click beside it, the chosen value
+    // taken again): the edit ends without a commit, as Escape ends the edit box. A choice
+    // the toolkit reports after the close has committed by the time this runs.
+    const unsigned generation = m_generation;
+    CallAfter([this, generation] {
+        if (m_generation != generation || !m_session.IsOpen() || m_session.Editor() != EditorKind::Combo ||
+            m_popupShown || m_committing)
+            return;
+        DropOpenEdit();
+        m_grid->SetFocus();
+    });
 }
 
 void InPlaceEditors::OnEditorKillFocus(wxFocusEvent& event) {
@@ -234,7 +258,7 @@ void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    if (key == WXK_ESCAPE && m_session.IsOpen() && m_session.Editor() == EditorKind::Edit && !m_committing) {
+    if (key == WXK_ESCAPE && m_session.IsOpen() && !m_committing) {
         DropOpenEdit();
     } else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
         CommitOpenEdit();
@@ -249,5 +273,8 @@ void InPlaceEditors::DropOpenEdit() {
     // Escape ends the edit without a commit: even the cell's own text would run the
     // commit's side effects (renames, questions, the modified flag).
     m_session.Take();
+    if (m_popupShown) m_combo->Dismiss();
+    m_popupShown = false;
+    m_combo->Hide();
     m_edit->Hide();
 }

@@ -63,6 +63,8 @@ public:
     // Commits and closes the open editor; nothing when none is open.
     void CommitOpenEdit();
     bool IsOpen() const { return m_session.IsOpen(); }
+    // The combo's list is dropped down.
+    bool ListShown() const { return m_popupShown; }
     const EditSession& Session() const { return m_session; }
 
     wxComboBox* Combo() const { return m_combo; }
@@ -99,4 +101,6 @@ private:
     unsigned m_generation = 0;
     bool m_committing = false;
     bool m_popupShown = false;
+    // The combo's entry for a stored value that is none of the row's choices.
+    int m_storedChoice = wxNOT_FOUND;
 };

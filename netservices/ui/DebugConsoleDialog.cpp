@@ -13,6 +13,11 @@
 #include "res/StringTable.h"
 #include "transfer/ui/SerialSettingsDialog.h"
 
+namespace {
+// The Save button's first caption, also the title of its file dialog.
+constexpr const char* kSaveCaption = "Save";
+}  // namespace
+
 DebugConsoleDialog::DebugConsoleDialog(wxWindow* parent, DebugConsoleContext context)
     : wxDialog(parent, IDD_DEBUG_CONSOLE, "Debug"),
       m_context(std::move(context)),
@@ -39,7 +44,7 @@ DebugConsoleDialog::DebugConsoleDialog(wxWindow* parent, DebugConsoleContext con
     const struct {
         int id;
         const char* text;
-    } kButtons[] = {{IDC_SAVE, "Save"}, {IDC_STOP, "Stop"}, {IDC_SEND, "Send"}, {wxID_CANCEL, "Exit"}};
+    } kButtons[] = {{IDC_SAVE, kSaveCaption}, {IDC_STOP, "Stop"}, {IDC_SEND, "Send"}, {wxID_CANCEL, "Exit"}};
     for (const auto& b : kButtons) buttons->Add(new wxButton(this, b.id, b.text), 0, wxLEFT, 8);
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(m_display, 1, wxEXPAND | wxALL, 10);
@@ -72,7 +77,7 @@ void DebugConsoleDialog::OnStop(wxCommandEvent&) {
 
 void DebugConsoleDialog::OnSave(wxCommandEvent&) {
     std::function<std::string()> choose = m_context.chooseLogPath;
-    if (!choose) choose = [this] { return AskTextFilePath(this, m_context.prompt); };
+    if (!choose) choose = [this] { return AskTextFilePath(this, kSaveCaption, m_context.prompt); };
     SetCaption(IDC_SAVE, m_console.OnSave(choose));
 }
 

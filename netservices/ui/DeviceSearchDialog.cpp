@@ -3,8 +3,11 @@
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "netservices/ui/SearchDialogLayout.h"
@@ -36,6 +39,7 @@ DeviceSearchDialog::DeviceSearchDialog(wxWindow* parent, DeviceState& device, co
         BuildSearchDialog(*this, columns, wxSize(listWidth, FromDIP(220)), IDC_REFRESH,
                           {SearchDialogControls::kLogin, ToWx(LoadString(NetText::SearchInProgress))});
     m_list = controls.list;
+    FitColumnsToTitles();
     m_progress = controls.progress;
     m_state = controls.state;
     m_login = controls.login;
@@ -63,6 +67,26 @@ DeviceSearchDialog::~DeviceSearchDialog() {
 
 int DeviceSearchDialog::Scaled(int width) const {
     return width * GetCharWidth() / kWidthsCharWidth;
+}
+
+void DeviceSearchDialog::FitColumnsToTitles() {
+    // A column keeps its own width unless its title needs more.
+    int listWidth = 0;
+    for (int column = 0; column < m_list->GetColumnCount(); ++column) {
+        const int own = m_list->GetColumnWidth(column);
+        m_list->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        const int width = std::max(own, m_list->GetColumnWidth(column));
+        m_list->SetColumnWidth(column, width);
+        listWidth += width;
+    }
+    const wxSize client = m_list->GetClientSize();
+    const wxSize border = m_list->GetSize() - client;
+    m_list->SetMinSize(
+        wxSize(std::max(listWidth + border.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+                        m_list->GetMinSize().x),
+               m_list->GetMinSize().y));
+    GetSizer()->SetSizeHints(this);
+    CentreOnParent();
 }
 
 void DeviceSearchDialog::ShowState(int textId) {

@@ -43,6 +43,8 @@ private:
     void ShowState(int textId);
     // A column width of the list, in pixels of our font.
     int Scaled(int width) const;
+    // Widens columns whose titles would be cut off, and the list and dialog with them.
+    void FitColumnsToTitles();
     void SearchComplete();
     void OnTimer(wxTimerEvent& event);
     void OnRefresh(wxCommandEvent& event);

@@ -26,8 +26,9 @@ constexpr int kAddressChars = 4;
 constexpr int kAddressColumn = 55;
 constexpr int kDataColumn = 370;
 constexpr int kColumnMargin = 24;
-constexpr int kRowPadding = 7;
 constexpr const char* kHexAndDot = "0123456789ABCDEFabcdef.";
+// The button's caption, also the title of its file dialog.
+constexpr const char* kSaveDataCaption = "Save Data";
 
 std::tm LocalTimeNow() {
     const std::time_t now = std::time(nullptr);
@@ -57,6 +58,24 @@ public:
         return ToWx(column == 0 ? m_monitor.RowAddressText(row) : m_monitor.RowDataText(row));
     }
 
+    // The rows on screen from the first visible one, a partly shown one included.
+    int ShownRows() const {
+        const int bottom = GetClientSize().y;
+        int shown = 0;
+        wxRect rect;
+        for (long row = GetTopItem(); row < GetItemCount() && GetItemRect(row, rect) && rect.y < bottom;
+             ++row)
+            ++shown;
+        return shown;
+    }
+
+    // Client height for `rows` whole rows under the heading.
+    int HeightForRows(int rows) const {
+        wxRect first;
+        if (!GetItemRect(GetTopItem(), first)) return -1;
+        return first.y + rows * first.height;
+    }
+
 private:
     const IoMonitor& m_monitor;
 };
@@ -72,9 +91,11 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     IoMonitor::Window window;
     window.post = [this](std::function<void()> task) { CallAfter(std::move(task)); };
     window.topRow = [this] { return static_cast<int>(m_list->GetTopItem()); };
+    window.shownRows = [this] { return m_list->ShownRows(); };
     window.rowsChanged = [this] { m_list->RefreshItems(0, kIoRows - 1); };
-    window.chooseSaveFile = hooks.chooseSaveFile ? hooks.chooseSaveFile
-                                                 : [this, &prompt] { return AskTextFilePath(this, prompt); };
+    window.chooseSaveFile = hooks.chooseSaveFile ? hooks.chooseSaveFile : [this, &prompt] {
+        return AskTextFilePath(this, kSaveDataCaption, prompt);
+    };
     window.localTime = hooks.localTime ? hooks.localTime : LocalTimeNow;
     m_monitor = std::make_unique<IoMonitor>(device, *ticker, prompt, std::move(window), services.timing);
 
@@ -87,9 +108,12 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
         std::max(FromDIP(kDataColumn), m_list->GetTextExtent(kIoDataHeading).x + kColumnMargin);
     m_list->InsertColumn(0, title, wxLIST_FORMAT_CENTRE, addressWidth);
     m_list->InsertColumn(1, kIoDataHeading, wxLIST_FORMAT_CENTRE, dataWidth);
-    const int rowHeight = m_list->GetCharHeight() + kRowPadding;
+    m_list->SetItemCount(kIoRows);
+    // As many whole rows as one read fills, so that one read a second keeps them all live.
+    // The columns leave room for the vertical scroll bar, so no horizontal one takes rows away.
     m_list->SetMinSize(
-        wxSize(addressWidth + dataWidth + kColumnMargin, (IoMonitor::kVisibleRows + 2) * rowHeight));
+        wxSize(addressWidth + dataWidth + kColumnMargin,
+               m_list->HeightForRows(IoMonitor::kRowsPerRead) + m_list->GetWindowBorderSize().y));
 
     auto* selection = new wxStaticBoxSizer(wxHORIZONTAL, this, "Monitor Object Selection");
     m_input = new wxRadioButton(selection->GetStaticBox(), IDC_INPUT_BUFFER, "Input Buffer",
@@ -122,7 +146,7 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     writing->Add(m_data, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     writing->Add(m_write, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
 
-    m_save = new wxButton(this, IDC_SAVE_DATA, "Save Data");
+    m_save = new wxButton(this, IDC_SAVE_DATA, kSaveDataCaption);
     m_start = new wxButton(this, IDC_START_MONITOR, "Start Monitor");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(m_save);
@@ -139,7 +163,6 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     SetSizerAndFit(all);
     CentreOnParent();
 
-    m_list->SetItemCount(kIoRows);
     m_output->SetValue(true);
 
     Bind(wxEVT_RADIOBUTTON, &IoMonitorDialog::OnInputBuffer, this, IDC_INPUT_BUFFER);

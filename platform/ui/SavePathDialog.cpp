@@ -10,10 +10,10 @@
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
-std::string AskSavePath(wxWindow* parent, const char* filter, const std::string& extension,
-                        UserPrompt& prompt) {
+std::string AskSavePath(wxWindow* parent, const std::string& title, const char* filter,
+                        const std::string& extension, UserPrompt& prompt) {
     for (;;) {
-        wxFileDialog dialog(parent, wxEmptyString, wxEmptyString, wxEmptyString, filter,
+        wxFileDialog dialog(parent, ToWx(title), wxEmptyString, wxEmptyString, filter,
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return {};
         const std::string chosen(dialog.GetPath().fn_str());

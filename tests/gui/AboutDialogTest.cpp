@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/settings.h>
@@ -5,6 +6,7 @@
 
 #include "GuiDriver.h"
 #include "app/AboutDialog.h"
+#include "platform/BrowserLauncher.h"
 #include "res/CommandTable.h"
 
 namespace {
@@ -22,18 +24,9 @@ wxGenericHyperlinkCtrl* LinkOf(wxWindow& dialog) {
     return dynamic_cast<wxGenericHyperlinkCtrl*>(dialog.FindWindow(AboutDialog::IDC_LINK));
 }
 
-void Mouse(wxWindow* window, wxEventType type, wxPoint at) {
-    wxMouseEvent event(type);
-    event.SetPosition(at);
-    event.SetEventObject(window);
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-// A click on the link's text as the mouse makes it.
-void ClickLink(wxGenericHyperlinkCtrl* link) {
-    const wxPoint inside(2, link->GetClientSize().y / 2);
-    Mouse(link, wxEVT_LEFT_DOWN, inside);
-    Mouse(link, wxEVT_LEFT_UP, inside);
+// A point on the link's text.
+wxPoint OnLink(wxGenericHyperlinkCtrl* link) {
+    return wxPoint(2, link->GetClientSize().y / 2);
 }
 
 class AboutDialogTest : public ShellTest {
@@ -105,39 +98,80 @@ TEST_F(AboutDialogTest, LinkTakesTheVisitedColourAfterAnOpenAndTheHoverColourUnd
         ASSERT_NE(link, nullptr);
         const wxColour normal(0, 0, 238), visited(85, 26, 139);
         const wxColour hover = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-        const wxPoint inside(2, link->GetClientSize().y / 2);
+        wxWindow* beside = about.FindWindow(AboutDialog::IDC_LOGO);
+        RealInput mouse;
+        ASSERT_TRUE(mouse.Front(&about)) << "the box never became the active window";
+        auto colourBecomes = [&](const wxColour& colour) {
+            return PumpUntil([&] { return link->GetForegroundColour() == colour; }, std::chrono::seconds(3));
+        };
 
-        Mouse(link, wxEVT_MOTION, inside);
-        EXPECT_EQ(link->GetForegroundColour(), hover);
-        Mouse(link, wxEVT_LEAVE_WINDOW, wxPoint(-5, -5));
-        EXPECT_EQ(link->GetForegroundColour(), normal);
+        mouse.Move(WindowPoint(beside));
+        mouse.Move(WindowPoint(link, OnLink(link)));
+        EXPECT_TRUE(colourBecomes(hover));
+        mouse.Move(WindowPoint(beside));
+        EXPECT_TRUE(colourBecomes(normal));
 
-        ClickLink(link);
+        mouse.Click(WindowPoint(link, OnLink(link)));
         EXPECT_EQ(urls.opened, (std::vector<std::string>{"http://www.example.com"}));
         EXPECT_TRUE(link->GetVisited());
-        EXPECT_EQ(link->GetForegroundColour(), visited);
         EXPECT_TRUE(prompt.asked.empty());
+        mouse.Move(WindowPoint(beside));
+        EXPECT_TRUE(colourBecomes(visited));
 
-        Mouse(link, wxEVT_MOTION, inside);
-        EXPECT_EQ(link->GetForegroundColour(), hover);
-        Mouse(link, wxEVT_LEAVE_WINDOW, wxPoint(-5, -5));
-        EXPECT_EQ(link->GetForegroundColour(), visited);
+        mouse.Move(WindowPoint(link, OnLink(link)));
+        EXPECT_TRUE(colourBecomes(hover));
+        mouse.Move(WindowPoint(beside));
+        EXPECT_TRUE(colourBecomes(visited));
     });
 }
 
-TEST_F(AboutDialogTest, ALinkTheBrowserCannotOpenSaysSoAndStaysUnvisited) {
-    urls.succeed = false;
-    ShowAbout("http://www.example.com", kBesideFolder, [&](AboutDialog& about) {
-        wxGenericHyperlinkCtrl* link = LinkOf(about);
-        ASSERT_NE(link, nullptr);
-        ClickLink(link);
-        EXPECT_EQ(urls.opened.size(), 1u);
-        EXPECT_FALSE(link->GetVisited());
-        EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 238));
+// The program's own opener, with the desktop's opener (xdg-open) put in place by the test:
+// a link that cannot be opened shows one box, ours, with the reason of that failure, and
+// nothing through the toolkit's log.
+TEST_F(AboutDialogTest, ALinkTheBrowserCannotOpenSaysWhyOnceAndStaysUnvisited) {
+    const struct {
+        const char* name;
+        const char* opener;  // nullptr: no opener on PATH
+        const char* reason;
+    } cases[] = {
+        {"the browser fails", "exit 4", "The filename association is\nincomplete or invalid."},
+        {"no browser for web addresses", "exit 3",
+         "There is no application associated\nwith the given filename extension."},
+        {"no opener", nullptr, "There is no application associated\nwith the given filename extension."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir bin;
+        if (c.opener) {
+            TempDir::Write(bin.File("xdg-open"), std::string("#!/bin/sh\n") + c.opener + "\n");
+            ::chmod(bin.File("xdg-open").c_str(), 0755);
+        }
+        const ScopedEnvironment path("PATH", bin.path());
+        BrowserLauncher launcher;
+        ShellServices services = Services();
+        services.urls = &launcher;
+        services.siteAddress = "http://www.example.com";
+        ASSERT_NE(Start(0, {}, services), nullptr);
+        prompt.asked.clear();
+        const std::size_t dialogsBefore = dialogs.shown.size();
+        RecordingLog log;
+        dialogs.Then([&](wxDialog& dialog) {
+            wxGenericHyperlinkCtrl* link = LinkOf(dialog);
+            ASSERT_NE(link, nullptr);
+            RealInput mouse;
+            ASSERT_TRUE(mouse.Front(&dialog)) << "the box never became the active window";
+            mouse.Click(WindowPoint(link, OnLink(link)));
+            Spin(std::chrono::milliseconds(300));  // a box of the toolkit's would open now
+            EXPECT_FALSE(link->GetVisited());
+            EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 238));
+            DialogScript::Click(wxID_OK)(dialog);
+        });
+        Command(Cmd::AppAbout);
         EXPECT_EQ(Messages(),
-                  (std::vector<std::string>{"Unable to open hyperlink:\n\nThere is no application "
-                                            "associated\nwith the given filename extension."}));
-    });
+                  std::vector<std::string>{std::string("Unable to open hyperlink:\n\n") + c.reason});
+        EXPECT_EQ(log.warnings, std::vector<std::string>{});
+        EXPECT_EQ(dialogs.shown.size(), dialogsBefore + 1) << "the About box only";
+    }
 }
 
 TEST_F(AboutDialogTest, WithoutASiteTheLinkLineIsHidden) {

@@ -1,6 +1,8 @@
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
+#include <wx/renderer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -73,8 +75,14 @@ TEST_F(DeviceSearchTest, BroadcastListsBothGatewaysAndAClickChoosesOne) {
               (std::vector<std::string>{" 2", "QR850-XT-SP", "192.168.0.21", "02-42-52-4B-0A-BD", "1.12",
                                         "Disable Remote Configuration"}));
 
-    list->Select(1);
-    EXPECT_TRUE(dialog.LoginButton()->IsEnabled());
+    // A click on the second row, as the mouse makes it.
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(1, row));
+    RealInput mouse;
+    ASSERT_TRUE(mouse.Front(&dialog)) << "the dialog never became the active window";
+    mouse.Click(WindowPoint(list, row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+    ASSERT_TRUE(PumpUntil([&] { return dialog.LoginButton()->IsEnabled(); }));
+    EXPECT_EQ(list->GetFirstSelected(), 1);
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.21");
     EXPECT_EQ(device.FirmwareText, "1.12");
     EXPECT_EQ(device.FirmwareMajor, 1);
@@ -90,6 +98,33 @@ TEST_F(DeviceSearchTest, BroadcastListsBothGatewaysAndAClickChoosesOne) {
     EXPECT_FALSE(dialog.RefreshButton()->IsEnabled());
     ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == kComplete; }));
     EXPECT_EQ(list->GetItemCount(), 2);
+}
+
+// Each column is at least as wide as the toolkit's header needs for the whole title.
+TEST_F(DeviceSearchTest, ColumnTitlesAreNotCutOff) {
+    UdpResponder silent({});
+    DeviceSearchDialog dialog(nullptr, device, Loopback(silent.Port()));
+    dialog.Show();
+    wxListView* list = dialog.List();
+    int columns = 0;
+    for (int column = 0; column < list->GetColumnCount(); ++column) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(column, item);
+        wxBitmap canvas(600, 40);
+        wxMemoryDC dc(canvas);
+        dc.SetFont(list->GetFont());
+        wxHeaderButtonParams title;
+        title.m_labelText = item.GetText();
+        title.m_labelFont = list->GetFont();
+        const int needed = wxRendererNative::Get().DrawHeaderButton(list, dc, wxRect(0, 0, 600, 40), 0,
+                                                                    wxHDR_SORT_ICON_NONE, &title);
+        EXPECT_GE(list->GetColumnWidth(column), needed) << item.GetText();
+        columns += list->GetColumnWidth(column);
+    }
+    // The list shows every column without scrolling.
+    EXPECT_GE(list->GetClientSize().x, columns);
+    ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == kComplete; }));
 }
 
 TEST_F(DeviceSearchTest, NoAnswerCompletesAfterTheSixthTick) {

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/grid.h>
+#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
@@ -20,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "app/MainFrame.h"
 #include "app/ProjectSetup.h"
 #include "netservices/DeviceServices.h"
+#include "platform/OpenUrlError.h"
 #include "platform/UrlOpener.h"
 #include "support/FakeDeviceSearch.h"
 #include "support/FakeNetwork.h"
@@ -125,10 +128,10 @@ private:
 class RecordingUrls : public UrlOpener {
 public:
     std::vector<std::string> opened;
-    bool succeed = true;
-    bool Open(const std::string& url) override {
+    int result = kOpenUrlStarted;
+    int Open(const std::string& url) override {
         opened.push_back(url);
-        return succeed;
+        return result;
     }
 };
 
@@ -156,6 +159,12 @@ inline bool Reaches(const wxWindow* window, const wxPoint& screen) {
     for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent())
         if (w == window) return true;
     return false;
+}
+
+// The screen point of `client` in the window's client area; its middle without `client`.
+inline wxPoint WindowPoint(wxWindow* window, std::optional<wxPoint> client = {}) {
+    const wxSize size = window->GetClientSize();
+    return window->ClientToScreen(client.value_or(wxPoint(size.x / 2, size.y / 2)));
 }
 
 // The screen point in the middle of a tree item's text, scrolled into view first.
@@ -259,6 +268,11 @@ public:
         m_sim.Char(key, modifiers);
         Spin();
     }
+    // Key strokes that type `text` into the window with the keyboard focus.
+    void Type(const char* text) {
+        m_sim.Text(text);
+        Spin();
+    }
 
 private:
     // Waits out the double-click time when the last press was near, so the toolkit sees
@@ -293,6 +307,50 @@ inline int ShowModalAndRun(wxDialog& dialog, RealInput& input, std::function<voi
     });
     return dialog.ShowModal();
 }
+
+// Records what is logged through the toolkit while it lives: the toolkit shows warnings
+// and errors in a message box of its own.
+class RecordingLog : public wxLog {
+public:
+    RecordingLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~RecordingLog() override { wxLog::SetActiveTarget(m_previous); }
+    RecordingLog(const RecordingLog&) = delete;
+    RecordingLog& operator=(const RecordingLog&) = delete;
+
+    std::vector<std::string> warnings;  // warnings and errors
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Warning) warnings.push_back(std::string(message.utf8_str()));
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+// Sets (or, with nullopt, removes) an environment variable while it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (m_old)
+            ::setenv(m_name.c_str(), m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
 
 // Deletes windows that were closed.
 inline void FlushPendingDeletes() {

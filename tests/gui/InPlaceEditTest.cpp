@@ -14,14 +14,28 @@
 
 namespace {
 
+// The editors driven by the real mouse and keyboard, so the toolkit makes every event
+// (clicks, focus changes, the list's own keys) as it does for a user.
 class InPlaceEditTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_NE(StartProgram(), nullptr);
+        WatchGrid();
+        ASSERT_TRUE(input.Focus(View()->Tree())) << "the display gives the window no keyboard focus";
+    }
+
+    // Counts the presses that reach the grid's cells (the grid handles one fully before
+    // the next event).
+    void WatchGrid() {
+        Grid()->GetGridWindow()->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+            ++m_presses;
+            event.Skip();
+        });
     }
 
     ProjectView* View() { return shell->Frame()->View(); }
+    InPlaceEditors& Editors() { return View()->Editors(); }
     FlexGrid* Grid() { return View()->Grid(); }
     wxComboBox* Combo() { return View()->Editors().Combo(); }
     wxTextCtrl* EditBox() { return View()->Editors().EditBox(); }
@@ -33,30 +47,45 @@ protected:
         View()->Tree()->SelectItem(item);
     }
 
-    // A left click on a grid cell, as the grid reports it.
-    void Click(int row, int col = 1) {
-        wxGridEvent click(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, Grid(), row, col);
-        Grid()->ProcessWindowEvent(click);
+    // A left click with the real mouse on the middle of a grid cell (on its right end,
+    // which the editors and the Configuration button leave free, with `rightEnd`); a
+    // combo that opens has its list dropped down on return.
+    void Click(int row, int col = 1, bool rightEnd = false) {
+        const wxRect cell = Grid()->CellRect(row, col);
+        ASSERT_FALSE(cell.IsEmpty()) << "row " << row;
+        const int before = m_presses;
+        // Clear of the button, and of the scroll bar at the grid's right edge.
+        const int x = rightEnd ? cell.width - kFreeRightEnd + kFreeRightEnd / 4 : cell.width / 2;
+        input.Front(Grid());
+        input.Click(WindowPoint(Grid(), cell.GetPosition() + wxPoint(x, cell.height / 2)));
+        ASSERT_TRUE(PumpUntil([&] { return m_presses > before; })) << "the click did not reach the grid";
+        if (!Combo()->IsShown()) return;
+        ASSERT_TRUE(PumpUntil([&] { return Editors().ListShown(); })) << "no list";
     }
 
+    // Real keys into the edit box, whose whole text is selected when it opens.
     void Type(const std::string& text) {
         ASSERT_TRUE(EditBox()->IsShown());
-        EditBox()->SetValue(ToWx(text));
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == EditBox(); }))
+            << "the edit box has no focus";
+        input.Type(text.c_str());
+        EXPECT_EQ(FromWx(EditBox()->GetValue()), text);
     }
     void PressEnter() {
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, EditBox()->GetId());
-        enter.SetEventObject(EditBox());
-        EditBox()->ProcessWindowEvent(enter);
+        input.Key(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
     }
+    // The choice taken in the dropped-down list with the arrow keys and Enter.
     void Choose(const std::string& choice) {
         ASSERT_TRUE(Combo()->IsShown());
-        const int index = Combo()->FindString(ToWx(choice), true);
-        ASSERT_NE(index, wxNOT_FOUND) << choice;
-        Combo()->SetSelection(index);
-        wxCommandEvent selected(wxEVT_COMBOBOX, Combo()->GetId());
-        selected.SetEventObject(Combo());
-        selected.SetInt(index);
-        Combo()->ProcessWindowEvent(selected);
+        ASSERT_TRUE(Editors().ListShown());
+        const int target = Combo()->FindString(ToWx(choice), true);
+        ASSERT_NE(target, wxNOT_FOUND) << choice;
+        // The list opens on the selected choice.
+        for (int at = Combo()->GetSelection(); at < target; ++at) input.Key(WXK_DOWN);
+        for (int at = Combo()->GetSelection(); at > target; --at) input.Key(WXK_UP);
+        input.Key(WXK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); })) << "the choice did not end the edit";
     }
 
     std::string Cell(int row) { return FromWx(Grid()->Text(row, 1)); }
@@ -68,6 +97,10 @@ protected:
     }
 
     CONFIG& Subnet(int slot) { return project().m_Config[slot]; }
+
+    static constexpr int kFreeRightEnd = 19;
+    RealInput input;
+    int m_presses = 0;
 };
 
 }  // namespace
@@ -150,7 +183,7 @@ TEST_F(InPlaceEditTest, EditorsCoverTheCellButItsRightEnd) {
     Click(9);
     ASSERT_TRUE(Combo()->IsShown());
     EXPECT_EQ(Combo()->GetSize().x, Grid()->CellRect(9, 1).width - 19);
-    Combo()->Dismiss();
+    input.Key(WXK_ESCAPE);
 }
 
 TEST_F(InPlaceEditTest, EscapeLeavesTheModelAsItWas) {
@@ -182,11 +215,8 @@ TEST_F(InPlaceEditTest, EscapeLeavesTheModelAsItWas) {
         ASSERT_TRUE(EditBox()->IsShown());
         if (c.typed) Type(c.typed);
 
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(EditBox());
-        EditBox()->ProcessWindowEvent(escape);
-        wxYield();  // a commit deferred by the focus change would run here
+        input.Key(WXK_ESCAPE);
+        Spin();  // a commit deferred by the focus change would run here
 
         EXPECT_FALSE(View()->Editors().IsOpen());
         EXPECT_FALSE(EditBox()->IsShown());
@@ -270,8 +300,12 @@ TEST_F(InPlaceEditTest, ProfinetRowRunsTheModuleDialogAndRebuilds) {
     EXPECT_FALSE(View()->Editors().IsOpen());
     Click(9, 0);
     EXPECT_EQ(runs, 0);
-    Click(9);
+    // The Configuration button covers the value cell but its right end.
+    Click(9, 1, true);
     EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(View()->ConfigButton()->IsShown());
+    input.Click(WindowPoint(View()->ConfigButton()));
+    EXPECT_EQ(runs, 2);
     EXPECT_EQ(View()->Tree()->GetItemText(View()->Tree()->Find({ItemKind::Node, 1, 1})), "Changed");
     EXPECT_EQ(View()->Tree()->SelectedRef(), (ItemRef{ItemKind::Root, 0, 0}));
     EXPECT_FALSE(project().m_State.ConfigModified);
@@ -287,7 +321,7 @@ TEST_F(InPlaceEditTest, ProfinetRowOpensTheModuleDialog) {
         title = FromWx(dialog.GetTitle());
         dialog.EndModal(wxID_CANCEL);
     });
-    Click(9);
+    Click(9, 1, true);
     EXPECT_TRUE(dialogs.Done());
     EXPECT_FALSE(title.empty());
     EXPECT_EQ(View()->Tree()->SelectedRef(), (ItemRef{ItemKind::Root, 0, 0}));
@@ -352,35 +386,30 @@ TEST_F(InPlaceEditTest, ProtocolCommitKeepsTheTreeAsTheUserOpenedIt) {
 
 TEST_F(InPlaceEditTest, LosingTheFocusCommitsTheEditBox) {
     Select({ItemKind::Subnet, 2, 0});
-    shell->Frame()->Raise();
     Click(8);
-    if (!PumpUntil([&] { return wxWindow::FindFocus() == EditBox(); }, std::chrono::seconds(2)))
-        GTEST_SKIP() << "the display gives this window no keyboard focus";
     Type("2500");
-    View()->Tree()->SetFocus();
+    input.Click(WindowPoint(Bar()->Info()));
     EXPECT_TRUE(PumpUntil([&] { return !View()->Editors().IsOpen(); }));
     EXPECT_EQ(Subnet(2).m_master.m_strPollDelay, "2500");
     EXPECT_EQ(Cell(8), "2500");
     EXPECT_FALSE(EditBox()->IsShown());
 }
 
-TEST_F(InPlaceEditTest, ClosingTheComboWithoutAChoiceKeepsTheModel) {
+// A click beside the dropped-down list closes it: the edit ends without a commit.
+TEST_F(InPlaceEditTest, ClosingTheListWithoutAChoiceKeepsTheModel) {
     Select({ItemKind::Subnet, 2, 0});  // RTU: 7 data bits would be refused
-    shell->Frame()->Raise();
+    project().m_State.ConfigModified = false;
     Click(2);
     ASSERT_TRUE(Combo()->IsShown());
     EXPECT_EQ(FromWx(Combo()->GetStringSelection()), "8");
-    // Let the list drop down, then close it and leave the combo.
-    for (int i = 0; i < 10; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    Combo()->Dismiss();
-    View()->Tree()->SetFocus();
-    Click(3);  // a click elsewhere commits in any case
+    input.Click(WindowPoint(Bar()->Info()));
+    EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
+    EXPECT_FALSE(Combo()->IsShown());
     EXPECT_EQ(Subnet(2).m_master.m_strDataBits, "8");
     EXPECT_EQ(Cell(2), "8");
+    EXPECT_FALSE(project().m_State.ConfigModified);
     EXPECT_TRUE(prompt.asked.empty());
+    Click(3);
     // The parity combo is open now, on the current value.
     ASSERT_TRUE(Combo()->IsShown());
     EXPECT_EQ(View()->Editors().Session().Target().row, 3);
@@ -410,16 +439,89 @@ TEST_F(InPlaceEditTest, ResizingTheGridEndsTheEdit) {
 
 // The combo's list drops down on its own once the combo opens: that is no closing.
 TEST_F(InPlaceEditTest, TheDroppedDownListKeepsTheEditorOpen) {
-    shell->Frame()->Raise();
     Select({ItemKind::Subnet, 2, 0});
     Click(9);
     PumpUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(View()->Editors().IsOpen());
-    Combo()->Dismiss();
+    EXPECT_TRUE(Editors().ListShown());
+    input.Key(WXK_ESCAPE);
     Click(7);
     PumpUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_TRUE(View()->Editors().IsOpen());
     EXPECT_EQ(View()->Editors().Session().Target().row, 7);
+}
+
+// Escape in the dropped-down list closes it and ends the edit without a commit, as
+// Escape does in the edit box: the protocol row would otherwise rebuild the subnet's
+// branch and mark the project.
+TEST_F(InPlaceEditTest, EscapeInTheListEndsTheEditWithoutACommit) {
+    Select({ItemKind::Subnet, 1, 0});
+    project().m_State.ConfigModified = false;
+    const Project before = project();
+    Click(0);
+    ASSERT_TRUE(Editors().ListShown());
+    input.Key(WXK_DOWN);  // moves in the list only
+    input.Key(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
+    EXPECT_FALSE(Editors().ListShown());
+    EXPECT_FALSE(Combo()->IsShown());
+    EXPECT_TRUE(project() == before);
+    EXPECT_FALSE(project().m_State.ConfigModified);
+    EXPECT_EQ(Cell(0), "Modbus Master");
+    EXPECT_TRUE(prompt.asked.empty());
+    // The grid has the keyboard again: the next click opens its editor as usual.
+    Click(7);
+    EXPECT_TRUE(EditBox()->IsShown());
+}
+
+// A stored value that is none of the row's choices (a file of another family) shows in the
+// combo as it opens, and closing the list without a choice keeps it.
+TEST_F(InPlaceEditTest, AStoredValueThatIsNoChoiceShowsAndStays) {
+    const struct {
+        const char* name;
+        const char* file;
+        ItemRef item;
+        int row;
+        std::function<std::string&(Project&)> value;
+        const char* stored;
+    } cases[] = {
+        {"bus type 3 data filter",
+         "bus3-master.chg",
+         {ItemKind::Command, 0, 1},
+         ModbusCommandRow::ByteSwap,
+         [](Project& p) -> std::string& { return p.m_Config[0].m_command[0].m_strByteSwap; },
+         "No Swap"},
+        {"bus type 0 protocol",
+         "bus0.chg",
+         {ItemKind::Subnet, 0, 0},
+         SubnetRow::Protocol,
+         [](Project& p) -> std::string& { return p.m_Config[0].m_strProtocol; },
+         "User Config"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(shell->OpenDocumentFile(std::string(TEST_DATA_DIR) + "/" + c.file));
+        c.value(project()) = c.stored;
+        View()->RefreshTree();
+        Select(c.item);
+        ASSERT_EQ(Cell(c.row), c.stored);
+        const Project before = project();
+
+        Click(c.row);
+        ASSERT_TRUE(Combo()->IsShown());
+        EXPECT_EQ(FromWx(Combo()->GetValue()), c.stored);
+        EXPECT_EQ(FromWx(Combo()->GetStringSelection()), c.stored);
+        // Taken again, and closed by Escape: neither changes anything.
+        input.Key(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
+        Click(c.row);
+        input.Key(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
+        EXPECT_TRUE(project() == before);
+        EXPECT_EQ(c.value(project()), c.stored);
+        EXPECT_EQ(Cell(c.row), c.stored);
+        EXPECT_TRUE(prompt.asked.empty());
+    }
 }
 
 // A commit names the rows it changed; the view draws them again from the page.

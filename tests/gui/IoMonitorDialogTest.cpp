@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "GuiDriver.h"
+#include "netservices/IoMonitorText.h"
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "netservices/ui/IoMonitorDialog.h"
 #include "res/CommandTable.h"
@@ -94,7 +95,7 @@ TEST_F(IoMonitorDialogTest, OpensIdleOnTheOutputArea) {
     EXPECT_EQ(column.GetText(), "00 01 02 03 04 05 06 07   08 09 0A 0B 0C 0D 0E 0F");
     EXPECT_EQ(Cell(list, 0, 0), "0x4000");
     EXPECT_EQ(Cell(list, 63, 0), "0x43F0");
-    EXPECT_EQ(Cell(list, 63, 1), "00 00 00 00 00 00 00 00   00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Cell(list, 63, 1), "") << "nothing read yet";
     EXPECT_TRUE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_OUTPUT_BUFFER))->GetValue());
     EXPECT_FALSE(dynamic_cast<wxRadioButton*>(dialog.FindWindow(M::IDC_INPUT_BUFFER))->GetValue());
     EXPECT_EQ(Label(dialog.FindWindow(M::IDC_START_MONITOR)), "Start Monitor");
@@ -155,28 +156,109 @@ TEST_F(IoMonitorDialogTest, SaveDataAppendsToTheChosenFile) {
     SetFirstRow(1, 0x01);
     M dialog(nullptr, services, device, prompt, hooks);
     dialog.Show();
+    Click(dialog, M::IDC_START_MONITOR);
+    Click(dialog, M::IDC_START_MONITOR);
+    ticker.Fire();
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.Monitor().PollRunning(); }));
     prompt = ScriptedPrompt({PromptAnswer::Yes});
     Click(dialog, M::IDC_SAVE_DATA);
     EXPECT_TRUE(dialog.FindWindow(M::IDC_SAVE_DATA)->IsEnabled());
     const std::string saved = TempDir::Read(dir.File("data.txt"));
     EXPECT_EQ(saved.substr(0, 43), "2024-01-01 00:00:00\tInput data monitoring\r\n");
-    EXPECT_NE(saved.find("\n0x4000  00 00 00 00 00 00 00 00   00 00 00 00 00 00 00 00\n"), std::string::npos);
+    EXPECT_NE(saved.find("\n0x4000  01 02 03 04 05 06 07 08   09 0A 0B 0C 0D 0E 0F 10\n"), std::string::npos);
+    EXPECT_NE(saved.find("\n0x40E0  00 00 00 00 00 00 00 00   00 00 00 00 00 00 00 00\n"), std::string::npos);
     EXPECT_EQ(saved.substr(saved.size() - 3), "\n\r\n");
     EXPECT_EQ(device.MonitorSaveAnswer, 1);
 }
 
-TEST_F(IoMonitorDialogTest, EnterAndEscapeDoNotCloseIt) {
+// Real keys: the position field takes hex digits only, Enter in it positions the list, and
+// neither Enter nor Escape closes the dialog.
+TEST_F(IoMonitorDialogTest, EnterPositionsAndNeitherEnterNorEscapeClosesIt) {
     dialogs.Then([](wxDialog& d) {
-        for (int key : {WXK_RETURN, WXK_ESCAPE}) {
-            wxKeyEvent press(wxEVT_CHAR_HOOK);
-            press.m_keyCode = key;
-            d.GetEventHandler()->ProcessEvent(press);
-            EXPECT_TRUE(d.IsModal()) << key;
-        }
+        auto& monitor = dynamic_cast<M&>(d);
+        auto* position = dynamic_cast<wxTextCtrl*>(d.FindWindow(M::IDC_POSITION_TEXT));
+        RealInput keys;
+        ASSERT_TRUE(keys.Focus(position)) << "the display gives the dialog no keyboard focus";
+        keys.Type("4x0g1z0");
+        EXPECT_EQ(position->GetValue(), "4010");
+        keys.Key(WXK_RETURN);
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_EQ(monitor.List()->GetFirstSelected(), 1);
+        keys.Key(WXK_ESCAPE);
+        EXPECT_TRUE(d.IsModal());
         DialogScript::Click(M::IDC_EXIT)(d);
     });
     M dialog(nullptr, services, device, prompt, hooks);
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
+// Every row the list shows holds the gateway's data, or no data before it has been read:
+// at the top of each area and after End, one read a second keeps them all live.
+TEST_F(IoMonitorDialogTest, EveryShownRowHoldsTheGatewaysData) {
+    for (int area : {0, 1}) {
+        sim::DataArea bytes{};
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 37 + area * 101 + i / 16);
+        gateway.SetDataArea(area, bytes);
+    }
+    M dialog(nullptr, services, device, prompt, hooks);
+    dialog.Show();
+    wxListView* list = dialog.List();
+    RealInput input;
+
+    // The rows on screen, a partly shown one included.
+    auto shownRows = [&] {
+        std::vector<long> rows;
+        wxRect rect;
+        for (long row = list->GetTopItem();
+             row < list->GetItemCount() && list->GetItemRect(row, rect) && rect.y < list->GetClientSize().y;
+             ++row)
+            rows.push_back(row);
+        return rows;
+    };
+    auto expectLiveRows = [&](int area, const std::string& where) {
+        SCOPED_TRACE(where);
+        const std::size_t before = gateway.Received().size();
+        ticker.Fire();
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.Monitor().PollRunning(); }));
+        Spin();
+        EXPECT_EQ(gateway.Received().size(), before + 1) << "one read a tick";
+        const std::vector<long> rows = shownRows();
+        EXPECT_EQ(rows.size(), 15u);
+        const sim::DataArea bytes = gateway.GetDataArea(area);
+        for (long row : rows) {
+            EXPECT_EQ(Cell(list, row, 0),
+                      FormatRowAddress(area == 0 ? IoArea::Input : IoArea::Output, static_cast<int>(row)));
+            EXPECT_EQ(Cell(list, row, 1), FormatRowData(bytes.data() + row * 16)) << "row " << row;
+        }
+    };
+    auto pressInList = [&](int key) {
+        ASSERT_TRUE(input.Focus(list)) << "the display gives the dialog no keyboard focus";
+        input.Key(key);
+    };
+
+    ASSERT_TRUE(input.Front(&dialog)) << "the dialog never became the active window";
+    input.Click(WindowPoint(dialog.FindWindow(M::IDC_START_MONITOR)));
+    input.Click(WindowPoint(dialog.FindWindow(M::IDC_START_MONITOR)));
+    ASSERT_EQ(Label(dialog.FindWindow(M::IDC_START_MONITOR)), "Stop Monitoring");
+    for (long row : shownRows()) EXPECT_EQ(Cell(list, row, 1), "") << "not read yet: row " << row;
+    expectLiveRows(1, "top of the output area");
+
+    pressInList(WXK_END);
+    ASSERT_EQ(list->GetTopItem(), 64 - static_cast<long>(shownRows().size()));
+    for (long row : shownRows()) {
+        if (row < 15) continue;  // read at the top
+        EXPECT_EQ(Cell(list, row, 1), "") << "not read yet: row " << row;
+    }
+    expectLiveRows(1, "end of the output area");
+
+    prompt = ScriptedPrompt({PromptAnswer::Yes});
+    input.Click(WindowPoint(dialog.FindWindow(M::IDC_INPUT_BUFFER)));
+    ASSERT_EQ(prompt.Ids(), std::vector<int>{NetText::SwitchToInput});
+    expectLiveRows(0, "end of the input area");
+    pressInList(WXK_HOME);
+    ASSERT_EQ(list->GetTopItem(), 0);
+    expectLiveRows(0, "top of the input area");
 }
 
 TEST_F(IoMonitorDialogTest, ExitDuringAPollEndsTheWorker) {

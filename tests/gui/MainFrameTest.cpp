@@ -253,7 +253,7 @@ TEST_F(OnlineFrameTest, HelpContentOpensTheModelsPage) {
                   "http://www.example.invalid/Products/PROFINET/Modbus_to_PROFINET/QR850-XT-SP.html"});
     EXPECT_TRUE(prompt.asked.empty());
 
-    urls.succeed = false;
+    urls.result = kOpenUrlNoAssociation;
     Command(Cmd::HelpContent);
     EXPECT_EQ(prompt.Ids(), std::vector<int>{64115});
 }

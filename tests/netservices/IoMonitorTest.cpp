@@ -58,6 +58,7 @@ protected:
         IoMonitor::Window window;
         window.post = tasks.Poster();
         window.topRow = [this] { return topRow; };
+        window.shownRows = [this] { return shownRows; };
         window.rowsChanged = [this] { ++redraws; };
         window.chooseSaveFile = [this] {
             ++filesAsked;
@@ -99,6 +100,7 @@ protected:
     ScriptedPrompt prompt;
     TaskQueue tasks;
     int topRow = 0;
+    int shownRows = 15;
     int redraws = 0;
     int filesAsked = 0;
     int clockSecond = 9;
@@ -169,8 +171,49 @@ TEST_F(IoMonitorTest, TheLastRowsOfAnAreaAreRead) {
     EXPECT_EQ(monitor->RowAddressText(63), "0x43F0");
     EXPECT_EQ(monitor->RowDataText(63), "A0 A1 A2 A3 A4 A5 A6 A7   A8 A9 AA AB AC AD AE AF");
     EXPECT_EQ(monitor->RowDataText(55), "10 11 12 13 14 15 16 17   18 19 1A 1B 1C 1D 1E 1F");
-    // Rows outside the read show zeros.
-    EXPECT_EQ(monitor->RowDataText(54), kZeroRow);
+    // A row outside the read shows no data.
+    EXPECT_EQ(monitor->RowDataText(54), "");
+    EXPECT_EQ(gateway.Rejected(), 0);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+// A list that shows more rows than one read fills gets them all, in reads that stay
+// inside the area; the rows below them show no data.
+TEST_F(IoMonitorTest, EveryShownRowIsRead) {
+    SetRow(kInput, 0, 0x01);
+    SetRow(kInput, 19, 0x40);
+    SetRow(kInput, 20, 0x50);
+    SetRow(kInput, 63, 0xC0);
+    monitor->OnInputBuffer();
+    shownRows = 20;
+    Tick();
+    EXPECT_EQ(Requests(),
+              (std::vector<std::string>{
+                  ToHexText(HexBytes("00 00 00 F0 | 00 00 00 08 | 00 00 | 00 00 | 00 00 | 00 F0")),
+                  ToHexText(HexBytes("00 00 00 F0 | 00 00 00 08 | 00 00 | 00 00 | 00 F0 | 00 50")),
+              }));
+    EXPECT_EQ(monitor->RowDataText(0), "01 02 03 04 05 06 07 08   09 0A 0B 0C 0D 0E 0F 10");
+    EXPECT_EQ(monitor->RowDataText(19), "40 41 42 43 44 45 46 47   48 49 4A 4B 4C 4D 4E 4F");
+    EXPECT_EQ(monitor->RowDataText(20), "");
+
+    // Near the end: two reads again, the second up to the area's end.
+    topRow = 44;
+    Tick();
+    std::vector<std::string> sent = Requests();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[2], ToHexText(HexBytes("00 00 00 F0 | 00 00 00 08 | 00 00 | 00 00 | 02 C0 | 00 F0")));
+    EXPECT_EQ(sent[3], ToHexText(HexBytes("00 00 00 F0 | 00 00 00 08 | 00 00 | 00 00 | 03 B0 | 00 50")));
+    EXPECT_EQ(monitor->RowDataText(63), "C0 C1 C2 C3 C4 C5 C6 C7   C8 C9 CA CB CC CD CE CF");
+    EXPECT_EQ(monitor->RowDataText(0), "");
+
+    // Fewer rows than shown are left: one read of them.
+    topRow = 50;
+    Tick();
+    sent = Requests();
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[4], ToHexText(HexBytes("00 00 00 F0 | 00 00 00 08 | 00 00 | 00 00 | 03 20 | 00 E0")));
+    EXPECT_EQ(monitor->RowDataText(63), "C0 C1 C2 C3 C4 C5 C6 C7   C8 C9 CA CB CC CD CE CF");
+    EXPECT_EQ(monitor->RowDataText(0), "");
     EXPECT_EQ(gateway.Rejected(), 0);
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -197,7 +240,7 @@ TEST_F(IoMonitorTest, TenDroppedRepliesStopTheTimersWithTheReadMessage) {
     EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::ReadFailed});
     EXPECT_FALSE(ticker.running);
     EXPECT_FALSE(monitor->TimerArea());
-    EXPECT_EQ(monitor->RowDataText(0), kZeroRow);
+    EXPECT_EQ(monitor->RowDataText(0), "") << "no data came";
     // The dialog stays usable: monitoring can be started again.
     monitor->OnStartMonitor();
     EXPECT_FALSE(ticker.running);
