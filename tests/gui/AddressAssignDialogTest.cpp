@@ -169,9 +169,9 @@ TEST_F(AddressAssignDialogTest, LeavingTheNameFieldChecksTheStricterRule) {
     } cases[] = {
         {"tab", [this](D&) { input.Key(WXK_TAB); }, {NetText::NameIllegalCharacters}},
         {"click",
-         [this](D& d) { input.Click(MiddleOf(d.Field(D::IDC_IP_ADDRESS))); },
+         [this](D& d) { input.Click(WindowPoint(d.Field(D::IDC_IP_ADDRESS))); },
          {NetText::NameIllegalCharacters}},
-        {"cancel", [this](D& d) { input.Click(MiddleOf(d.FindWindow(wxID_CANCEL))); }, {}},
+        {"cancel", [this](D& d) { input.Click(WindowPoint(d.FindWindow(wxID_CANCEL))); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

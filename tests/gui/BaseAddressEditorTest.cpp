@@ -163,7 +163,7 @@ TEST_F(BaseAddressEditorGui, FieldsRefuseOutOfRangeValuesAndAnInvalidOkChangesNo
         SCOPED_TRACE(c.bytes);
         prompt.asked.clear();
         TypeInto(input, editor->BytesEdit(Out), c.bytes);
-        input.Click(MiddleOf(editor->BaseEdit(Out)));
+        input.Click(WindowPoint(editor->BaseEdit(Out)));
         EXPECT_TRUE(HasFocus(c.refused ? editor->BytesEdit(Out) : editor->BaseEdit(Out)));
         EXPECT_EQ(prompt.Ids(),
                   c.refused ? std::vector<int>{MappingText::IllegalByteNumber} : std::vector<int>{});
@@ -187,7 +187,7 @@ TEST_F(BaseAddressEditorGui, LeavingAFieldByTabOrByAClickStoresIt) {
     EXPECT_EQ(editor->Model().Start(In, 0), 300);
 
     TypeInto(input, editor->BytesEdit(In), "8");
-    input.Click(MiddleOf(editor->BaseEdit(Out)));
+    input.Click(WindowPoint(editor->BaseEdit(Out)));
     EXPECT_TRUE(HasFocus(editor->BaseEdit(Out)));
     EXPECT_EQ(editor->Model().Size(In, 0), 8);
     EXPECT_EQ(editor->Model().Start(In, 0), 300);
@@ -213,7 +213,7 @@ TEST_F(BaseAddressEditorGui, ABadByteNumberIsToldOnceAndTheFocusGoesBack) {
     EXPECT_EQ(editor->BytesEdit(In)->GetValue(), "700");
 
     // OK clicked straight from the bad field says it once more and stays open on it.
-    input.Click(MiddleOf(Button(wxID_OK)));
+    input.Click(WindowPoint(Button(wxID_OK)));
     Spin(std::chrono::milliseconds(300));
     EXPECT_EQ(texts, (std::vector<std::string>{"Illegal Byte number", "Illegal Byte number"}));
     EXPECT_TRUE(editor->IsShown());
@@ -221,7 +221,7 @@ TEST_F(BaseAddressEditorGui, ABadByteNumberIsToldOnceAndTheFocusGoesBack) {
     EXPECT_EQ(editor->BytesEdit(In)->GetValue(), "800");
 
     // Cancel with the bad value still in the field: nothing more is said, nothing kept.
-    input.Click(MiddleOf(Button(wxID_CANCEL)));
+    input.Click(WindowPoint(Button(wxID_CANCEL)));
     EXPECT_TRUE(PumpUntil([&] { return !editor->IsShown(); }, std::chrono::seconds(2)));
     Spin(std::chrono::milliseconds(300));
     EXPECT_EQ(texts.size(), 2u);
@@ -274,7 +274,7 @@ TEST_F(BaseAddressEditorProgram, AnAddressLeftWithTabIsWhatOkTakes) {
         EXPECT_EQ(editor->BlockList(In)->GetSelection(), 2);
         TypeInto(input, editor->BaseEdit(In), "520");
         input.Key(WXK_TAB);
-        input.Click(MiddleOf(editor->FindWindow(wxID_OK)));
+        input.Click(WindowPoint(editor->FindWindow(wxID_OK)));
         edited = true;
         if (editor->IsModal()) editor->EndModal(wxID_CANCEL);  // OK did not close it
     });

@@ -296,12 +296,6 @@ private:
     wxPoint m_lastAt{-1000, -1000};
 };
 
-// The screen point in the middle of a window.
-inline wxPoint MiddleOf(wxWindow* window) {
-    const wxSize size = window->GetClientSize();
-    return window->ClientToScreen(wxPoint(size.x / 2, size.y / 2));
-}
-
 // Waits until the toolkit reports the keyboard focus in `window`.
 inline bool HasFocus(wxWindow* window) {
     return PumpUntil([window] { return wxWindow::FindFocus() == window; }, std::chrono::seconds(2));

@@ -271,7 +271,7 @@ TEST_F(OnlineFrameTest, TheNewsPageGoesOnlineOnceAndClicksOpenTheProducts) {
     EXPECT_EQ(fetches, 1);  // only the change to on-line navigates
 
     ASSERT_TRUE(input.Front(frame));
-    input.Click(MiddleOf(bar->NewsWindow()));
+    input.Click(WindowPoint(bar->NewsWindow()));
     EXPECT_EQ(urls.opened, std::vector<std::string>{"http://www.example.invalid/Products/PROFINET/"});
 }
 
@@ -288,7 +288,7 @@ TEST_F(MainFrameTest, ANewsClickOfflineDoesNothing) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(input.Front(frame));
-    input.Click(MiddleOf(frame->GetBottomBar()->NewsWindow()));
+    input.Click(WindowPoint(frame->GetBottomBar()->NewsWindow()));
     EXPECT_TRUE(urls.opened.empty());
     EXPECT_TRUE(prompt.asked.empty());
 }

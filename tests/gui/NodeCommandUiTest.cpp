@@ -344,7 +344,7 @@ TEST_F(NodeCommandUiTest, TheMainWindowHasTheKeysAgainAfterTheFrameDialogAndItsH
     const auto click = [this](int id) {
         return [this, id](wxDialog& d) {
             ASSERT_TRUE(input.Front(&d));
-            input.Click(MiddleOf(d.FindWindow(id)));
+            input.Click(WindowPoint(d.FindWindow(id)));
         };
     };
     const auto key = [this](int code) {
