@@ -42,8 +42,10 @@ bool AddressAssignment::TakeDevice(const DcpDevice& device, Project& project, As
     return true;
 }
 
-void AddressAssignment::OnLeaveName(const std::string& name) {
-    if (const int fault = CheckStationNameOnLeave(name)) m_prompt.Message(fault);
+bool AddressAssignment::OnLeaveName(const std::string& name) {
+    const int fault = CheckStationNameOnLeave(name);
+    if (fault) m_prompt.Message(fault);
+    return fault == 0;
 }
 
 AddressAssignment::Result AddressAssignment::OnOK(AssignmentFields& fields, Project& project) {

@@ -45,8 +45,9 @@ public:
     // OK: the station-name rule, then the assignment. The address actually used (after a
     // walk past addresses in use) is put into fields.ip.
     Result OnOK(AssignmentFields& fields, Project& project);
-    // The name field lost the focus: the stricter rule's message, nothing else.
-    void OnLeaveName(const std::string& name);
+    // The name field lost the focus: the stricter rule's message, nothing else. False
+    // when the rule refused the name.
+    bool OnLeaveName(const std::string& name);
     // The two halves of the assignment, each with its own message (the dialog keeps their
     // buttons hidden): the IP parameters, and the station name.
     Result AssignIpParameters(AssignmentFields& fields, Project& project);

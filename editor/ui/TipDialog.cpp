@@ -12,13 +12,30 @@ TipDialog::TipDialog(wxWindow* parent, bool& tipSuppressed)
     m_doNotPrompt = new wxCheckBox(this, IDC_DO_NOT_PROMPT, "Do not prompt this message");
     top->Add(m_doNotPrompt, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, "OK"));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, "Cancel"));
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+    m_cancel = cancel;
+    buttons->AddButton(cancel);
     buttons->Realize();
     top->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 8);
     SetSizerAndFit(top);
     CentreOnParent();
     Bind(wxEVT_BUTTON, &TipDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_CHAR_HOOK, &TipDialog::OnCharHook, this);
+}
+
+void TipDialog::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    // Enter presses OK wherever the focus is: on the check box it would tick it instead, and
+    // the hint would be turned off unnoticed. Only Cancel takes Enter for itself.
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
+        FindFocus() != m_cancel) {
+        EmulateButtonClickIfPresent(wxID_OK);
+        return;
+    }
+    event.Skip();
 }
 
 void TipDialog::OnOK(wxCommandEvent&) {

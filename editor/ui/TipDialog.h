@@ -14,9 +14,11 @@ public:
 
 private:
     void OnOK(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     bool& m_tipSuppressed;
     wxCheckBox* m_doNotPrompt;
+    wxWindow* m_cancel;
 };
 
 // Shows the hint unless it is turned off.

@@ -2,12 +2,13 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
+#include <wx/odcombo.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "editor/ui/TipDialog.h"
 #include "platform/ui/WxText.h"
@@ -23,6 +24,29 @@ void SetText(wxTextCtrl* edit, const std::string& text) {
 std::string TextOf(const wxTextCtrl* edit) {
     return FromWx(edit->GetValue());
 }
+
+// Gives the keyboard back to the window that had it before a dialog, or to the dialog's
+// owner. When a dialog and its hint close at once, the window manager can be left with
+// the focus on no window of ours, and keys are lost until a click.
+class FocusReturn {
+public:
+    explicit FocusReturn(wxWindow* owner) : m_focus(wxWindow::FindFocus()), m_owner(owner) {}
+    ~FocusReturn() {
+        wxWindow* focus = m_focus.get();
+        wxWindow* top = focus     ? wxGetTopLevelParent(focus)
+                        : m_owner ? wxGetTopLevelParent(m_owner.get())
+                                  : nullptr;
+        if (!top || top->IsBeingDeleted() || !top->IsShown()) return;
+        top->Raise();
+        if (focus) focus->SetFocus();
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    wxWeakRef<wxWindow> m_focus;
+    wxWeakRef<wxWindow> m_owner;
+};
 
 }  // namespace
 
@@ -128,7 +152,9 @@ wxSizer* UserCommandDialog::BuildSide(FrameSide side, const SideIds& ids, const 
     c.checkBox = new wxCheckBox(box, ids.checkBox, "Parity");
     wxArrayString choices;
     for (int id : kCheckChoiceIds) choices.Add(ToWx(LoadString(id)));
-    c.checkList = new wxChoice(box, ids.checkList, wxDefaultPosition, wxDefaultSize, choices);
+    // Not a wxChoice: on wxGTK it reports no focus, and the list's tip would never show.
+    c.checkList = new wxOwnerDrawnComboBox(box, ids.checkList, wxEmptyString, wxDefaultPosition,
+                                           wxDefaultSize, choices, wxCB_READONLY);
     c.checkList->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
         if (!m_closing) ShowTip(FrameField::CheckList);
@@ -273,6 +299,7 @@ void UserCommandDialog::OnCancel(wxCommandEvent&) {
 
 std::optional<FrameBytes> EditUserFrame(wxWindow* parent, const FrameBytes& record, const std::string& title,
                                         int subnetSlot, bool& tipSuppressed) {
+    const FocusReturn focusBack(parent);
     UserCommandDialog dialog(parent, record, title, subnetSlot, tipSuppressed);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.Record();

@@ -11,7 +11,7 @@
 
 class wxButton;
 class wxCheckBox;
-class wxChoice;
+class wxOwnerDrawnComboBox;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
@@ -53,7 +53,7 @@ private:
         wxCheckBox* constantBox;
         wxTextCtrl* constant;
         wxCheckBox* checkBox;
-        wxChoice* checkList;
+        wxOwnerDrawnComboBox* checkList;  // a read-only list whose focus the toolkit reports
         wxCheckBox* tailBox;
         wxTextCtrl* tail;
     };

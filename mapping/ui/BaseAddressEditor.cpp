@@ -60,8 +60,13 @@ BaseAddressEditor::BaseAddressEditor(wxWindow* parent, Project& project, UserPro
     for (BlockSide side : kSides) CreateSide(side, columns);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+    ok->SetDefault();  // Enter in a field presses OK
+    m_ok = ok;
+    m_cancel = cancel;
+    buttons->Add(ok, 0, wxRIGHT, 8);
+    buttons->Add(cancel);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(columns, 0, wxALL, 8);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -78,6 +83,7 @@ BaseAddressEditor::BaseAddressEditor(wxWindow* parent, Project& project, UserPro
         }
     }
     Bind(wxEVT_BUTTON, &BaseAddressEditor::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &BaseAddressEditor::OnCancel, this, wxID_CANCEL);
 
     // A side without blocks opens with an empty count.
     for (BlockSide side : kSides) {
@@ -139,7 +145,7 @@ void BaseAddressEditor::ShowBlock(BlockSide side) {
     c.bytes->ChangeValue(ToWx(FormatDecimal(m_model.Size(side, block))));
 }
 
-bool BaseAddressEditor::LeaveField(int id) {
+bool BaseAddressEditor::LeaveField(int id, int block) {
     if (m_busy || m_closed) return true;
     const FieldId f = FieldOf(id);
     const SideControls& c = Side(f.side);
@@ -150,10 +156,10 @@ bool BaseAddressEditor::LeaveField(int id) {
             outcome = m_model.LeaveCount(f.side);
             break;
         case EditField::Base:
-            outcome = m_model.LeaveBase(f.side, c.blocks->GetSelection(), FromWx(c.base->GetValue()));
+            outcome = m_model.LeaveBase(f.side, block, FromWx(c.base->GetValue()));
             break;
         case EditField::Bytes:
-            outcome = m_model.LeaveBytes(f.side, c.blocks->GetSelection(), FromWx(c.bytes->GetValue()));
+            outcome = m_model.LeaveBytes(f.side, block, FromWx(c.bytes->GetValue()));
             break;
         case EditField::None:
             break;
@@ -162,6 +168,26 @@ bool BaseAddressEditor::LeaveField(int id) {
     if (outcome.Taken()) return true;
     FocusOn(outcome);
     return false;
+}
+
+int BaseAddressEditor::ChosenBlock(int id) const {
+    return Side(FieldOf(id).side).blocks->GetSelection();
+}
+
+void BaseAddressEditor::CheckLeftField() {
+    if (m_left.id == 0 || m_busy || m_closed) return;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus && focus->GetId() == m_left.id && wxGetTopLevelParent(focus) == this) {
+        m_left = {};  // back in the same edit: it is left later
+        return;
+    }
+    // OK takes the field itself and Cancel closes without it; a focus that went out of
+    // the dialog (another program, a message box) checks nothing until it comes back.
+    if (focus == m_ok || focus == m_cancel || !IsActive() || (focus && wxGetTopLevelParent(focus) != this))
+        return;
+    const LeftField left = m_left;
+    m_left = {};
+    LeaveField(left.id, left.block);
 }
 
 void BaseAddressEditor::FocusOn(const EditOutcome& outcome) {
@@ -187,23 +213,28 @@ void BaseAddressEditor::OnBlockChosen(wxCommandEvent& event) {
 }
 
 void BaseAddressEditor::OnSetFocus(wxFocusEvent& event) {
-    m_lastField = event.GetId();
     event.Skip();
+    m_lastField = event.GetId();
+    // A field left for a button is checked once the focus is in a field again.
+    if (m_left.id != 0) CallAfter(&BaseAddressEditor::CheckLeftField);
 }
 
 void BaseAddressEditor::OnKillFocus(wxFocusEvent& event) {
     event.Skip();
-    // OK takes the field itself, Cancel drops the copy, and a focus that leaves
-    // the dialog (another program, a message box) checks nothing.
-    wxWindow* next = event.GetWindow();
-    if (m_busy || !next || wxGetTopLevelParent(next) != this) return;
-    if (next->GetId() == wxID_OK || next->GetId() == wxID_CANCEL) return;
-    const int id = event.GetId();
-    CallAfter([this, id] { LeaveField(id); });
+    if (m_busy || m_closed) return;
+    // The toolkit need not say where the focus goes (wxGTK never does): the field is
+    // checked once the focus has moved, with the block that was chosen when it was left.
+    m_left = {event.GetId(), ChosenBlock(event.GetId())};
+    CallAfter(&BaseAddressEditor::CheckLeftField);
 }
 
 void BaseAddressEditor::OnOK(wxCommandEvent&) {
-    if (m_lastField != 0 && !LeaveField(m_lastField)) return;
+    // The field left for OK, and the one that still has the focus when Enter pressed OK.
+    const LeftField left = m_left;
+    m_left = {};
+    if (left.id != 0 && !LeaveField(left.id, left.block)) return;
+    if (m_lastField != 0 && m_lastField != left.id && !LeaveField(m_lastField, ChosenBlock(m_lastField)))
+        return;
     const EditOutcome outcome = m_model.Ok();
     if (!outcome.Taken()) {
         FocusOn(outcome);
@@ -217,4 +248,10 @@ void BaseAddressEditor::OnOK(wxCommandEvent&) {
         SetReturnCode(wxID_OK);
         Hide();
     }
+}
+
+void BaseAddressEditor::OnCancel(wxCommandEvent& event) {
+    // The copy is dropped: a field left for Cancel is not checked.
+    m_closed = true;
+    event.Skip();
 }

@@ -38,10 +38,6 @@ public:
     wxTextCtrl* BytesEdit(BlockSide side) const { return Side(side).bytes; }
     const BaseAddressEditModel& Model() const { return m_model; }
 
-    // What leaving edit `id` does: its value is taken, or refused with the focus
-    // sent back. True when taken.
-    bool LeaveField(int id);
-
 private:
     struct SideControls {
         wxTextCtrl* count = nullptr;
@@ -54,17 +50,31 @@ private:
     void CreateSide(BlockSide side, wxSizer* column);
     void FillBlockList(BlockSide side);
     void ShowBlock(BlockSide side);
+    // What leaving edit `id` with block `block` chosen on its side does: the value is
+    // taken, or refused with the focus sent back. True when taken.
+    bool LeaveField(int id, int block);
+    int ChosenBlock(int id) const;
+    void CheckLeftField();
     void FocusOn(const EditOutcome& outcome);
     void OnCountText(wxCommandEvent& event);
     void OnBlockChosen(wxCommandEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
 
     BaseAddressEditModel m_model;
     std::function<void()> m_applied;
     std::array<SideControls, 2> m_sides;
     int m_lastField = 0;  // the edit that last had the focus
+    // The edit the focus left, with the block chosen then, while its check waits: for the
+    // focus to settle, or for OK when the focus went to a button or out of the dialog.
+    struct LeftField {
+        int id = 0;
+        int block = -1;
+    } m_left;
+    wxWindow* m_ok = nullptr;
+    wxWindow* m_cancel = nullptr;
     bool m_busy = false;  // a field is being left: a message box moves the focus meanwhile
     bool m_closed = false;
 };

@@ -80,7 +80,9 @@ AddressAssignDialog::AddressAssignDialog(wxWindow* parent, DeviceServices& servi
     buttons->Add(m_assignParameters);
     buttons->Add(m_assignName, 0, wxLEFT, 8);
     buttons->AddStretchSpacer();
-    buttons->Add(new wxButton(this, wxID_OK, "OK"));
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();  // Enter in any field, the device name included, presses OK
+    buttons->Add(ok);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxLEFT, 8);
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(grid, 1, wxEXPAND | wxALL, 12);
@@ -96,6 +98,11 @@ AddressAssignDialog::AddressAssignDialog(wxWindow* parent, DeviceServices& servi
     Bind(wxEVT_BUTTON, &AddressAssignDialog::OnAssignParameters, this, IDC_ASSIGN_PARAMETERS);
     Bind(wxEVT_BUTTON, &AddressAssignDialog::OnAssignName, this, IDC_ASSIGN_NAME);
     m_name->Bind(wxEVT_KILL_FOCUS, &AddressAssignDialog::OnLeaveName, this);
+}
+
+AddressAssignDialog::~AddressAssignDialog() {
+    // The name field loses the focus while the base class destroys it: nothing is left then.
+    m_name->Unbind(wxEVT_KILL_FOCUS, &AddressAssignDialog::OnLeaveName, this);
 }
 
 wxTextCtrl* AddressAssignDialog::Field(int id) const {
@@ -149,6 +156,11 @@ void AddressAssignDialog::RunAssignment(Step step) {
 }
 
 void AddressAssignDialog::OnOK(wxCommandEvent&) {
+    // A click on OK left the name field first: that check comes before OK's own.
+    if (m_nameLeft) {
+        m_nameLeft = false;
+        if (!NameWaits() && !m_assignment.OnLeaveName(FromWx(m_name->GetValue()))) return;
+    }
     // The dialog stays open: only Cancel closes it.
     RunAssignment(&AddressAssignment::OnOK);
 }
@@ -164,8 +176,25 @@ void AddressAssignDialog::OnAssignName(wxCommandEvent&) {
 
 void AddressAssignDialog::OnLeaveName(wxFocusEvent& event) {
     event.Skip();
+    if (NameWaits()) return;
+    // wxGTK does not say where the focus goes: look once it has moved.
+    m_nameLeft = true;
+    CallAfter(&AddressAssignDialog::CheckLeftName);
+}
+
+bool AddressAssignDialog::NameWaits() const {
     // Not while the dialog closes, and not for a field that waits for a device.
-    if (IsBeingDeleted() || !IsShown() || !m_name->IsEnabled()) return;
+    return IsBeingDeleted() || !IsShown() || !m_name->IsEnabled();
+}
+
+void AddressAssignDialog::CheckLeftName() {
+    if (!m_nameLeft || NameWaits()) return;
+    m_nameLeft = false;
+    // A focus that went out of the dialog (a message box, another program) has not left
+    // the field, and Cancel closes the dialog without a word about the name.
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || focus == m_name || !IsActive() || wxGetTopLevelParent(focus) != this) return;
+    if (focus->GetId() == wxID_CANCEL) return;
     m_assignment.OnLeaveName(FromWx(m_name->GetValue()));
 }
 

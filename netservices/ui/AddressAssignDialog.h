@@ -31,6 +31,7 @@ public:
     // `refreshTree` rebuilds the project tree after the project's Ethernet texts changed.
     AddressAssignDialog(wxWindow* parent, DeviceServices& services, Project& project, UserPrompt& prompt,
                         std::function<void()> refreshTree);
+    ~AddressAssignDialog() override;
 
     wxTextCtrl* Field(int id) const;
     const AddressAssignment& Assignment() const { return m_assignment; }
@@ -41,6 +42,8 @@ private:
     void OnAssignParameters(wxCommandEvent& event);
     void OnAssignName(wxCommandEvent& event);
     void OnLeaveName(wxFocusEvent& event);
+    void CheckLeftName();
+    bool NameWaits() const;
     // Device Select's Login: true when the device became the target.
     bool TakeDevice(const DcpDevice& device);
     AssignmentFields ReadFields() const;
@@ -62,6 +65,7 @@ private:
     wxTextCtrl* m_name = nullptr;
     wxButton* m_assignParameters = nullptr;
     wxButton* m_assignName = nullptr;
+    bool m_nameLeft = false;  // the name field lost the focus; its check waits for the focus to settle
 };
 
 // Assign Ethernet Parameters (command 32810).

@@ -31,7 +31,9 @@ DeviceInfoDialog::DeviceInfoDialog(wxWindow* parent, const DeviceInformation& in
 
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(box, 1, wxEXPAND | wxALL, 10);
-    all->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();  // Enter closes the dialog from any field
+    all->Add(ok, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(all);
     CentreOnParent();
 }

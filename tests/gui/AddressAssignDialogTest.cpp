@@ -5,6 +5,7 @@
 #include "GuiDriver.h"
 #include "netservices/ui/AddressAssignDialog.h"
 #include "netservices/ui/DeviceSelectDialog.h"
+#include "platform/ui/WxUserPrompt.h"
 #include "res/CommandTable.h"
 #include "res/NetText.h"
 
@@ -52,6 +53,7 @@ protected:
     Project project;
     ScriptedPrompt prompt;
     DialogScript dialogs;
+    RealInput input;
     int treeRebuilds = 0;
     std::function<void()> refresh = [this] { ++treeRebuilds; };
 };
@@ -159,16 +161,68 @@ TEST_F(AddressAssignDialogTest, OkWalksPastAnAddressInUseAndStaysOpen) {
 }
 
 TEST_F(AddressAssignDialogTest, LeavingTheNameFieldChecksTheStricterRule) {
-    D dialog(nullptr, services, project, prompt, refresh);
-    dialog.Show();
-    ChooseGateway(5);
-    Click(dialog, D::IDC_BROWSE);
-    wxTextCtrl* name = dialog.Field(D::IDC_DEVICE_NAME);
-    name->ChangeValue("gW01");
-    wxFocusEvent leave(wxEVT_KILL_FOCUS, name->GetId());
-    leave.SetEventObject(name);
-    name->GetEventHandler()->ProcessEvent(leave);
-    EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::NameIllegalCharacters});
+    // Tab from the name goes to OK; a click goes into another field; Cancel closes quietly.
+    const struct {
+        const char* how;
+        std::function<void(D&)> leave;
+        std::vector<int> messages;
+    } cases[] = {
+        {"tab", [this](D&) { input.Key(WXK_TAB); }, {NetText::NameIllegalCharacters}},
+        {"click",
+         [this](D& d) { input.Click(WindowPoint(d.Field(D::IDC_IP_ADDRESS))); },
+         {NetText::NameIllegalCharacters}},
+        {"cancel", [this](D& d) { input.Click(WindowPoint(d.FindWindow(wxID_CANCEL))); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        prompt = ScriptedPrompt();
+        D dialog(nullptr, services, project, prompt, refresh);
+        dialog.Show();
+        ChooseGateway(5);
+        Click(dialog, D::IDC_BROWSE);
+        ASSERT_TRUE(input.Front(&dialog));
+        wxTextCtrl* name = dialog.Field(D::IDC_DEVICE_NAME);
+        ASSERT_TRUE(input.Focus(name));
+        name->SelectAll();
+        input.Type("gW01");
+        c.leave(dialog);
+        Spin(std::chrono::milliseconds(300));
+        EXPECT_EQ(prompt.Ids(), c.messages);
+    }
+}
+
+TEST_F(AddressAssignDialogTest, EnterInAFieldPressesOkAndOnlyOkSpeaks) {
+    // gW01 passes OK's rule but not the one for leaving the field: Enter does not leave it.
+    const struct {
+        int field;
+        const char* name;
+    } cases[] = {{D::IDC_IP_ADDRESS, "gw-5"}, {D::IDC_DEVICE_NAME, "gW01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        // Real message boxes, which take the focus from the dialog while they show.
+        WxUserPrompt messages;
+        std::vector<std::string> texts;
+        D dialog(nullptr, services, project, messages, refresh);
+        dialog.Show();
+        ChooseGateway(5);
+        Click(dialog, D::IDC_BROWSE);
+        dialog.Field(D::IDC_DEVICE_NAME)->ChangeValue(c.name);
+        AnswerMessageBox(dialogs, &texts);
+        const std::size_t shownBefore = dialogs.shown.size();
+        ASSERT_TRUE(input.Front(&dialog));
+        ASSERT_TRUE(input.Focus(dialog.Field(c.field)));
+        input.Key(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !texts.empty(); }, std::chrono::seconds(3)));
+        Spin(std::chrono::milliseconds(300));
+        EXPECT_EQ(texts, std::vector<std::string>{"Set Ethernet parameters and device name successfully!"});
+        EXPECT_EQ(dialogs.shown.size(), shownBefore + 2);  // one box
+        EXPECT_TRUE(dialog.IsShown());
+        const auto sent = raw.SentFrames();
+        ASSERT_FALSE(sent.empty());
+        const auto& setName = sent.back().bytes;  // the Set name, when OK ran
+        ASSERT_GE(setName.size(), 40u);
+        EXPECT_EQ(std::string(setName.begin() + 36, setName.begin() + 40), c.name);
+    }
 }
 
 TEST_F(AddressAssignDialogTest, EveryTextTakesOnlyAddressCharacters) {

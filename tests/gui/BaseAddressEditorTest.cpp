@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "GuiDriver.h"
+#include "editor/ui/ProjectView.h"
 #include "mapping/ModuleDialogModel.h"
 #include "mapping/ui/BaseAddressEditor.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "platform/ui/WxUserPrompt.h"
 #include "res/CommandTable.h"
 #include "res/MappingText.h"
 #include "support/ScriptedPrompt.h"
@@ -48,13 +50,37 @@ void PressOk(wxDialog& dialog) {
     DialogScript::Click(wxID_OK)(dialog);
 }
 
+// Types `text` over a field's text as the user does: into the field, everything selected.
+void TypeInto(RealInput& input, wxTextCtrl* edit, const char* text) {
+    ASSERT_TRUE(input.Focus(edit));
+    edit->SelectAll();
+    input.Type(text);
+    ASSERT_EQ(edit->GetValue(), text);
+}
+
 class BaseAddressEditorGui : public ::testing::Test {
 protected:
     void SetUp() override { AddThreeModules(project); }
+    void TearDown() override {
+        if (editor) editor->Destroy();
+        FlushPendingDeletes();
+        EXPECT_TRUE(dialogs.Done()) << "a scripted dialog never opened";
+    }
+
+    // The editor on screen and active, as after a double-click on a module row.
+    BaseAddressEditor* ShowEditor(UserPrompt& messages) {
+        editor = new BaseAddressEditor(nullptr, project, messages);
+        editor->Show();
+        EXPECT_TRUE(input.Front(editor)) << "the editor never became the active window";
+        return editor;
+    }
+    wxWindow* Button(int id) const { return editor->FindWindow(id); }
 
     Project project;
     ScriptedPrompt prompt;
     DialogScript dialogs;
+    RealInput input;
+    BaseAddressEditor* editor = nullptr;
 };
 
 TEST_F(BaseAddressEditorGui, DoubleClickedModuleRowOpensOnItsBlocksAndOkRefillsTheGrid) {
@@ -64,21 +90,23 @@ TEST_F(BaseAddressEditorGui, DoubleClickedModuleRowOpensOnItsBlocksAndOkRefillsT
     Pump();
 
     bool checked = false;
-    dialogs.Then([&checked](wxDialog& dialog) {
-        auto* editor = dynamic_cast<BaseAddressEditor*>(&dialog);
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->CountEdit(In)->GetValue(), "2");
-        EXPECT_EQ(Entries(editor->BlockList(In)), (std::vector<wxString>{"Block1", "Block2"}));
+    dialogs.Then([this, &checked](wxDialog& dialog) {
+        auto* opened = dynamic_cast<BaseAddressEditor*>(&dialog);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->CountEdit(In)->GetValue(), "2");
+        EXPECT_EQ(Entries(opened->BlockList(In)), (std::vector<wxString>{"Block1", "Block2"}));
         // Rows 1 (input) and 2 (output) lie above: the second block of each side.
-        EXPECT_EQ(editor->BlockList(In)->GetSelection(), 1);
-        EXPECT_EQ(editor->BaseEdit(In)->GetValue(), "272");
-        EXPECT_EQ(editor->BytesEdit(In)->GetValue(), "4");
-        EXPECT_EQ(editor->BlockList(Out)->GetSelection(), 1);
-        EXPECT_EQ(editor->BaseEdit(Out)->GetValue(), "264");
-        EXPECT_EQ(editor->FindWindow(BaseAddressEditor::IDC_OUT_BYTES), editor->BytesEdit(Out));
+        EXPECT_EQ(opened->BlockList(In)->GetSelection(), 1);
+        EXPECT_EQ(opened->BaseEdit(In)->GetValue(), "272");
+        EXPECT_EQ(opened->BytesEdit(In)->GetValue(), "4");
+        EXPECT_EQ(opened->BlockList(Out)->GetSelection(), 1);
+        EXPECT_EQ(opened->BaseEdit(Out)->GetValue(), "264");
+        EXPECT_EQ(opened->FindWindow(BaseAddressEditor::IDC_OUT_BYTES), opened->BytesEdit(Out));
 
-        Type(editor->BaseEdit(In), "300");
-        EXPECT_TRUE(editor->LeaveField(BaseAddressEditor::IDC_IN_BASE));
+        ASSERT_TRUE(input.Front(opened));
+        TypeInto(input, opened->BaseEdit(In), "300");
+        input.Key(WXK_TAB);
+        EXPECT_TRUE(HasFocus(opened->BytesEdit(In)));
         checked = true;
         PressOk(dialog);
     });
@@ -108,36 +136,39 @@ TEST_F(BaseAddressEditorGui, DoubleClickedModuleRowOpensOnItsBlocksAndOkRefillsT
 
 TEST_F(BaseAddressEditorGui, FieldsRefuseOutOfRangeValuesAndAnInvalidOkChangesNothing) {
     const Project before = project;
-    auto* editor = new BaseAddressEditor(nullptr, project, prompt);
-    editor->Show();
-    Pump();
+    ShowEditor(prompt);
     EXPECT_EQ(editor->GetTitle(), "Base Address Edit");
     EXPECT_EQ(editor->BlockList(In)->GetSelection(), 0);  // no module chosen: the first blocks
 
+    ASSERT_TRUE(input.Focus(editor->CountEdit(In)));
     Type(editor->CountEdit(In), "3");
     EXPECT_EQ(Entries(editor->BlockList(In)), (std::vector<wxString>{"Block1", "Block2", "Block3"}));
     EXPECT_EQ(editor->Model().Count(In), 3);
     Type(editor->CountEdit(In), "600");
-    EXPECT_FALSE(editor->LeaveField(BaseAddressEditor::IDC_IN_COUNT));
+    input.Key(WXK_TAB);
+    EXPECT_TRUE(HasFocus(editor->CountEdit(In)));
     EXPECT_EQ(editor->Model().Count(In), 3);
     Type(editor->CountEdit(In), "2");
 
-    // Leaving the byte edit for the base-address edit checks it once the focus has moved.
+    // 513 is refused and the focus goes back; 512 and 0 are taken.
     editor->BlockList(Out)->SetSelection(1);
-    Type(editor->BytesEdit(Out), "513");
-    wxFocusEvent leave(wxEVT_KILL_FOCUS, BaseAddressEditor::IDC_OUT_BYTES);
-    leave.SetEventObject(editor->BytesEdit(Out));
-    leave.SetWindow(editor->BaseEdit(Out));
-    editor->BytesEdit(Out)->ProcessWindowEvent(leave);
-    Pump();
-    EXPECT_EQ(prompt.Ids(),
-              (std::vector<int>{MappingText::IllegalBlockNumberInput, MappingText::IllegalByteNumber}));
-    EXPECT_EQ(editor->Model().Size(Out, 1), 4);
-    Type(editor->BytesEdit(Out), "512");
-    EXPECT_TRUE(editor->LeaveField(BaseAddressEditor::IDC_OUT_BYTES));
-    Type(editor->BytesEdit(Out), "0");
-    EXPECT_TRUE(editor->LeaveField(BaseAddressEditor::IDC_OUT_BYTES));
-    EXPECT_EQ(editor->Model().Size(Out, 1), 0);
+    editor->BlockList(Out)->SendSelectionChangedEvent(wxEVT_CHOICE);  // as a pick in the list does
+    EXPECT_EQ(editor->BaseEdit(Out)->GetValue(), "264");
+    const struct {
+        const char* bytes;
+        int stored;
+        bool refused;
+    } cases[] = {{"513", 4, true}, {"512", 512, false}, {"0", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        prompt.asked.clear();
+        TypeInto(input, editor->BytesEdit(Out), c.bytes);
+        input.Click(WindowPoint(editor->BaseEdit(Out)));
+        EXPECT_TRUE(HasFocus(c.refused ? editor->BytesEdit(Out) : editor->BaseEdit(Out)));
+        EXPECT_EQ(prompt.Ids(),
+                  c.refused ? std::vector<int>{MappingText::IllegalByteNumber} : std::vector<int>{});
+        EXPECT_EQ(editor->Model().Size(Out, 1), c.stored);
+    }
 
     // The input+output module's output half now differs from its input half.
     prompt.asked.clear();
@@ -146,7 +177,117 @@ TEST_F(BaseAddressEditorGui, FieldsRefuseOutOfRangeValuesAndAnInvalidOkChangesNo
     EXPECT_TRUE(editor->IsShown());
     EXPECT_EQ(editor->BlockList(In)->GetSelection(), 1);  // the module's input block is shown
     EXPECT_EQ(project, before);
-    editor->Destroy();
+}
+
+TEST_F(BaseAddressEditorGui, LeavingAFieldByTabOrByAClickStoresIt) {
+    ShowEditor(prompt);
+    TypeInto(input, editor->BaseEdit(In), "300");
+    input.Key(WXK_TAB);
+    EXPECT_TRUE(HasFocus(editor->BytesEdit(In)));
+    EXPECT_EQ(editor->Model().Start(In, 0), 300);
+
+    TypeInto(input, editor->BytesEdit(In), "8");
+    input.Click(WindowPoint(editor->BaseEdit(Out)));
+    EXPECT_TRUE(HasFocus(editor->BaseEdit(Out)));
+    EXPECT_EQ(editor->Model().Size(In, 0), 8);
+    EXPECT_EQ(editor->Model().Start(In, 0), 300);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(BaseAddressEditorGui, ABadByteNumberIsToldOnceAndTheFocusGoesBack) {
+    // Real message boxes, which take the focus from the dialog while they show.
+    WxUserPrompt messages;
+    std::vector<std::string> texts;
+    AnswerMessageBox(dialogs, &texts);
+    AnswerMessageBox(dialogs, &texts);
+    ShowEditor(messages);
+
+    TypeInto(input, editor->BytesEdit(In), "600");
+    input.Key(WXK_TAB);
+    ASSERT_TRUE(PumpUntil([&] { return !texts.empty(); }, std::chrono::seconds(3)));
+    Spin(std::chrono::milliseconds(300));
+    EXPECT_EQ(texts, std::vector<std::string>{"Illegal Byte number"});
+    EXPECT_EQ(editor->Model().Size(In, 0), 16);
+    // The keys go into the byte edit again, over its text.
+    input.Type("700");
+    EXPECT_EQ(editor->BytesEdit(In)->GetValue(), "700");
+
+    // OK clicked straight from the bad field says it once more and stays open on it.
+    input.Click(WindowPoint(Button(wxID_OK)));
+    Spin(std::chrono::milliseconds(300));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Illegal Byte number", "Illegal Byte number"}));
+    EXPECT_TRUE(editor->IsShown());
+    input.Type("800");
+    EXPECT_EQ(editor->BytesEdit(In)->GetValue(), "800");
+
+    // Cancel with the bad value still in the field: nothing more is said, nothing kept.
+    input.Click(WindowPoint(Button(wxID_CANCEL)));
+    EXPECT_TRUE(PumpUntil([&] { return !editor->IsShown(); }, std::chrono::seconds(2)));
+    Spin(std::chrono::milliseconds(300));
+    EXPECT_EQ(texts.size(), 2u);
+    EXPECT_EQ(project.m_Modules.InSize[0], 16);
+}
+
+TEST_F(BaseAddressEditorGui, EnterInAFieldPressesOkWithThatField) {
+    ShowEditor(prompt);
+    TypeInto(input, editor->BaseEdit(In), "280");
+    input.Key(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !editor->IsShown(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(editor->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(project.m_Modules.InStart[0], 280);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+// The program as the user has it: a new project's PROFINET configuration with an input
+// module of 16 bytes in row 3 (I 512) after the example's two modules.
+class BaseAddressEditorProgram : public ShellTest {
+protected:
+    RealInput input;
+};
+
+TEST_F(BaseAddressEditorProgram, AnAddressLeftWithTabIsWhatOkTakes) {
+    ASSERT_NE(StartProgram(), nullptr);
+    {
+        ScriptedPrompt quiet;
+        ModuleDialogModel modules(project(), quiet);
+        ASSERT_EQ(modules.Add(ModuleInput, 16), ModuleAddResult::Added);
+    }
+    shell->Frame()->View()->RefreshTree();
+
+    bool edited = false;
+    std::string shownAfter;
+    dialogs.Then([&](wxDialog& dialog) {
+        auto* modules = dynamic_cast<ModuleConfigDialog*>(&dialog);
+        ASSERT_NE(modules, nullptr);
+        ASSERT_TRUE(input.Front(modules));
+        wxGrid* grid = modules->ModuleGrid();
+        ASSERT_EQ(grid->GetCellValue(3, 2), "512");
+        input.DoubleClick(GridCellPoint(grid, 3, 1));
+        PumpUntil([&] { return edited; }, std::chrono::seconds(10));
+        shownAfter = std::string(grid->GetCellValue(3, 2).utf8_str());
+        dialog.EndModal(wxID_CANCEL);
+    });
+    dialogs.Then([&](wxDialog& dialog) {
+        auto* editor = dynamic_cast<BaseAddressEditor*>(&dialog);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(input.Front(editor));
+        EXPECT_EQ(editor->BlockList(In)->GetSelection(), 2);
+        TypeInto(input, editor->BaseEdit(In), "520");
+        input.Key(WXK_TAB);
+        input.Click(WindowPoint(editor->FindWindow(wxID_OK)));
+        edited = true;
+        if (editor->IsModal()) editor->EndModal(wxID_CANCEL);  // OK did not close it
+    });
+    wxButton* configure = shell->Frame()->View()->ConfigButton();
+    ASSERT_TRUE(configure->IsShown());
+    wxCommandEvent click(wxEVT_BUTTON, ProjectView::IDC_CONFIG_BUTTON);
+    click.SetEventObject(configure);
+    configure->GetEventHandler()->ProcessEvent(click);
+
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(shownAfter, "520");
+    EXPECT_EQ(project().m_Modules.InStart[2], 520);
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 using BaseAddressCommands = ShellTest;

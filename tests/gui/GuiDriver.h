@@ -10,6 +10,7 @@
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
@@ -294,6 +295,27 @@ private:
     std::chrono::steady_clock::time_point m_lastPress{};
     wxPoint m_lastAt{-1000, -1000};
 };
+
+// Waits until the toolkit reports the keyboard focus in `window`.
+inline bool HasFocus(wxWindow* window) {
+    return PumpUntil([window] { return wxWindow::FindFocus() == window; }, std::chrono::seconds(2));
+}
+
+// The next real message box (WxUserPrompt's) is answered with OK once it has taken the
+// focus, as a user does; its text goes to `texts`. The generic box and the dialog it is
+// built on both report its opening, so it takes two turns of the script.
+inline void AnswerMessageBox(DialogScript& script, std::vector<std::string>* texts) {
+    const DialogScript::Action answer = [texts](wxDialog& dialog) {
+        PumpUntil([&dialog] { return dialog.IsActive() || !dialog.IsModal(); }, std::chrono::seconds(2));
+        if (!dialog.IsModal()) return;  // answered on the other turn
+        auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog);
+        ASSERT_NE(box, nullptr) << "not a message box: " << dialog.GetTitle().utf8_str().data();
+        texts->push_back(std::string(box->GetMessage().utf8_str()));
+        dialog.EndModal(wxID_OK);
+    };
+    script.Then(answer);
+    script.Then(answer);
+}
 
 // Shows `dialog` modally and runs `work` once it is in front. A dialog that is still open
 // two seconds after `work` is ended with wxID_ABORT, with the mouse button let go first.

@@ -11,7 +11,10 @@
 
 namespace {
 
-using MainFrameTest = ShellTest;
+class MainFrameTest : public ShellTest {
+protected:
+    RealInput input;
+};
 
 TEST_F(MainFrameTest, SizeAndMinimumSize) {
     MainFrame* frame = Start();
@@ -153,10 +156,9 @@ TEST_F(MainFrameTest, HidingTheBottomBarTakesTheFocusOutOfIt) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     wxTextCtrl* info = frame->GetBottomBar()->Info();
-    frame->Raise();
-    info->SetFocus();
-    if (!PumpUntil([&] { return wxWindow::FindFocus() == info; }, std::chrono::seconds(2)))
-        GTEST_SKIP() << "the display gives this window no keyboard focus";
+    // The test display runs a window manager: the window gets the keyboard.
+    ASSERT_TRUE(input.Front(frame));
+    ASSERT_TRUE(input.Focus(info));
 
     // Left in the hidden bar, the focus would swallow every key, F1 included.
     Command(Cmd::HelpToggleBar);
@@ -182,10 +184,9 @@ TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     auto* edit = new wxTextCtrl(frame->Client(), InPlaceEditors::IDC_INPLACE_EDIT, "typed");
-    frame->Raise();
-    edit->SetFocus();
-    if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
-        GTEST_SKIP() << "the display gives this window no keyboard focus";
+    // The test display runs a window manager: the window gets the keyboard.
+    ASSERT_TRUE(input.Front(frame));
+    ASSERT_TRUE(input.Focus(edit));
     Command(Cmd::FilePrint);
     EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == frame->GetBottomBar()->Info(); }));
 }
@@ -194,10 +195,9 @@ TEST_F(MainFrameTest, CutAndUndoKeysDoNothingInTheEditBoxWhileCopyAndPasteWork) 
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     auto* edit = new wxTextCtrl(frame->Client(), InPlaceEditors::IDC_INPLACE_EDIT, "300");
-    frame->Raise();
-    edit->SetFocus();
-    if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; }, std::chrono::seconds(2)))
-        GTEST_SKIP() << "the display gives this window no keyboard focus";
+    // The test display runs a window manager: the window gets the keyboard.
+    ASSERT_TRUE(input.Front(frame));
+    ASSERT_TRUE(input.Focus(edit));
     wxUIActionSimulator keys;
     auto press = [&](int key) {
         edit->SelectAll();
@@ -227,6 +227,7 @@ TEST_F(MainFrameTest, HelpContentOfflineSaysSo) {
 
 class OnlineFrameTest : public ShellTest {
 protected:
+    RealInput input;
     MainFrame* StartOnline(int model) {
         ShellServices s = Services();
         s.siteAddress = "http://www.example.invalid";
@@ -269,9 +270,8 @@ TEST_F(OnlineFrameTest, TheNewsPageGoesOnlineOnceAndClicksOpenTheProducts) {
     PumpUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(fetches, 1);  // only the change to on-line navigates
 
-    wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.SetEventObject(bar->NewsWindow());
-    bar->NewsWindow()->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(input.Front(frame));
+    input.Click(WindowPoint(bar->NewsWindow()));
     EXPECT_EQ(urls.opened, std::vector<std::string>{"http://www.example.invalid/Products/PROFINET/"});
 }
 
@@ -287,10 +287,8 @@ TEST_F(OnlineFrameTest, ClosingTheWindowStopsTheCheck) {
 TEST_F(MainFrameTest, ANewsClickOfflineDoesNothing) {
     MainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
-    wxWindow* news = frame->GetBottomBar()->NewsWindow();
-    wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.SetEventObject(news);
-    news->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(input.Front(frame));
+    input.Click(WindowPoint(frame->GetBottomBar()->NewsWindow()));
     EXPECT_TRUE(urls.opened.empty());
     EXPECT_TRUE(prompt.asked.empty());
 }

@@ -48,13 +48,10 @@ protected:
         Tree()->ProcessWindowEvent(event);
     }
 
+    // A real double-click on the item's label, in the active main window.
     void DoubleClick(const ItemRef& ref) {
-        wxRect rect;
-        ASSERT_TRUE(Tree()->GetBoundingRect(Item(ref), rect, true));
-        wxMouseEvent event(wxEVT_LEFT_DCLICK);
-        event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-        event.SetEventObject(Tree());
-        Tree()->ProcessWindowEvent(event);
+        ASSERT_TRUE(input.Front(shell->Frame())) << "the main window never became active";
+        input.DoubleClick(TreeItemPoint(Tree(), Item(ref)));
     }
 
     bool ToolEnabled(int id) {
@@ -108,6 +105,7 @@ protected:
 
     int menuChoice = wxID_NONE;
     std::vector<std::string> menuEntries;
+    RealInput input;
 };
 
 ItemRef Node(int slot, int index) {
@@ -117,14 +115,14 @@ ItemRef CommandItem(int slot, int index) {
     return {ItemKind::Command, slot, index};
 }
 
-void Type(wxDialog& dialog, int id, const char* text) {
+// Typing into an edit as a user does: the focus goes into it, the text changes, and the
+// focus moves on to OK.
+void Type(RealInput& input, wxDialog& dialog, int id, const char* text) {
     auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
     ASSERT_NE(edit, nullptr);
-    wxFocusEvent in(wxEVT_SET_FOCUS, id);
-    edit->ProcessWindowEvent(in);
+    ASSERT_TRUE(input.Focus(edit));
     edit->ChangeValue(text);
-    wxFocusEvent out(wxEVT_KILL_FOCUS, id);
-    edit->ProcessWindowEvent(out);
+    ASSERT_TRUE(input.Focus(dialog.FindWindow(wxID_OK)));
 }
 
 void Check(wxDialog& dialog, int id) {
@@ -226,9 +224,9 @@ TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
     dialogs.Then([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
         Check(dialog, request.headerBox);
-        Type(dialog, request.header, "01 03");
+        Type(input, dialog, request.header, "01 03");
         Check(dialog, request.dataBox);
-        Type(dialog, request.address, "4000");
+        Type(input, dialog, request.address, "4000");
         Check(dialog, request.tailBox);
         DialogScript::Click(wxID_OK)(dialog);
     });
@@ -269,7 +267,7 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     dialogs.Then([&](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Node-1 Command-1");
         Check(dialog, response.dataBox);
-        Type(dialog, response.address, "0010");
+        Type(input, dialog, response.address, "0010");
         DialogScript::Click(wxID_OK)(dialog);
     });
     dialogs.Then([](wxDialog& dialog) {
@@ -339,6 +337,69 @@ TEST_F(NodeCommandUiTest, FrameEditShowsTheSwapRowsByTheFrameItGave) {
     EXPECT_EQ(command.m_strRespByteSwap, "Four-byte Register Swap");
     EXPECT_EQ(command.m_strTimeoutAction, "Hold");
     EXPECT_EQ(command.m_byFrame[15], 1);
+}
+
+TEST_F(NodeCommandUiTest, TheMainWindowHasTheKeysAgainAfterTheFrameDialogAndItsHint) {
+    using Answer = std::function<void(wxDialog&)>;
+    const auto click = [this](int id) {
+        return [this, id](wxDialog& d) {
+            ASSERT_TRUE(input.Front(&d));
+            input.Click(WindowPoint(d.FindWindow(id)));
+        };
+    };
+    const auto key = [this](int code) {
+        return [this, code](wxDialog& d) {
+            ASSERT_TRUE(input.Front(&d));
+            input.Key(code);
+        };
+    };
+    const auto spaceOnOk = [this](wxDialog& d) {
+        ASSERT_TRUE(input.Focus(d.FindWindow(wxID_OK)));
+        input.Key(WXK_SPACE);
+    };
+    const struct {
+        const char* name;
+        Answer frameDialog;
+        Answer hint;  // none: the hint is turned off
+    } cases[] = {
+        {"OK clicked, Enter in the hint", click(wxID_OK), key(WXK_RETURN)},
+        {"Escape, Escape in the hint", key(WXK_ESCAPE), key(WXK_ESCAPE)},
+        {"Cancel clicked, OK clicked in the hint", click(wxID_CANCEL), click(wxID_OK)},
+        {"space bar on OK, no hint", spaceOnOk, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartProgram();
+        AddZeroFrameCommand();
+        shell->Frame()->NodeCommands()->State().tipSuppressed = !c.hint;
+        Select(CommandItem(1, 1));
+
+        // Answered only once the dialog is up, so nothing closes it before its window is there.
+        const auto answer = [](const Answer& a) {
+            return [a](wxDialog& d) {
+                a(d);
+                if (!PumpUntil([&d] { return !d.IsModal(); }, std::chrono::seconds(2))) {
+                    ADD_FAILURE() << "the dialog " << d.GetTitle().utf8_str().data() << " stayed open";
+                    d.EndModal(wxID_CANCEL);
+                }
+            };
+        };
+        dialogs.Then(answer(c.frameDialog));
+        if (c.hint) dialogs.Then(answer(c.hint));
+        DoubleClick(CommandItem(1, 1));
+        ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); }));
+        FlushPendingDeletes();
+
+        // An arrow key moves in the tree, and Ctrl+O reaches the main window's menu.
+        EXPECT_TRUE(PumpUntil([&] { return shell->Frame()->IsActive(); }, std::chrono::seconds(2)));
+        input.Key(WXK_UP);
+        EXPECT_EQ(Tree()->SelectedRef(), Node(1, 1));
+        project().m_State.ConfigModified = false;
+        const int opened = files.openAsked;
+        input.Key('O', wxMOD_CONTROL);
+        EXPECT_TRUE(PumpUntil([&] { return files.openAsked == opened + 1; }, std::chrono::seconds(2)));
+        Stop();
+    }
 }
 
 TEST_F(NodeCommandUiTest, NodeAndCommandOperationsKeepTheTreeAsOpened) {

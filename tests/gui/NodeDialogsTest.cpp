@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/odcombo.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -47,18 +47,17 @@ void Choose(wxWindow* dialog, int id) {
     radio->ProcessWindowEvent(event);
 }
 
-void Focus(wxWindow* dialog, int id, wxEventType type) {
-    wxWindow* edit = dialog->FindWindow(id);
-    wxFocusEvent event(type, id);
-    event.SetEventObject(edit);
-    edit->ProcessWindowEvent(event);
+// The focus moves into control `id` of the active dialog, as a click or Tab moves it.
+void Focus(RealInput& input, wxDialog* dialog, int id) {
+    ASSERT_TRUE(input.Focus(dialog->FindWindow(id))) << "control " << id;
 }
 
-// Typing into an edit as a user does: it gets the focus, takes the text, loses the focus.
-void Type(wxWindow* dialog, int id, const char* text) {
-    Focus(dialog, id, wxEVT_SET_FOCUS);
+// Typing into an edit as a user does: it gets the focus, takes the text, and the focus
+// moves on to OK.
+void Type(RealInput& input, wxDialog* dialog, int id, const char* text) {
+    Focus(input, dialog, id);
     Control<wxTextCtrl>(dialog, id)->ChangeValue(text);
-    Focus(dialog, id, wxEVT_KILL_FOCUS);
+    Focus(input, dialog, wxID_OK);
 }
 
 const auto& Req = UserCommandDialog::kRequestIds;
@@ -101,9 +100,9 @@ TEST(UserCommandDialog, AllZeroRecordOpensWithEveryBoxOff) {
         EXPECT_EQ(Text(&dialog, ids->bits), "0016");
         EXPECT_EQ(Text(&dialog, ids->offset), "0");
         EXPECT_EQ(Text(&dialog, ids->tail), "0d 0a");
-        auto* list = Control<wxChoice>(&dialog, ids->checkList);
+        auto* list = Control<wxOwnerDrawnComboBox>(&dialog, ids->checkList);
         EXPECT_EQ(list->GetCount(), 3u);
-        EXPECT_EQ(list->GetStringSelection(), "CRC Check");
+        EXPECT_EQ(list->GetString(list->GetSelection()), "CRC Check");
         EXPECT_FALSE(list->IsEnabled());
     }
     EXPECT_EQ(Control<wxStaticText>(&dialog, UserCommandDialog::IDC_TIP)->GetLabel(), "");
@@ -135,66 +134,80 @@ TEST(UserCommandDialog, BoxesAndUnitsEnableTheirPartners) {
 }
 
 TEST(UserCommandDialog, FocusShowsTipsAndLeavingAnEditCorrectsIt) {
+    RealInput input;
     bool tipSuppressed = false;
     UserCommandDialog dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
+    dialog.Show();
     auto* tip = Control<wxStaticText>(&dialog, UserCommandDialog::IDC_TIP);
+    // Every field on, the response counting bits, so that each can take the focus.
+    for (const auto* ids : {&Req, &Resp})
+        for (int box : {ids->headerBox, ids->dataBox, ids->constantBox, ids->checkBox, ids->tailBox})
+            Toggle(&dialog, box);
+    Choose(&dialog, Resp.unitBits);
     const struct {
         int id;
         int tipId;
     } tips[] = {{Req.header, 293},   {Resp.address, 294},   {Req.bytes, 295}, {Resp.bits, 295},
                 {Req.constant, 296}, {Resp.checkList, 297}, {Req.tail, 298},  {Resp.offset, 292}};
     for (const auto& t : tips) {
-        Focus(&dialog, t.id, wxEVT_SET_FOCUS);
+        Focus(input, &dialog, t.id);
         // The tip wraps at blanks to fit its box.
         wxString shown = tip->GetLabel();
         shown.Replace("\n", " ");
         EXPECT_EQ(FromWx(shown), LoadString(t.tipId)) << t.id;
     }
 
-    Toggle(&dialog, Req.dataBox);
-    Type(&dialog, Req.address, "3f0");
+    Type(input, &dialog, Req.address, "3f0");
     EXPECT_EQ(Text(&dialog, Req.address), "03f0");
-    Type(&dialog, Req.address, "0400");
+    Type(input, &dialog, Req.address, "0400");
     EXPECT_EQ(Text(&dialog, Req.address), "03f0");
-    Type(&dialog, Req.bytes, "11");
+    Type(input, &dialog, Req.bytes, "11");
     EXPECT_EQ(Text(&dialog, Req.bytes), "0010");
-    Type(&dialog, Resp.address, "4000");
+    Type(input, &dialog, Resp.address, "4000");
     EXPECT_EQ(Text(&dialog, Resp.address), "0000");
-    Type(&dialog, Req.constant, "01 3 ");
+    Type(input, &dialog, Req.constant, "01 3 ");
     EXPECT_EQ(Text(&dialog, Req.constant), "");
-    Type(&dialog, Req.tail, "0");
+    Type(input, &dialog, Req.tail, "0");
     EXPECT_EQ(Text(&dialog, Req.tail), "0d 0a");
 }
 
 TEST(UserCommandDialog, EnterValidatesAndMovesToOkWithoutClosing) {
+    RealInput input;
     bool tipSuppressed = true;
     UserCommandDialog dialog(nullptr, FrameBytes{}, "", 1, tipSuppressed);
     bool stillOpen = false;
+    bool onOk = false;
     std::string offset;
     DialogScript script;
     script.Then(Step([&](wxDialog* d) {
+        Toggle(d, Req.dataBox);
+        Choose(d, Req.unitBits);
+        Focus(input, d, Req.offset);
         Control<wxTextCtrl>(d, Req.offset)->ChangeValue("8");
-        wxKeyEvent enter(wxEVT_CHAR_HOOK);
-        enter.m_keyCode = WXK_RETURN;
-        enter.SetEventObject(d->FindWindow(Req.offset));
-        d->ProcessWindowEvent(enter);
+        input.Key(WXK_RETURN);
         stillOpen = d->IsModal();
+        onOk = HasFocus(d->FindWindow(wxID_OK));
         offset = Text(d, Req.offset);
+        // On OK itself Enter still only checks: the space bar presses it.
+        input.Key(WXK_RETURN);
+        stillOpen = stillOpen && d->IsModal();
         Click(d, wxID_CANCEL);
     }));
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
     EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(onOk);
     EXPECT_EQ(offset, "0");
 }
 
 TEST(UserCommandDialog, OkPacksTheTypedFrame) {
+    RealInput input;
     bool tipSuppressed = false;
     DialogScript script;
-    script.Then(Step([](wxDialog* d) {
+    script.Then(Step([&input](wxDialog* d) {
         Toggle(d, Req.headerBox);
-        Type(d, Req.header, "01 03");
+        Type(input, d, Req.header, "01 03");
         Toggle(d, Req.dataBox);
-        Type(d, Req.address, "4000");
+        Type(input, d, Req.address, "4000");
         Toggle(d, Req.tailBox);
         // Typed but never left: OK still checks it.
         Control<wxTextCtrl>(d, Resp.address)->ChangeValue("4000");
@@ -217,6 +230,7 @@ TEST(UserCommandDialog, OkPacksTheTypedFrame) {
 }
 
 TEST(UserCommandDialog, DataBlockPastTheAreaEndIsNeverStored) {
+    RealInput input;
     bool tipSuppressed = true;
     {
         // 16 bytes at 0x3f0 fit; moving their start to 0x3ff would run past 0x3ff.
@@ -224,9 +238,9 @@ TEST(UserCommandDialog, DataBlockPastTheAreaEndIsNeverStored) {
         std::string address;
         script.Then(Step([&](wxDialog* d) {
             Toggle(d, Req.dataBox);
-            Type(d, Req.address, "03f0");
-            Type(d, Req.bytes, "0010");
-            Type(d, Req.address, "03ff");
+            Type(input, d, Req.address, "03f0");
+            Type(input, d, Req.bytes, "0010");
+            Type(input, d, Req.address, "03ff");
             address = Text(d, Req.address);
             Click(d, wxID_OK);
         }));
@@ -288,6 +302,43 @@ TEST(UserCommandDialog, CancelKeepsTheRecordAndTheHintCanBeTurnedOff) {
         EXPECT_EQ((*edited)[2], 2);
         EXPECT_FALSE(EditUserFrame(nullptr, record, "", 2, tipSuppressed));
         EXPECT_EQ(script.shown.size(), 2u);
+    }
+}
+
+TEST(TipDialog, EnterPressesOkAlsoOnTheCheckBox) {
+    RealInput input;
+    // Where the focus is when Enter comes, and whether the space bar ticked the box before.
+    const struct {
+        const char* name;
+        int focus;
+        bool ticked;
+        int result;
+        bool suppressed;
+    } cases[] = {
+        {"check box", TipDialog::IDC_DO_NOT_PROMPT, false, wxID_OK, false},
+        {"ticked check box", TipDialog::IDC_DO_NOT_PROMPT, true, wxID_OK, true},
+        {"OK", wxID_OK, false, wxID_OK, false},
+        {"Cancel", wxID_CANCEL, true, wxID_CANCEL, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool tipSuppressed = false;
+        TipDialog tip(nullptr, tipSuppressed);
+        DialogScript script;
+        bool closedByEnter = false;
+        script.Then(Step([&](wxDialog* d) {
+            Focus(input, d, TipDialog::IDC_DO_NOT_PROMPT);
+            if (c.ticked) input.Key(WXK_SPACE);
+            EXPECT_EQ(Control<wxCheckBox>(d, TipDialog::IDC_DO_NOT_PROMPT)->GetValue(), c.ticked);
+            Focus(input, d, c.focus);
+            input.Key(WXK_RETURN);
+            closedByEnter = PumpUntil([d] { return !d->IsModal(); }, std::chrono::seconds(2));
+            if (!closedByEnter) d->EndModal(wxID_ABORT);
+        }));
+        EXPECT_EQ(tip.ShowModal(), c.result);
+        EXPECT_TRUE(closedByEnter);
+        EXPECT_EQ(Control<wxCheckBox>(&tip, TipDialog::IDC_DO_NOT_PROMPT)->GetValue(), c.ticked);
+        EXPECT_EQ(tipSuppressed, c.suppressed);
     }
 }
 
