@@ -110,9 +110,9 @@ TEST_F(BaseAddressEditorGui, DoubleClickedModuleRowOpensOnItsBlocksAndOkRefillsT
         checked = true;
         PressOk(dialog);
     });
-    wxGridEvent dclick(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_DCLICK,
-                       modules->ModuleGrid(), 3, 1);
-    modules->ModuleGrid()->ProcessWindowEvent(dclick);
+    ASSERT_TRUE(input.Front(modules)) << "the module dialog never became the active window";
+    input.DoubleClick(GridCellPoint(modules->ModuleGrid(), 3, 1));
+    PumpUntil([&checked] { return checked; });
 
     EXPECT_TRUE(checked);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -127,9 +127,7 @@ TEST_F(BaseAddressEditorGui, DoubleClickedModuleRowOpensOnItsBlocksAndOkRefillsT
     EXPECT_TRUE(prompt.asked.empty());
 
     // The header row holds no module: nothing opens.
-    wxGridEvent header(ModuleConfigDialog::IDC_MODULE_GRID, wxEVT_GRID_CELL_LEFT_DCLICK,
-                       modules->ModuleGrid(), 0, 1);
-    modules->ModuleGrid()->ProcessWindowEvent(header);
+    input.DoubleClick(GridCellPoint(modules->ModuleGrid(), 0, 1));
     EXPECT_EQ(dialogs.shown.size(), 1u);
     modules->Destroy();
 }

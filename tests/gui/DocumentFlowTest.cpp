@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "GuiDriver.h"
+#include "ViewCellInput.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/SaveChangesDialog.h"
 #include "editor/ui/InPlaceEditors.h"
@@ -298,11 +299,10 @@ TEST_F(DocumentFlowTest, TheCloseBoxCommitsAnOpenEditBeforeItAsks) {
     ASSERT_FALSE(project().m_State.ConfigModified);
 
     // Type a new response time-out into the open edit box, then close the window.
-    FlexGrid* grid = view->Grid();
-    wxGridEvent click(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, 7, 1);
-    grid->ProcessWindowEvent(click);
-    ASSERT_TRUE(view->Editors().EditBox()->IsShown());
-    view->Editors().EditBox()->SetValue("1000");
+    RealInput input;
+    ViewCellInput cells(view, input);
+    ASSERT_TRUE(cells.Click(7));
+    ASSERT_TRUE(cells.Type("1000"));
     dialogs.Then(DialogScript::Click(wxID_CANCEL));
 
     shell->Frame()->Close();

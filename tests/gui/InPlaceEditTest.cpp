@@ -2,7 +2,10 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include <optional>
+
 #include "GuiDriver.h"
+#include "ViewCellInput.h"
 #include "app/BottomBar.h"
 #include "editor/GridRowNames.h"
 #include "editor/ui/InPlaceEditors.h"
@@ -21,17 +24,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_NE(StartProgram(), nullptr);
-        WatchGrid();
+        cells.emplace(View(), input);
         ASSERT_TRUE(input.Focus(View()->Tree())) << "the display gives the window no keyboard focus";
-    }
-
-    // Counts the presses that reach the grid's cells (the grid handles one fully before
-    // the next event).
-    void WatchGrid() {
-        Grid()->GetGridWindow()->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
-            ++m_presses;
-            event.Skip();
-        });
     }
 
     ProjectView* View() { return shell->Frame()->View(); }
@@ -47,46 +41,14 @@ protected:
         View()->Tree()->SelectItem(item);
     }
 
-    // A left click with the real mouse on the middle of a grid cell (on its right end,
-    // which the editors and the Configuration button leave free, with `rightEnd`); a
-    // combo that opens has its list dropped down on return.
-    void Click(int row, int col = 1, bool rightEnd = false) {
-        const wxRect cell = Grid()->CellRect(row, col);
-        ASSERT_FALSE(cell.IsEmpty()) << "row " << row;
-        const int before = m_presses;
-        // Clear of the button, and of the scroll bar at the grid's right edge.
-        const int x = rightEnd ? cell.width - kFreeRightEnd + kFreeRightEnd / 4 : cell.width / 2;
-        input.Front(Grid());
-        input.Click(WindowPoint(Grid(), cell.GetPosition() + wxPoint(x, cell.height / 2)));
-        ASSERT_TRUE(PumpUntil([&] { return m_presses > before; })) << "the click did not reach the grid";
-        if (!Combo()->IsShown()) return;
-        ASSERT_TRUE(PumpUntil([&] { return Editors().ListShown(); })) << "no list";
-    }
-
-    // Real keys into the edit box, whose whole text is selected when it opens.
-    void Type(const std::string& text) {
-        ASSERT_TRUE(EditBox()->IsShown());
-        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == EditBox(); }))
-            << "the edit box has no focus";
-        input.Type(text.c_str());
-        EXPECT_EQ(FromWx(EditBox()->GetValue()), text);
-    }
+    // A real click on a cell, real keys into the edit box (see ViewCellInput).
+    void Click(int row, int col = 1, bool rightEnd = false) { ASSERT_TRUE(cells->Click(row, col, rightEnd)); }
+    void Type(const std::string& text) { ASSERT_TRUE(cells->Type(text)); }
     void PressEnter() {
         input.Key(WXK_RETURN);
         EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
     }
-    // The choice taken in the dropped-down list with the arrow keys and Enter.
-    void Choose(const std::string& choice) {
-        ASSERT_TRUE(Combo()->IsShown());
-        ASSERT_TRUE(Editors().ListShown());
-        const int target = Combo()->FindString(ToWx(choice), true);
-        ASSERT_NE(target, wxNOT_FOUND) << choice;
-        // The list opens on the selected choice.
-        for (int at = Combo()->GetSelection(); at < target; ++at) input.Key(WXK_DOWN);
-        for (int at = Combo()->GetSelection(); at > target; --at) input.Key(WXK_UP);
-        input.Key(WXK_RETURN);
-        ASSERT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); })) << "the choice did not end the edit";
-    }
+    void Choose(const std::string& choice) { ASSERT_TRUE(cells->Choose(choice)); }
 
     std::string Cell(int row) { return FromWx(Grid()->Text(row, 1)); }
     bool Grey(int row) { return Grid()->Background(row, 1) == ProjectView::kReadOnlyColour; }
@@ -98,9 +60,8 @@ protected:
 
     CONFIG& Subnet(int slot) { return project().m_Config[slot]; }
 
-    static constexpr int kFreeRightEnd = 19;
     RealInput input;
-    int m_presses = 0;
+    std::optional<ViewCellInput> cells;
 };
 
 }  // namespace

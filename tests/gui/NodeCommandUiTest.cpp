@@ -41,11 +41,12 @@ protected:
     }
     void Select(const ItemRef& ref) { Tree()->SelectItem(Item(ref)); }
 
+    // A real right click on the item's label; the chooser above answers the menu.
     void RightClick(const ItemRef& ref, int choice) {
         menuChoice = choice == wxID_NONE ? wxID_NONE : ToolkitId(choice);
-        wxTreeEvent event(wxEVT_TREE_ITEM_RIGHT_CLICK, Tree(), Item(ref));
-        event.SetPoint(wxPoint(5, 5));
-        Tree()->ProcessWindowEvent(event);
+        menuEntries.clear();
+        ASSERT_TRUE(input.Front(shell->Frame())) << "the main window never became active";
+        input.Click(TreeItemPoint(Tree(), Item(ref)), wxMOUSE_BTN_RIGHT);
     }
 
     // A real double-click on the item's label, in the active main window.

@@ -3,6 +3,7 @@
 #include <wx/stattext.h>
 
 #include "GuiDriver.h"
+#include "ViewCellInput.h"
 #include "app/BottomBar.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/ProjectSetup.h"
@@ -68,19 +69,12 @@ protected:
     }
     bool Expanded(const ItemRef& ref) { return Tree()->IsExpanded(Tree()->Find(ref)); }
 
-    // Picks a choice of the grid's combo box on a cell, as a user does.
+    // Picks a choice of the grid's combo box on a cell with the real mouse and keys.
     void ChooseInCell(int row, const std::string& choice) {
-        wxGridEvent click(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, Grid(), row, 1);
-        Grid()->ProcessWindowEvent(click);
-        wxComboBox* combo = View()->Editors().Combo();
-        ASSERT_TRUE(combo->IsShown());
-        const int index = combo->FindString(ToWx(choice), true);
-        ASSERT_NE(index, wxNOT_FOUND) << choice;
-        combo->SetSelection(index);
-        wxCommandEvent selected(wxEVT_COMBOBOX, combo->GetId());
-        selected.SetEventObject(combo);
-        selected.SetInt(index);
-        combo->ProcessWindowEvent(selected);
+        RealInput input;
+        ViewCellInput cells(View(), input);
+        ASSERT_TRUE(cells.Click(row));
+        ASSERT_TRUE(cells.Choose(choice));
     }
 
     static std::vector<std::string> ExampleBranch(const std::string& subnet) {
