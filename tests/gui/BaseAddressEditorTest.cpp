@@ -278,9 +278,9 @@ TEST_F(BaseAddressEditorProgram, AnAddressLeftWithTabIsWhatOkTakes) {
     });
     wxButton* configure = shell->Frame()->View()->ConfigButton();
     ASSERT_TRUE(configure->IsShown());
-    wxCommandEvent click(wxEVT_BUTTON, ProjectView::IDC_CONFIG_BUTTON);
-    click.SetEventObject(configure);
-    configure->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(input.Front(configure)) << "the main window never became active";
+    input.Click(WindowPoint(configure));
+    PumpUntil([&edited] { return edited; });
 
     EXPECT_TRUE(edited);
     EXPECT_EQ(shownAfter, "520");

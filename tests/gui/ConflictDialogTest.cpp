@@ -262,12 +262,7 @@ TEST(ConflictDialogModal, EscapeCloses) {
 // dialog's hook: Escape must close it all the same, as must the window manager's close
 // (Alt+F4), and leave the mouse free.
 TEST(ConflictDialogModal, ClosingWhileTheBitsAreUpFreesTheMouse) {
-    const struct {
-        const char* name;
-        int key;
-        int modifiers;
-    } closes[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
-    for (const auto& close : closes) {
+    for (const CloseKey& close : kCloseKeys) {
         SCOPED_TRACE(close.name);
         Project project;
         FillConflictSample(project);

@@ -296,6 +296,15 @@ private:
     wxPoint m_lastAt{-1000, -1000};
 };
 
+// The two ways a user closes a dialog from the keyboard: its Escape key, and the window
+// manager's close (Alt+F4).
+struct CloseKey {
+    const char* name;
+    int key;
+    int modifiers;
+};
+inline constexpr CloseKey kCloseKeys[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
+
 // Waits until the toolkit reports the keyboard focus in `window`.
 inline bool HasFocus(wxWindow* window) {
     return PumpUntil([window] { return wxWindow::FindFocus() == window; }, std::chrono::seconds(2));

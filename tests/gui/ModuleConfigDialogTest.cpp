@@ -204,12 +204,7 @@ TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
 // dialog, and a window manager's close (Alt+F4) ends the drag: neither adds the module
 // or leaves the mouse held by a window that is gone.
 TEST(ModuleConfigDialogModal, ClosingDuringADragEndsItWithoutAdding) {
-    const struct {
-        const char* name;
-        int key;
-        int modifiers;
-    } closes[] = {{"Escape", WXK_ESCAPE, wxMOD_NONE}, {"Alt+F4", WXK_F4, wxMOD_ALT}};
-    for (const auto& close : closes) {
+    for (const CloseKey& close : kCloseKeys) {
         SCOPED_TRACE(close.name);
         Project project;
         ScriptedPrompt prompt;
