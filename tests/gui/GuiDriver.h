@@ -21,9 +21,11 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppShell.h"
@@ -162,6 +164,21 @@ inline bool Reaches(const wxWindow* window, const wxPoint& screen) {
     return false;
 }
 
+// What a press at the screen point would land on, for a test's failure message: the
+// program's windows there from the innermost out, and any mouse button held down.
+inline std::string WindowAt(const wxPoint& screen) {
+    std::string text;
+    for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent()) {
+        if (!text.empty()) text += " in ";
+        text += std::string(wxString(w->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
+                std::string(w->GetLabel().utf8_str()) + "\"";
+    }
+    if (text.empty()) text = "no window of the program";
+    const wxMouseState mouse = wxGetMouseState();
+    if (mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown()) text += " (a mouse button is held)";
+    return text;
+}
+
 // The screen point of `client` in the window's client area; its middle without `client`.
 inline wxPoint WindowPoint(wxWindow* window, std::optional<wxPoint> client = {}) {
     const wxSize size = window->GetClientSize();
@@ -249,10 +266,12 @@ public:
         Move(screen);
         AwayFromLastPress(screen);
         m_sim.MouseDown(button);
+        m_held = true;
         Spin();
     }
     void Release(int button = wxMOUSE_BTN_LEFT) {
         m_sim.MouseUp(button);
+        m_held = false;
         Spin();
     }
     // Presses at `from`, moves in `steps` steps to `to` and releases there.
@@ -279,6 +298,7 @@ private:
     // Waits out the double-click time when the last press was near, so the toolkit sees
     // a new click and not the second or third of one gesture.
     void AwayFromLastPress(const wxPoint& screen) {
+        LetGoOfStrayButtons();
         const auto now = std::chrono::steady_clock::now();
         const auto dclick = std::chrono::milliseconds(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC) > 0
                                                           ? wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)
@@ -291,7 +311,24 @@ private:
         m_lastAt = screen;
     }
 
+    // The display server drops a press of a button it already holds down: a button that
+    // something else left held would swallow the next click.
+    void LetGoOfStrayButtons() {
+        if (m_held) return;
+        const wxMouseState mouse = wxGetMouseState();
+        const std::pair<bool, int> buttons[] = {{mouse.LeftIsDown(), wxMOUSE_BTN_LEFT},
+                                                {mouse.MiddleIsDown(), wxMOUSE_BTN_MIDDLE},
+                                                {mouse.RightIsDown(), wxMOUSE_BTN_RIGHT}};
+        for (const auto& [down, button] : buttons) {
+            if (!down) continue;
+            std::cerr << "note: mouse button " << button << " was held before a press; let go of it\n";
+            m_sim.MouseUp(button);
+            Spin();
+        }
+    }
+
     wxUIActionSimulator m_sim;
+    bool m_held = false;
     std::chrono::steady_clock::time_point m_lastPress{};
     wxPoint m_lastAt{-1000, -1000};
 };

@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GuiDriver.h"
@@ -24,18 +25,23 @@ public:
         });
     }
 
-    // A left click on the middle of a cell (on its right end, which the editors and the
-    // Configuration button leave free, with `rightEnd`); a combo that opens has its list
-    // dropped down on return.
+    // A left click on the middle of a cell, or with `rightEnd` on the strip at its right end
+    // that the Configuration button leaves free; a combo that opens has its list dropped
+    // down on return.
     bool Click(int row, int col = 1, bool rightEnd = false) {
         const wxRect cell = Grid()->CellRect(row, col);
         if (cell.IsEmpty()) return Fail("row " + std::to_string(row) + " is not on screen");
+        if (rightEnd && !m_view->ConfigButton()->IsShown()) return Fail("no Configuration button");
         const int before = m_presses;
-        // Clear of the button, and of the scroll bar at the grid's right edge.
-        const int x = rightEnd ? cell.width - kFreeRightEnd + kFreeRightEnd / 4 : cell.width / 2;
+        const int x = rightEnd ? FreeRightEndMiddle(cell) : cell.width / 2;
+        const wxPoint at = WindowPoint(Grid(), cell.GetPosition() + wxPoint(x, cell.height / 2));
         m_input.Front(Grid());
-        m_input.Click(WindowPoint(Grid(), cell.GetPosition() + wxPoint(x, cell.height / 2)));
-        if (!PumpUntil([&] { return m_presses > before; })) return Fail("the click did not reach the grid");
+        // The button follows the cell once the toolkit has placed it.
+        if (!PumpUntil([&] { return Reaches(Grid()->GetGridWindow(), at); }, std::chrono::seconds(3)))
+            return Fail("the cell is covered by " + WindowAt(at));
+        m_input.Click(at);
+        if (!PumpUntil([&] { return m_presses > before; }))
+            return Fail("the click did not reach the grid; at the point: " + WindowAt(at));
         if (!Combo()->IsShown()) return true;
         return PumpUntil([&] { return Editors().ListShown(); }) || Fail("the list did not drop down");
     }
@@ -72,7 +78,16 @@ private:
         return false;
     }
 
-    static constexpr int kFreeRightEnd = 19;
+    // The middle of the strip between the Configuration button's right edge and the part of
+    // the cell in sight (the grid's scroll bar covers its far end), in the cell's coordinates.
+    int FreeRightEndMiddle(const wxRect& cell) {
+        const wxRect button = m_view->ConfigButton()->GetRect();
+        const int buttonEnd = button.GetRight() + 1 - Grid()->GetPosition().x - cell.x;
+        const wxWindow* cells = Grid()->GetGridWindow();
+        const int sightEnd = std::min(cell.width, cells->GetPosition().x + cells->GetClientSize().x - cell.x);
+        return (buttonEnd + sightEnd) / 2;
+    }
+
     ProjectView* m_view;
     RealInput& m_input;
     int m_presses = 0;
