@@ -175,7 +175,8 @@ inline std::string WindowAt(const wxPoint& screen) {
     }
     if (text.empty()) text = "no window of the program";
     const wxMouseState mouse = wxGetMouseState();
-    if (mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown()) text += " (a mouse button is held)";
+    if (mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown())
+        text += " (a mouse button is held)";
     return text;
 }
 
