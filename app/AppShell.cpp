@@ -51,6 +51,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     UpdateTitle();
     if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
     m_frame->Show();
+    m_frame->FocusTree();
     m_frame->Update();
     m_frame->SetTitle(ToWx(LoadString(AppText::MainCaption)));
     m_frame->StartInternetWatch();

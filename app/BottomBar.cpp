@@ -4,21 +4,43 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <utility>
+
 #include "platform/ui/PageBrowser.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
 
+// A page of the bar. The toolkit gives a page the keyboard focus whenever the notebook
+// changes to it; a change the program makes (help shown for a grid click) must leave the
+// focus with the user's window. A click or a key in the page still focuses it.
+template <class Window>
+class BottomBar::QuietPage : public Window {
+public:
+    template <class... Args>
+    QuietPage(const bool& changingPage, Args&&... args)
+        : Window(std::forward<Args>(args)...), m_changingPage(changingPage) {}
+    void SetFocus() override {
+        if (!m_changingPage) Window::SetFocus();
+    }
+
+private:
+    const bool& m_changingPage;
+};
+
 BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     m_tabs = new wxNotebook(this, IDC_TABS, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
 
-    m_info = new wxTextCtrl(m_tabs, IDC_INFO, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_READONLY | wxBORDER_SIMPLE | wxVSCROLL);
+    m_info = new QuietPage<wxTextCtrl>(m_changingPage, m_tabs, IDC_INFO, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize,
+                                       wxTE_MULTILINE | wxTE_READONLY | wxBORDER_SIMPLE | wxVSCROLL);
     m_info->SetFont(wxFontInfo(12).FaceName("Times New Roman"));
+    m_changingPage = true;
     m_tabs->AddPage(m_info, "Info");
+    m_changingPage = false;
 
     // The browser keeps its size; the page clips it.
-    m_newsPage = new wxPanel(m_tabs, IDC_NEWS_PAGE);
+    m_newsPage = new QuietPage<wxPanel>(m_changingPage, m_tabs, IDC_NEWS_PAGE);
     m_browser = new PageBrowser(m_newsPage, IDC_NEWS_BROWSER, wxPoint(0, 0), wxSize(1920, 200));
     m_tabs->AddPage(m_newsPage, ToWx(LoadString(AppText::News)));
 
@@ -29,15 +51,36 @@ BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tabs, 1, wxEXPAND);
     SetSizer(sizer);
+    Bind(wxEVT_IDLE, &BottomBar::OnIdle, this);
+    // The user's own choice of tab is the page wanted from then on.
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (!m_changingPage && event.GetEventObject() == m_tabs) m_wantedPage = event.GetSelection();
+    });
 }
 
 void BottomBar::SelectPage(int index) {
     if (index < 0 || index >= static_cast<int>(m_tabs->GetPageCount())) return;
-    if (index != m_tabs->GetSelection()) m_tabs->ChangeSelection(static_cast<size_t>(index));
+    m_wantedPage = index;
+    // A hidden notebook that changes its page sends focus events to windows that are not
+    // on screen (GTK criticals): the change waits until the bar is shown again.
+    if (IsShownOnScreen() || !wxGetTopLevelParent(this)->IsShown()) ShowWantedPage();
 }
 
 int BottomBar::SelectedPage() const {
-    return m_tabs->GetSelection();
+    return m_wantedPage;
+}
+
+void BottomBar::ShowWantedPage() {
+    if (m_wantedPage == m_tabs->GetSelection()) return;
+    m_changingPage = true;
+    m_tabs->ChangeSelection(static_cast<size_t>(m_wantedPage));
+    m_changingPage = false;
+}
+
+void BottomBar::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (m_wantedPage != m_tabs->GetSelection() && IsShownOnScreen()) ShowWantedPage();
 }
 
 void BottomBar::SetInfoText(const std::string& text) {

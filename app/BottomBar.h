@@ -22,8 +22,11 @@ public:
 
     explicit BottomBar(wxWindow* parent);
 
-    // Shows a page; an index that names no page leaves the bar as it is.
+    // Shows a page; an index that names no page leaves the bar as it is. The keyboard
+    // focus stays where it is. A bar that is not on screen changes its page once it is
+    // shown again.
     void SelectPage(int index);
+    // The page shown, or to be shown once the bar is on screen again.
     int SelectedPage() const;
 
     void SetInfoText(const std::string& text);
@@ -41,11 +44,19 @@ public:
     void SetNewsClickHandler(std::function<void()> handler) { m_onNewsClick = std::move(handler); }
 
 private:
+    template <class Window>
+    class QuietPage;
+
     void OnNewsClick(wxMouseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void ShowWantedPage();
 
     wxNotebook* m_tabs = nullptr;
     wxTextCtrl* m_info = nullptr;
     wxPanel* m_newsPage = nullptr;
     PageBrowser* m_browser = nullptr;
     std::function<void()> m_onNewsClick;
+    int m_wantedPage = InfoPage;
+    // The bar is changing its page itself: its pages do not take the keyboard focus then.
+    bool m_changingPage = false;
 };

@@ -3,12 +3,14 @@
 #include <wx/config.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "app/ToolbarArt.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/NodeCommandUi.h"
+#include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
 #include "export/ui/ExportCommand.h"
 #include "mapping/ModuleAddresses.h"
@@ -31,6 +34,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
@@ -64,6 +68,48 @@ public:
 
 private:
     MainFrame& m_frame;
+};
+
+// Where the keyboard goes when the last modal dialog closes: back to the window of the
+// main frame that had it, or to the tree when that window went away, was hidden or
+// disabled meanwhile (a rebuilt page, a committed edit box). The toolkit would leave
+// the keys with no window then.
+class MainFrame::DialogFocus : public wxModalDialogHook {
+public:
+    explicit DialogFocus(MainFrame& frame) : m_frame(frame) { Register(); }
+    ~DialogFocus() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override {
+        if (m_open++ == 0) {
+            wxWindow* focus = wxWindow::FindFocus();
+            m_focus = focus && wxGetTopLevelParent(focus) == &m_frame ? focus : nullptr;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {
+        if (m_open > 0 && --m_open == 0) m_frame.CallAfter([this] { ReturnFocus(); });
+    }
+
+private:
+    static bool CanTakeKeys(const wxWindow* window) {
+        return window && window->IsShownOnScreen() && window->IsEnabled();
+    }
+    void ReturnFocus() {
+        if (m_open > 0 || m_frame.IsBeingDeleted() || !m_frame.IsShown()) return;
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus && wxGetTopLevelParent(focus) != &m_frame) return;  // another window has the keyboard
+        if (CanTakeKeys(focus)) return;
+        wxWindow* before = m_focus.get();
+        if (CanTakeKeys(before))
+            before->SetFocus();
+        else
+            m_frame.FocusTree();
+    }
+
+    MainFrame& m_frame;
+    int m_open = 0;
+    wxWeakRef<wxWindow> m_focus;
 };
 
 MainFrame::MainFrame(AppShell& shell)
@@ -107,6 +153,7 @@ MainFrame::MainFrame(AppShell& shell)
 
     RegisterHandlers();
     m_clickFilter = std::make_unique<ClickFilter>(*this);
+    m_dialogFocus = std::make_unique<DialogFocus>(*this);
 
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
@@ -121,6 +168,7 @@ MainFrame::MainFrame(AppShell& shell)
 MainFrame::~MainFrame() {
     StopInternetWatch();
     m_clickFilter.reset();
+    m_dialogFocus.reset();
     m_aui.UnInit();
 }
 
@@ -332,9 +380,19 @@ bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
 
 void MainFrame::CommitPendingEdit() {
     if (m_view) m_view->CommitOpenEdit();
+    // The closed box keeps no keyboard: the Info text takes it, or the grid while the
+    // bar is hidden (a hidden window cannot hold the focus).
     wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus->GetId() == InPlaceEditors::IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this)
-        m_bottomBar->Info()->SetFocus();
+    if (focus && focus->GetId() == InPlaceEditors::IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this) {
+        if (m_bottomBar->IsShownOnScreen())
+            m_bottomBar->Info()->SetFocus();
+        else
+            m_view->Grid()->SetFocus();
+    }
+}
+
+void MainFrame::FocusTree() {
+    m_view->Tree()->SetFocus();
 }
 
 wxPanel* MainFrame::Client() const {

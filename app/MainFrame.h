@@ -45,6 +45,8 @@ public:
 
     // Commits an open in-place edit and moves the focus off the edit box.
     void CommitPendingEdit();
+    // The keyboard starts in the project tree, so the arrow keys move through the project.
+    void FocusTree();
     // Whether a clicked window is one of the grid's in-place editors.
     bool IsInPlaceEditor(wxObject* clicked) const;
 
@@ -68,6 +70,7 @@ public:
 
 private:
     class ClickFilter;
+    class DialogFocus;
 
     void CreateMenus();
     void CreateToolbar();
@@ -95,5 +98,6 @@ private:
     std::optional<SiteAddress> m_site;
     std::unique_ptr<InternetWatch> m_watch;
     std::unique_ptr<ClickFilter> m_clickFilter;
+    std::unique_ptr<DialogFocus> m_dialogFocus;
     unsigned m_lockState = ~0u;
 };

@@ -13,10 +13,14 @@ constexpr int kEditorRightGap = 19;
 }  // namespace
 
 InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
-    wxWindow* parent = m_grid->GetGridWindow();
+    // Beside the grid, not inside its cell window: that window moves every child of its own
+    // on each scroll step, and GTK refuses to size a hidden one.
+    wxWindow* parent = m_grid->GetParent();
     // Read-only: choices come from the list only. Not sorted: the list order is the rows' order.
-    m_combo = new wxComboBox(parent, IDC_INPLACE_COMBO, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                             nullptr, wxCB_READONLY);
+    // Owner-drawn: its list is a window of our own, which drops down from the event loop as
+    // well as from a click (GTK's own combo list wants a click to open it).
+    m_combo = new wxOwnerDrawnComboBox(parent, IDC_INPLACE_COMBO, wxEmptyString, wxDefaultPosition,
+                                       wxDefaultSize, 0, nullptr, wxCB_READONLY);
     m_edit = new wxTextCtrl(parent, IDC_INPLACE_EDIT, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                             wxTE_PROCESS_ENTER | wxBORDER_SIMPLE);
     m_combo->Hide();
@@ -86,7 +90,7 @@ void InPlaceEditors::OnCellClick(int row, int col) {
 
 wxRect InPlaceEditors::EditorRect(const EditTarget& target) const {
     wxRect rect = m_grid->CellRect(target.row, target.col);
-    rect.SetPosition(rect.GetPosition() - m_grid->GetGridWindow()->GetPosition());
+    rect.SetPosition(rect.GetPosition() + m_grid->GetPosition());
     if (rect.width > kEditorRightGap) rect.width -= kEditorRightGap;
     return rect;
 }
@@ -105,6 +109,7 @@ void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::
     }
     m_combo->Set(items);
     m_combo->SetSelection(selected);
+    m_openedChoice = selected;
     m_session.Open(target, EditorKind::Combo);
     ++m_generation;
     m_edit->Hide();
@@ -144,7 +149,7 @@ void InPlaceEditors::Commit(bool comboChoice) {
     UserPrompt& prompt = m_host.Prompt();
     CommitResult result;
     if (editor == EditorKind::Combo) {
-        const std::string choice = FromWx(m_combo->GetStringSelection());
+        const std::string choice = FromWx(m_combo->GetString(m_combo->GetSelection()));
         if (m_popupShown) m_combo->Dismiss();
         m_popupShown = false;
         m_combo->Hide();
@@ -204,6 +209,10 @@ void InPlaceEditors::OnEditorIdle(wxIdleEvent& event) {
 }
 
 void InPlaceEditors::OnComboSelected(wxCommandEvent&) {
+    TakeChoice();
+}
+
+void InPlaceEditors::TakeChoice() {
     if (m_session.IsOpen() && m_session.Editor() == EditorKind::Combo) {
         if (m_combo->GetSelection() == m_storedChoice)
             DropOpenEdit();
@@ -222,14 +231,18 @@ void InPlaceEditors::OnComboDropDown(wxCommandEvent& event) {
 void InPlaceEditors::OnComboCloseUp(wxCommandEvent& event) {
     m_popupShown = false;
     event.Skip();
-    // The list closed without a new choice (Escape, a click beside it, the chosen value
-    // taken again): the edit ends without a commit, as Escape ends the edit box. A choice
-    // the toolkit reports after the close has committed by the time this runs.
+    // The list reports its choice around its close, in either order. Without a new choice
+    // (Escape, a click beside it, the chosen value taken again) the edit ends without a
+    // commit, as Escape ends the edit box.
     const unsigned generation = m_generation;
     CallAfter([this, generation] {
         if (m_generation != generation || !m_session.IsOpen() || m_session.Editor() != EditorKind::Combo ||
             m_popupShown || m_committing)
             return;
+        if (m_combo->GetSelection() != m_openedChoice) {
+            TakeChoice();
+            return;
+        }
         DropOpenEdit();
         m_grid->SetFocus();
     });
@@ -257,6 +270,11 @@ void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
 }
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
+    // The dropped-down list takes its own keys: arrows move in it, Enter chooses, Escape closes it.
+    if (m_popupShown) {
+        event.Skip();
+        return;
+    }
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE && m_session.IsOpen() && !m_committing) {
         DropOpenEdit();

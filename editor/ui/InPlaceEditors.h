@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/combobox.h>
+#include <wx/odcombo.h>
 #include <wx/textctrl.h>
 
 #include <optional>
@@ -67,7 +67,7 @@ public:
     bool ListShown() const { return m_popupShown; }
     const EditSession& Session() const { return m_session; }
 
-    wxComboBox* Combo() const { return m_combo; }
+    wxOwnerDrawnComboBox* Combo() const { return m_combo; }
     wxTextCtrl* EditBox() const { return m_edit; }
 
 private:
@@ -82,6 +82,7 @@ private:
     void CommitSoon();
 
     void OnComboSelected(wxCommandEvent& event);
+    void TakeChoice();
     void OnComboDropDown(wxCommandEvent& event);
     void OnComboCloseUp(wxCommandEvent& event);
     void OnEditorKillFocus(wxFocusEvent& event);
@@ -93,7 +94,7 @@ private:
 
     FlexGrid* m_grid;
     InPlaceEditHost& m_host;
-    wxComboBox* m_combo;
+    wxOwnerDrawnComboBox* m_combo;
     wxTextCtrl* m_edit;
     EditSession m_session;
     // Counts the sessions, so that a commit deferred from a focus change never
@@ -103,4 +104,6 @@ private:
     bool m_popupShown = false;
     // The combo's entry for a stored value that is none of the row's choices.
     int m_storedChoice = wxNOT_FOUND;
+    // The entry selected when the list opened.
+    int m_openedChoice = wxNOT_FOUND;
 };

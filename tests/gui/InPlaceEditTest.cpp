@@ -1,5 +1,5 @@
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/odcombo.h>
 #include <wx/textctrl.h>
 
 #include <optional>
@@ -31,7 +31,7 @@ protected:
     ProjectView* View() { return shell->Frame()->View(); }
     InPlaceEditors& Editors() { return View()->Editors(); }
     FlexGrid* Grid() { return View()->Grid(); }
-    wxComboBox* Combo() { return View()->Editors().Combo(); }
+    wxOwnerDrawnComboBox* Combo() { return View()->Editors().Combo(); }
     wxTextCtrl* EditBox() { return View()->Editors().EditBox(); }
     BottomBar* Bar() { return shell->Frame()->GetBottomBar(); }
 
@@ -102,7 +102,8 @@ TEST_F(InPlaceEditTest, ChoiceGoesIntoTheModel) {
     ASSERT_TRUE(Combo()->IsShown());
     EXPECT_FALSE(EditBox()->IsShown());
     EXPECT_EQ(ComboItems(), (std::vector<std::string>{"Cycle", "Forbidden", "Change of Value"}));
-    EXPECT_EQ(FromWx(Combo()->GetStringSelection()), "Change of Value");  // opens on the current value
+    EXPECT_EQ(FromWx(Combo()->GetString(Combo()->GetSelection())),
+              "Change of Value");  // opens on the current value
 
     Choose("Cycle");
     EXPECT_EQ(Subnet(2).m_master.m_strOutputMode, "Cycle");
@@ -362,7 +363,7 @@ TEST_F(InPlaceEditTest, ClosingTheListWithoutAChoiceKeepsTheModel) {
     project().m_State.ConfigModified = false;
     Click(2);
     ASSERT_TRUE(Combo()->IsShown());
-    EXPECT_EQ(FromWx(Combo()->GetStringSelection()), "8");
+    EXPECT_EQ(FromWx(Combo()->GetString(Combo()->GetSelection())), "8");
     input.Click(WindowPoint(Bar()->Info()));
     EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
     EXPECT_FALSE(Combo()->IsShown());
@@ -374,7 +375,7 @@ TEST_F(InPlaceEditTest, ClosingTheListWithoutAChoiceKeepsTheModel) {
     // The parity combo is open now, on the current value.
     ASSERT_TRUE(Combo()->IsShown());
     EXPECT_EQ(View()->Editors().Session().Target().row, 3);
-    EXPECT_EQ(FromWx(Combo()->GetStringSelection()), "None");
+    EXPECT_EQ(FromWx(Combo()->GetString(Combo()->GetSelection())), "None");
     Choose("Even");
     EXPECT_EQ(Subnet(2).m_master.m_strParity, "Even");
 }
@@ -471,7 +472,7 @@ TEST_F(InPlaceEditTest, AStoredValueThatIsNoChoiceShowsAndStays) {
         Click(c.row);
         ASSERT_TRUE(Combo()->IsShown());
         EXPECT_EQ(FromWx(Combo()->GetValue()), c.stored);
-        EXPECT_EQ(FromWx(Combo()->GetStringSelection()), c.stored);
+        EXPECT_EQ(FromWx(Combo()->GetString(Combo()->GetSelection())), c.stored);
         // Taken again, and closed by Escape: neither changes anything.
         input.Key(WXK_RETURN);
         EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/combobox.h>
+#include <wx/odcombo.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -69,7 +69,7 @@ public:
 
     InPlaceEditors& Editors() { return m_view->Editors(); }
     FlexGrid* Grid() { return m_view->Grid(); }
-    wxComboBox* Combo() { return Editors().Combo(); }
+    wxOwnerDrawnComboBox* Combo() { return Editors().Combo(); }
     wxTextCtrl* EditBox() { return Editors().EditBox(); }
 
 private:
