@@ -136,7 +136,7 @@ TEST_F(ConflictDialogGui, MovingWhileHoldingKeepsThePopupUntilTheRelease) {
         EXPECT_NE(dialog->BitUsage(), nullptr) << step.x;
     }
     EXPECT_FALSE(in->IsSelection());
-    input.Move(dialog->CommandList()->GetScreenRect().GetPosition() + wxPoint(20, 20));
+    input.Move(WindowPoint(dialog->CommandList(), wxPoint(20, 20)));
     input.Release();
     EXPECT_EQ(dialog->BitUsage(), nullptr);
     EXPECT_FALSE(in->GetGridWindow()->HasCapture());
@@ -164,6 +164,7 @@ public:
     // Lets the events run and takes pictures until `shows` holds for one, for at
     // most two seconds.
     bool Until(const std::function<bool(const ScreenPicture&)>& shows) {
+        ExpectOnScreen(m_window);
         for (int attempt = 0; attempt < 40; ++attempt) {
             PumpUntil([] { return false; }, std::chrono::milliseconds(50));
             const wxRect rect = m_window->GetScreenRect();

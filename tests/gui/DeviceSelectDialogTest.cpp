@@ -164,7 +164,7 @@ TEST_F(DeviceSelectTest, ClickBelowTheRowsLeavesNoRowClicked) {
     ASSERT_TRUE(PumpUntil([&] { return list->GetItemCount() == 1; }));
     wxRect row;
     ASSERT_TRUE(list->GetItemRect(0, row));
-    const wxPoint onRow = list->ClientToScreen(wxPoint(row.x + row.width / 2, row.y + row.height / 2));
+    const wxPoint onRow = WindowPoint(list, wxPoint(row.x + row.width / 2, row.y + row.height / 2));
     const wxPoint below = onRow + wxPoint(0, 3 * row.height);
     ASSERT_LT(below.y, list->GetScreenRect().GetBottom());
 

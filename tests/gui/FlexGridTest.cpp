@@ -92,7 +92,7 @@ TEST_F(FlexGridTest, ClicksReportTheirCell) {
 
     RealInput input;
     ASSERT_TRUE(input.Front(frame)) << "the window never became the active one";
-    const wxPoint at = grid->ClientToScreen(grid->CellRect(4, 1).GetPosition() + wxPoint(10, 10));
+    const wxPoint at = WindowPoint(grid, grid->CellRect(4, 1).GetPosition() + wxPoint(10, 10));
     ASSERT_TRUE(Reaches(grid, at)) << "the grid is covered";
     input.Click(at);
     EXPECT_EQ(clickRow, 4);

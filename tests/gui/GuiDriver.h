@@ -11,6 +11,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "ExposureWatch.h"
 #include "app/AppShell.h"
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
@@ -39,6 +41,24 @@
 #include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+
+// Runs the event loop's pending work until `done` or the time limit.
+inline bool PumpUntil(const std::function<bool()>& done,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        wxYield();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+// Lets the event loop run for `time`, so that what an input caused reaches its handlers.
+inline void Spin(std::chrono::milliseconds time = std::chrono::milliseconds(50)) {
+    PumpUntil([] { return false; }, time);
+}
 
 // Answers modal dialogs from a script: each dialog that opens runs the next
 // action once its modal loop is going. A dialog without an action is cancelled.
@@ -73,8 +93,12 @@ public:
             button->GetEventHandler()->ProcessEvent(click);
         };
     }
+    // The model chosen once the dialog is on screen, as a user can only do. Answered before,
+    // the window manager has not told the toolkit its frame sizes yet, and the main window
+    // then starts from a wrong guess (GTK criticals for its toolbar).
     static Action ChooseModel(int index) {
         return [index](wxDialog& dialog) {
+            PumpUntil([&dialog] { return dialog.IsActive(); }, std::chrono::seconds(5));
             auto* list = dynamic_cast<wxChoice*>(dialog.FindWindow(1030));
             ASSERT_NE(list, nullptr);
             list->SetSelection(index);
@@ -138,22 +162,34 @@ public:
     }
 };
 
-// Runs the event loop's pending work until `done` or the time limit.
-inline bool PumpUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        wxYield();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    }
-    return true;
+// Waits until `window` is on the screen as the user sees it: its top-level window shown,
+// mapped and painted, the window itself shown, and its place settled (the window manager
+// may still move a window it has just mapped). On a busy machine that takes a while after
+// Show(); screen points computed before are wrong, or the toolkit cannot compute them.
+inline bool OnScreen(wxWindow* window, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    if (!top) return false;
+    constexpr int kSettledChecks = 3;
+    wxRect last;
+    int same = 0;
+    return PumpUntil(
+        [&] {
+            if (!top->IsShown() || !window->IsShownOnScreen() || !ExposureWatch::Instance().Exposed(top)) {
+                same = 0;
+                return false;
+            }
+            const wxRect now = window->GetScreenRect();
+            same = now == last ? same + 1 : 0;
+            last = now;
+            return same >= kSettledChecks;
+        },
+        limit);
 }
 
-// Lets the event loop run for `time`, so that what an input caused reaches its handlers.
-inline void Spin(std::chrono::milliseconds time = std::chrono::milliseconds(50)) {
-    PumpUntil([] { return false; }, time);
+// The failure of a test whose window never came on screen.
+inline void ExpectOnScreen(wxWindow* window) {
+    EXPECT_TRUE(OnScreen(window)) << "the window never came on screen: "
+                                  << (window ? std::string(window->GetLabel().utf8_str()) : "none");
 }
 
 // Whether a mouse press at the screen point lands on `window` or one of its children, that
@@ -182,12 +218,14 @@ inline std::string WindowAt(const wxPoint& screen) {
 
 // The screen point of `client` in the window's client area; its middle without `client`.
 inline wxPoint WindowPoint(wxWindow* window, std::optional<wxPoint> client = {}) {
+    ExpectOnScreen(window);
     const wxSize size = window->GetClientSize();
     return window->ClientToScreen(client.value_or(wxPoint(size.x / 2, size.y / 2)));
 }
 
 // The screen point in the middle of a tree item's text, scrolled into view first.
 inline wxPoint TreeItemPoint(wxTreeCtrl* tree, const wxTreeItemId& item) {
+    ExpectOnScreen(tree);
     tree->EnsureVisible(item);
     Spin(std::chrono::milliseconds(20));
     wxRect rect;
@@ -197,6 +235,7 @@ inline wxPoint TreeItemPoint(wxTreeCtrl* tree, const wxTreeItemId& item) {
 
 // The screen point in the middle of a grid cell, scrolled into view first.
 inline wxPoint GridCellPoint(wxGrid* grid, int row, int col) {
+    ExpectOnScreen(grid);
     grid->MakeCellVisible(row, col);
     Spin(std::chrono::milliseconds(20));
     const wxRect cell = grid->CellToRect(row, col);
@@ -205,9 +244,23 @@ inline wxPoint GridCellPoint(wxGrid* grid, int row, int col) {
     return grid->GetGridWindow()->ClientToScreen(middle);
 }
 
+// The screen point in the middle of a notebook's tab; wxDefaultPosition when no tab of
+// that page is in sight.
+inline wxPoint TabPoint(wxNotebook* tabs, int page) {
+    ExpectOnScreen(tabs);
+    const wxSize size = tabs->GetSize();
+    wxRect tab;
+    for (int y = 0; y < size.y; y += 2)
+        for (int x = 0; x < size.x; x += 2)
+            if (tabs->HitTest(wxPoint(x, y)) == page) tab.Union(wxRect(x, y, 1, 1));
+    if (tab.IsEmpty()) return wxDefaultPosition;
+    return tabs->ClientToScreen(tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
+}
+
 // The screen point on the check box of a check list's entry (the box sits at the start of
 // its row); wxDefaultPosition when the entry is not in sight.
 inline wxPoint CheckBoxPoint(wxCheckListBox* list, int entry) {
+    ExpectOnScreen(list);
     list->EnsureVisible(entry);
     Spin(std::chrono::milliseconds(20));
     const wxSize client = list->GetClientSize();

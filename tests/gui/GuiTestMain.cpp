@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ExposureWatch.h"
+
 namespace {
 
 // A wx assertion would open a modal dialog and hang the run: fail the test instead.
@@ -28,8 +30,12 @@ public:
         ASSERT_TRUE(wxEntryStart(m_argc, m_argv)) << "cannot open a display (run under xvfb-run)";
         wxTheApp->CallOnInit();
         wxLog::SetActiveTarget(new wxLogStderr);
+        ExposureWatch::Instance().Start();
     }
-    void TearDown() override { wxEntryCleanup(); }
+    void TearDown() override {
+        ExposureWatch::Instance().Stop();
+        wxEntryCleanup();
+    }
 
 private:
     int m_argc;

@@ -31,7 +31,7 @@ protected:
     ProjectView* View() { return shell->Frame()->View(); }
     InPlaceEditors& Editors() { return View()->Editors(); }
     FlexGrid* Grid() { return View()->Grid(); }
-    wxOwnerDrawnComboBox* Combo() { return View()->Editors().Combo(); }
+    EditorCombo Combo() { return View()->Editors().Combo(); }
     wxTextCtrl* EditBox() { return View()->Editors().EditBox(); }
     BottomBar* Bar() { return shell->Frame()->GetBottomBar(); }
 

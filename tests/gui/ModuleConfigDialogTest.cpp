@@ -145,7 +145,7 @@ protected:
         EXPECT_FALSE(tree->HasCapture());
     }
     wxPoint OverGrid() {
-        const wxPoint at = dialog->ModuleGrid()->GetScreenRect().GetPosition() + wxPoint(150, 120);
+        const wxPoint at = WindowPoint(dialog->ModuleGrid(), wxPoint(150, 120));
         EXPECT_TRUE(Reaches(dialog->ModuleGrid(), at)) << "the module grid is covered";
         return at;
     }
@@ -218,8 +218,7 @@ TEST(ModuleConfigDialogModal, ClosingDuringADragEndsItWithoutAdding) {
                                           const wxPoint from = TreeItemPoint(
                                               dialog.Tree(), dialog.CatalogueItem(ModuleInput, 4));
                                           const wxPoint to =
-                                              dialog.ModuleGrid()->GetScreenRect().GetPosition() +
-                                              wxPoint(150, 120);
+                                              WindowPoint(dialog.ModuleGrid(), wxPoint(150, 120));
                                           input.Press(from);
                                           for (int step = 1; step <= 6; ++step)
                                               input.Move(from + (to - from) * step / 6);

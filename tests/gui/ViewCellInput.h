@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "GuiDriver.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
+
+// The in-place combo box, whichever kind of combo the editors use.
+using EditorCombo = decltype(std::declval<InPlaceEditors&>().Combo());
 
 // The parameter grid's cells and in-place editors driven by the real mouse and keyboard,
 // so the toolkit makes every event (clicks, focus changes, the list's own keys) as it does
@@ -29,16 +33,23 @@ public:
     // that the Configuration button leaves free; a combo that opens has its list dropped
     // down on return.
     bool Click(int row, int col = 1, bool rightEnd = false) {
-        const wxRect cell = Grid()->CellRect(row, col);
-        if (cell.IsEmpty()) return Fail("row " + std::to_string(row) + " is not on screen");
+        // The window first, so that the screen points below are the ones the user sees.
+        m_input.Front(Grid());
+        if (!OnScreen(Grid())) return Fail("the grid never came on screen");
+        if (Grid()->CellRect(row, col).IsEmpty())
+            return Fail("row " + std::to_string(row) + " is not on screen");
         if (rightEnd && !m_view->ConfigButton()->IsShown()) return Fail("no Configuration button");
         const int before = m_presses;
-        const int x = rightEnd ? FreeRightEndMiddle(cell) : cell.width / 2;
-        const wxPoint at = WindowPoint(Grid(), cell.GetPosition() + wxPoint(x, cell.height / 2));
-        m_input.Front(Grid());
-        // The button follows the cell once the toolkit has placed it.
-        if (!PumpUntil([&] { return Reaches(Grid()->GetGridWindow(), at); }, std::chrono::seconds(3)))
-            return Fail("the cell is covered by " + WindowAt(at));
+        // The button follows the cell once the toolkit has placed it: the point is taken anew
+        // until nothing of the program covers it.
+        wxPoint at;
+        const bool free = PumpUntil(
+            [&] {
+                at = CellPoint(row, col, rightEnd);
+                return Reaches(Grid()->GetGridWindow(), at);
+            },
+            std::chrono::seconds(3));
+        if (!free) return Fail("the cell is covered by " + WindowAt(at));
         m_input.Click(at);
         if (!PumpUntil([&] { return m_presses > before; }))
             return Fail("the click did not reach the grid; at the point: " + WindowAt(at));
@@ -69,13 +80,22 @@ public:
 
     InPlaceEditors& Editors() { return m_view->Editors(); }
     FlexGrid* Grid() { return m_view->Grid(); }
-    wxOwnerDrawnComboBox* Combo() { return Editors().Combo(); }
+    EditorCombo Combo() { return Editors().Combo(); }
     wxTextCtrl* EditBox() { return Editors().EditBox(); }
 
 private:
     static bool Fail(const std::string& what) {
         ADD_FAILURE() << what;
         return false;
+    }
+
+    // The screen point of a cell's middle, or of the middle of the strip between the
+    // Configuration button's right edge and the part of the cell in sight (the grid's scroll
+    // bar covers its far end).
+    wxPoint CellPoint(int row, int col, bool rightEnd) {
+        const wxRect cell = Grid()->CellRect(row, col);
+        const int x = rightEnd ? FreeRightEndMiddle(cell) : cell.width / 2;
+        return Grid()->ClientToScreen(cell.GetPosition() + wxPoint(x, cell.height / 2));
     }
 
     // The middle of the strip between the Configuration button's right edge and the part of
