@@ -149,7 +149,8 @@ void InPlaceEditors::Commit(bool comboChoice) {
     UserPrompt& prompt = m_host.Prompt();
     CommitResult result;
     if (editor == EditorKind::Combo) {
-        const std::string choice = FromWx(m_combo->GetString(m_combo->GetSelection()));
+        // The list's chosen entry (empty when none), not the text selected in the combo's field.
+        const std::string choice = FromWx(m_combo->wxItemContainerImmutable::GetStringSelection());
         if (m_popupShown) m_combo->Dismiss();
         m_popupShown = false;
         m_combo->Hide();

@@ -115,6 +115,17 @@ TEST_F(InPlaceEditTest, ChoiceGoesIntoTheModel) {
     EXPECT_TRUE(project().m_State.ConfigModified);
 }
 
+TEST_F(InPlaceEditTest, ChoiceClickedInTheListGoesIntoTheModel) {
+    Select({ItemKind::Subnet, 2, 0});
+    project().m_State.ConfigModified = false;
+    Click(9);
+    ASSERT_TRUE(cells->ClickChoice("Forbidden"));
+    EXPECT_EQ(Subnet(2).m_master.m_strOutputMode, "Forbidden");
+    EXPECT_EQ(Cell(9), "Forbidden");
+    EXPECT_FALSE(Combo()->IsShown());
+    EXPECT_TRUE(project().m_State.ConfigModified);
+}
+
 TEST_F(InPlaceEditTest, RefusedValueShowsItsMessageAndTheStoredValue) {
     Select({ItemKind::Command, 1, 2});  // the write command
     const std::string stored = Subnet(1).m_command[1].m_strMappingAddress;

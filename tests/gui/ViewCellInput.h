@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/odcombo.h>
+#include <wx/vlbox.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -76,6 +77,19 @@ public:
         for (int at = Combo()->GetSelection(); at > target; --at) m_input.Key(WXK_UP);
         m_input.Key(WXK_RETURN);
         return PumpUntil([&] { return !Editors().IsOpen(); }) || Fail("the choice did not end the edit");
+    }
+
+    // The choice taken in the dropped-down list with a click on its entry.
+    bool ClickChoice(const std::string& choice) {
+        if (!Combo()->IsShown() || !Editors().ListShown()) return Fail("no list is down");
+        const int target = Combo()->FindString(ToWx(choice), true);
+        if (target == wxNOT_FOUND) return Fail("no choice " + choice);
+        auto* list = dynamic_cast<wxVListBox*>(Combo()->GetPopupControl()->GetControl());
+        if (!list) return Fail("the list is no list box");
+        const wxRect entry = list->GetItemRect(static_cast<size_t>(target));
+        if (entry.IsEmpty()) return Fail("the choice " + choice + " is not in sight");
+        m_input.Click(WindowPoint(list, entry.GetPosition() + wxPoint(entry.width / 2, entry.height / 2)));
+        return PumpUntil([&] { return !Editors().IsOpen(); }) || Fail("the click did not end the edit");
     }
 
     InPlaceEditors& Editors() { return m_view->Editors(); }
