@@ -3,10 +3,12 @@
 #include <wx/eventfilter.h>
 #include <wx/window.h>
 
-#include <set>
+#include <map>
 
-// The top-level windows that the display server has mapped and exposed: painted at least
-// once since they were last shown. The test program watches from before its first window.
+// How often each top-level window has been painted since it was last shown: painted once,
+// the display server has mapped and exposed it; painted again after a change, the toolkit
+// has laid the change out too (GTK lays out and paints in one frame). The test program
+// watches from before its first window.
 class ExposureWatch : public wxEventFilter {
 public:
     static ExposureWatch& Instance() {
@@ -21,22 +23,26 @@ public:
         if (m_watching) wxEvtHandler::RemoveFilter(this);
         m_watching = false;
     }
-    bool Exposed(const wxWindow* top) const { return m_painted.count(top) > 0; }
+    bool Exposed(const wxWindow* top) const { return Paints(top) > 0; }
+    unsigned Paints(const wxWindow* top) const {
+        const auto it = m_paints.find(top);
+        return it == m_paints.end() ? 0 : it->second;
+    }
 
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_DESTROY) {
-            m_painted.erase(static_cast<const wxWindow*>(event.GetEventObject()));
+            m_paints.erase(static_cast<const wxWindow*>(event.GetEventObject()));
         } else if (type == wxEVT_PAINT) {
             if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
-                m_painted.insert(wxGetTopLevelParent(window));
+                ++m_paints[wxGetTopLevelParent(window)];
         } else if (type == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown()) {
-            m_painted.erase(static_cast<const wxWindow*>(event.GetEventObject()));
+            m_paints.erase(static_cast<const wxWindow*>(event.GetEventObject()));
         }
         return Event_Skip;
     }
 
 private:
-    std::set<const wxWindow*> m_painted;
+    std::map<const wxWindow*, unsigned> m_paints;
     bool m_watching = false;
 };

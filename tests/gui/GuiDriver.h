@@ -186,6 +186,18 @@ inline bool OnScreen(wxWindow* window, std::chrono::milliseconds limit = std::ch
         limit);
 }
 
+// Waits until the toolkit has laid out and drawn the window under the screen point once
+// more. A window moved or shown just before is then where the display shows it: under load
+// GTK lays out late, and a press in the meantime goes to what the window showed before.
+inline void SettleAt(const wxPoint& screen) {
+    wxWindow* window = wxFindWindowAtPoint(screen);
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    if (!top) return;
+    const unsigned before = ExposureWatch::Instance().Paints(top);
+    top->Refresh();
+    PumpUntil([&] { return ExposureWatch::Instance().Paints(top) > before; }, std::chrono::seconds(5));
+}
+
 // The failure of a test whose window never came on screen.
 inline void ExpectOnScreen(wxWindow* window) {
     EXPECT_TRUE(OnScreen(window)) << "the window never came on screen: "
@@ -305,18 +317,21 @@ public:
         Spin();
     }
     void Click(const wxPoint& screen, int button = wxMOUSE_BTN_LEFT) {
+        SettleAt(screen);
         Move(screen);
         AwayFromLastPress(screen);
         m_sim.MouseClick(button);
         Spin();
     }
     void DoubleClick(const wxPoint& screen) {
+        SettleAt(screen);
         Move(screen);
         AwayFromLastPress(screen);
         m_sim.MouseDblClick();
         Spin();
     }
     void Press(const wxPoint& screen, int button = wxMOUSE_BTN_LEFT) {
+        SettleAt(screen);
         Move(screen);
         AwayFromLastPress(screen);
         m_sim.MouseDown(button);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <wx/odcombo.h>
-#include <wx/vlbox.h>
 #include <wx/textctrl.h>
+#include <wx/vlbox.h>
 
 #include <algorithm>
 #include <string>
