@@ -41,6 +41,11 @@ ProjectView::ProjectView(wxWindow* parent, std::shared_ptr<Project> project, Use
     };
 
     Bind(wxEVT_SIZE, &ProjectView::OnSize, this);
+    // The cells' window narrows when the grid shows its scroll bar: the columns follow.
+    m_wndGrid->GetGridWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        FitColumns();
+    });
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &ProjectView::OnSelChangingTree, this);
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &ProjectView::OnSelChangedTree, this);
     m_configButton->Bind(wxEVT_BUTTON, &ProjectView::OnConfigButton, this);
@@ -79,14 +84,23 @@ void ProjectView::LayoutControls() {
     m_deviceCaption->SetSize(0, 0, treeWidth, top);
     m_configCaption->SetSize(gridLeft, 0, std::max(client.x - gridLeft, 0), top);
 
-    // Two equal columns over the grid's width; a narrower window keeps the old widths.
-    const int columnWidth = (client.x - gridLeft) / 2;
-    if (columnWidth <= 0) return;
-    m_wndGrid->BeginBatch();
-    m_wndGrid->SetColumnWidth(kLabelCol, columnWidth);
-    m_wndGrid->SetColumnWidth(kValueCol, columnWidth);
+    // A window narrower than the tree keeps the old widths.
+    if (client.x - gridLeft <= 0) return;
     m_wndGrid->SetAllRowHeights(FromDIP(kRowHeight));
-    m_wndGrid->EndBatch();
+    FitColumns();
+}
+
+void ProjectView::FitColumns() {
+    // Two equal columns over the cells' window, inside the grid's border and scroll bar:
+    // wider ones would let the cursor keys scroll the labels' first letters out of sight.
+    const int columnWidth = m_wndGrid->GetGridWindow()->GetClientSize().x / 2;
+    if (columnWidth <= 0) return;
+    if (m_wndGrid->GetColSize(kLabelCol) != columnWidth || m_wndGrid->GetColSize(kValueCol) != columnWidth) {
+        m_wndGrid->BeginBatch();
+        m_wndGrid->SetColumnWidth(kLabelCol, columnWidth);
+        m_wndGrid->SetColumnWidth(kValueCol, columnWidth);
+        m_wndGrid->EndBatch();
+    }
     if (m_configButtonWanted) PlaceConfigButton();
 }
 

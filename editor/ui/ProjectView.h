@@ -88,6 +88,7 @@ private:
     void OnSelChangedTree(wxTreeEvent& event);
     void OnConfigButton(wxCommandEvent& event);
     void LayoutControls();
+    void FitColumns();
     void SelectFirstRoot();
     // A new selection shows its page from the top and empties the Info text; a page
     // refilled after a commit keeps both.

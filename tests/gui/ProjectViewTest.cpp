@@ -168,7 +168,9 @@ TEST_F(ProjectViewTest, ResizeKeepsTheLayout) {
         EXPECT_EQ(View()->FindWindow(ProjectView::IDC_DEVICE_CAPTION)->GetRect(), wxRect(0, 0, 300, 20));
         EXPECT_EQ(View()->FindWindow(ProjectView::IDC_CONFIG_CAPTION)->GetRect(),
                   wxRect(304, 0, client.x - 304, 20));
-        const int column = (client.x - 304) / 2;
+        // two equal columns over the cells' window
+        const int column = Grid()->GetGridWindow()->GetClientSize().x / 2;
+        EXPECT_GT(column, (client.x - 304) / 2 - 20);
         EXPECT_EQ(Grid()->GetColSize(0), column);
         EXPECT_EQ(Grid()->GetColSize(1), column);
         EXPECT_EQ(Grid()->GetRowSize(39), 20);
@@ -181,6 +183,25 @@ TEST_F(ProjectViewTest, ResizeKeepsTheLayout) {
     const int before = Grid()->GetColSize(0);
     View()->SetSize(250, 500);
     EXPECT_EQ(Grid()->GetColSize(0), before);
+}
+
+TEST_F(ProjectViewTest, CursorKeysKeepTheLabelsInSight) {
+    MainFrame* frame = StartProgram(0);
+    ASSERT_NE(frame, nullptr);
+    RealInput input;
+    ViewCellInput cells(View(), input);
+    // first the size the program opens with, then two the user drags it to
+    for (const wxSize size : {wxSize(), wxSize(1300, 900), wxSize(1024, 720)}) {
+        SCOPED_TRACE(size.x);
+        if (size != wxSize()) frame->SetSize(size);
+        PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+        ASSERT_TRUE(cells.Click(7));  // a byte total: help only, the keys stay in the grid
+        for (const int key : {WXK_DOWN, WXK_RETURN, WXK_UP, WXK_LEFT, WXK_RIGHT}) {
+            input.Key(key);
+            EXPECT_EQ(Grid()->GetViewStart().x, 0) << "after key " << key;
+        }
+        EXPECT_EQ(Grid()->GetGridCursorCol(), 1);
+    }
 }
 
 TEST_F(ProjectViewTest, OpenedProjectIsShownAsItsFileHoldsIt) {
