@@ -4,6 +4,8 @@
 #include <wx/textctrl.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "GtkLog.h"
 #include "GuiDriver.h"
@@ -82,6 +84,15 @@ const char* StateName(StartState state) {
             return "AfterModuleBox";
     }
     return "?";
+}
+
+std::string CaseName(const FirstClickCase& c) {
+    return std::string(StateName(c.state)) + (c.cell == CellKind::Text ? "TextCell" : "ChoiceCell");
+}
+
+// Names the case in the test's listing and messages.
+void PrintTo(const FirstClickCase& c, std::ostream* out) {
+    *out << CaseName(c);
 }
 
 // Help texts of the rows clicked below, as the string table holds them.
@@ -269,8 +280,7 @@ std::vector<FirstClickCase> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(States, FirstClickTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<FirstClickCase>& param) {
-                             return std::string(StateName(param.param.state)) +
-                                    (param.param.cell == CellKind::Text ? "TextCell" : "ChoiceCell");
+                             return CaseName(param.param);
                          });
 
 }  // namespace
