@@ -7,7 +7,7 @@ packages=(
   cmake g++ make ninja-build pkg-config clang-format
   libwxgtk3.2-dev libpcap-dev libserialport-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox x11-utils libx11-dev libxtst-dev libglib2.0-dev tshark python3-openpyxl iproute2
+  xvfb xauth openbox x11-utils libx11-dev libxtst-dev libglib2.0-dev libgtk-3-dev tshark python3-openpyxl iproute2
   "$@"
 )
 

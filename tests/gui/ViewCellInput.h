@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "GuiDriver.h"
+#include "ToolkitPointer.h"
 #include "editor/ui/InPlaceEditors.h"
 #include "editor/ui/ProjectView.h"
 #include "platform/ui/FlexGrid.h"
@@ -51,6 +52,8 @@ public:
             },
             std::chrono::seconds(3));
         if (!free) return Fail("the cell is covered by " + WindowAt(at));
+        if (rightEnd && !PointGtkGivesTheCells(row, col, at))
+            return Fail("GTK gives no point of the free strip to the cells");
         m_input.Click(at);
         if (!PumpUntil([&] { return m_presses > before; }))
             return Fail("the click did not reach the grid; at the point: " + WindowAt(at));
@@ -104,22 +107,41 @@ private:
     }
 
     // The screen point of a cell's middle, or of the middle of the strip between the
-    // Configuration button's right edge and the part of the cell in sight (the grid's scroll
-    // bar covers its far end).
+    // Configuration button's right edge and the part of the cell in sight (what wx finds
+    // there; GTK's own input areas are checked with the pointer).
     wxPoint CellPoint(int row, int col, bool rightEnd) {
         const wxRect cell = Grid()->CellRect(row, col);
-        const int x = rightEnd ? FreeRightEndMiddle(cell) : cell.width / 2;
+        const int x = rightEnd ? (ButtonEnd(cell) + SightEnd(cell)) / 2 : cell.width / 2;
+        return PointIn(cell, x);
+    }
+
+    // The screen point `x` pixels into a cell, at half its height.
+    wxPoint PointIn(const wxRect& cell, int x) {
         return Grid()->ClientToScreen(cell.GetPosition() + wxPoint(x, cell.height / 2));
     }
 
-    // The middle of the strip between the Configuration button's right edge and the part of
-    // the cell in sight (the grid's scroll bar covers its far end), in the cell's coordinates.
-    int FreeRightEndMiddle(const wxRect& cell) {
-        const wxRect button = m_view->ConfigButton()->GetRect();
-        const int buttonEnd = button.GetRight() + 1 - Grid()->GetPosition().x - cell.x;
+    // Where the Configuration button ends, in the cell's coordinates.
+    int ButtonEnd(const wxRect& cell) {
+        return m_view->ConfigButton()->GetRect().GetRight() + 1 - Grid()->GetPosition().x - cell.x;
+    }
+
+    // Where the part of the cell in sight ends, in the cell's coordinates.
+    int SightEnd(const wxRect& cell) {
         const wxWindow* cells = Grid()->GetGridWindow();
-        const int sightEnd = std::min(cell.width, cells->GetPosition().x + cells->GetClientSize().x - cell.x);
-        return (buttonEnd + sightEnd) / 2;
+        return std::min(cell.width, cells->GetPosition().x + cells->GetClientSize().x - cell.x);
+    }
+
+    // A point of the free strip that GTK gives to the cells, checked with the pointer on it.
+    // The grid's overlay scroll bar takes presses along the cells' right edge, and the wider
+    // the nearer the pointer has come: at its widest it leaves the cells only the strip's first
+    // pixels beside the button. A press further right scrolls or clicks depending on timing.
+    bool PointGtkGivesTheCells(int row, int col, wxPoint& at) {
+        const wxRect cell = Grid()->CellRect(row, col);
+        m_input.Move(PointIn(cell, SightEnd(cell) - 1));  // brings the scroll bar out at its widest
+        Spin(std::chrono::milliseconds(300));
+        at = PointIn(cell, ButtonEnd(cell) + 1);
+        m_input.Move(at);
+        return PointerReachesWindow(Grid()->GetGridWindow());
     }
 
     ProjectView* m_view;
