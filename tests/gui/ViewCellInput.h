@@ -52,8 +52,8 @@ public:
             },
             std::chrono::seconds(3));
         if (!free) return Fail("the cell is covered by " + WindowAt(at));
-        if (rightEnd && !PointGtkGivesTheCells(row, col, at))
-            return Fail("GTK gives no point of the free strip to the cells");
+        if (rightEnd && !GtkGivesTheCells(row, col, at))
+            return Fail("GTK gives the point beside the button to another window");
         m_input.Click(at);
         if (!PumpUntil([&] { return m_presses > before; }))
             return Fail("the click did not reach the grid; at the point: " + WindowAt(at));
@@ -106,13 +106,11 @@ private:
         return false;
     }
 
-    // The screen point of a cell's middle, or of the middle of the strip between the
-    // Configuration button's right edge and the part of the cell in sight (what wx finds
-    // there; GTK's own input areas are checked with the pointer).
+    // The screen point of a cell's middle, or of the free strip's second pixel beside the
+    // Configuration button (why there: GtkGivesTheCells).
     wxPoint CellPoint(int row, int col, bool rightEnd) {
         const wxRect cell = Grid()->CellRect(row, col);
-        const int x = rightEnd ? (ButtonEnd(cell) + SightEnd(cell)) / 2 : cell.width / 2;
-        return PointIn(cell, x);
+        return PointIn(cell, rightEnd ? ButtonEnd(cell) + 1 : cell.width / 2);
     }
 
     // The screen point `x` pixels into a cell, at half its height.
@@ -131,15 +129,15 @@ private:
         return std::min(cell.width, cells->GetPosition().x + cells->GetClientSize().x - cell.x);
     }
 
-    // A point of the free strip that GTK gives to the cells, checked with the pointer on it.
-    // The grid's overlay scroll bar takes presses along the cells' right edge, and the wider
-    // the nearer the pointer has come: at its widest it leaves the cells only the strip's first
-    // pixels beside the button. A press further right scrolls or clicks depending on timing.
-    bool PointGtkGivesTheCells(int row, int col, wxPoint& at) {
+    // Whether GTK gives a press at `at`, in the cell at row and col, to the cells; checked
+    // with the pointer on it. The grid's overlay scroll bar takes presses along the cells'
+    // right edge, the wider the nearer the pointer has come: at its widest it leaves the cells
+    // only the free strip's first pixels beside the button. A press further right scrolls or
+    // clicks by timing.
+    bool GtkGivesTheCells(int row, int col, const wxPoint& at) {
         const wxRect cell = Grid()->CellRect(row, col);
         m_input.Move(PointIn(cell, SightEnd(cell) - 1));  // brings the scroll bar out at its widest
         Spin(std::chrono::milliseconds(300));
-        at = PointIn(cell, ButtonEnd(cell) + 1);
         m_input.Move(at);
         return PointerReachesWindow(Grid()->GetGridWindow());
     }
