@@ -63,8 +63,9 @@ void BottomBar::SelectPage(int index) {
     if (index < 0 || index >= static_cast<int>(m_tabs->GetPageCount())) return;
     m_wantedPage = index;
     // A hidden notebook that changes its page sends focus events to windows that are not
-    // on screen (GTK criticals): the change waits until the bar is shown again.
-    if (IsShownOnScreen() || !wxGetTopLevelParent(this)->IsShown()) ShowWantedPage();
+    // on screen (GTK criticals): the change waits until the bar is shown again. Before the
+    // bar first comes on screen nothing is realised yet, and the page changes at once.
+    if (IsShownOnScreen() || !m_seenOnScreen) ShowWantedPage();
 }
 
 int BottomBar::SelectedPage() const {
@@ -80,6 +81,7 @@ void BottomBar::ShowWantedPage() {
 
 void BottomBar::OnIdle(wxIdleEvent& event) {
     event.Skip();
+    if (IsShownOnScreen()) m_seenOnScreen = true;
     if (m_wantedPage != m_tabs->GetSelection() && IsShownOnScreen()) ShowWantedPage();
 }
 

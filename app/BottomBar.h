@@ -59,4 +59,6 @@ private:
     int m_wantedPage = InfoPage;
     // The bar is changing its page itself: its pages do not take the keyboard focus then.
     bool m_changingPage = false;
+    // Its window (the main window or the floating one) has been on screen.
+    bool m_seenOnScreen = false;
 };

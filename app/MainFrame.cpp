@@ -34,6 +34,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompt.h"
 #include "platform/WebProbe.h"
+#include "platform/ui/DockingBar.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
@@ -45,7 +46,23 @@
 
 namespace {
 
-const char* const kBottomBarPane = "bottombar";
+// The bottom bar's name, the title of its floating window.
+const char* const kBottomBarName = "MY Control";
+const wxSize kBottomBarSize(500, 240);
+// Docked on the left or right it stays this wide, along the top or bottom this high: the
+// tabs and a few lines of help, more than the toolkit needs to draw the pages.
+const wxSize kBottomBarMinSize(200, 120);
+// Whatever the bar's size, the tree and the grid keep a few rows and both grid columns in
+// sight.
+constexpr int kRowsKeptInSight = 5;
+constexpr int kGridWidthKept = 300;
+
+wxSize ViewMinSize(const ProjectView& view) {
+    constexpr int kGridBorders = 4;
+    return view.FromDIP(
+        wxSize(ProjectView::kGridLeft + kGridWidthKept,
+               ProjectView::kCaptionHeight + kRowsKeptInSight * ProjectView::kRowHeight + kGridBorders));
+}
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
     // An https site keeps the local page.
@@ -124,9 +141,12 @@ MainFrame::MainFrame(AppShell& shell)
     CreateToolbar();
     CreateStatusPanes();
 
-    m_aui.SetManagedWindow(this);
     m_view = new ProjectView(this, shell.SharedProject(), *shell.Services().prompt);
-    m_bottomBar = new BottomBar(this);
+    m_view->SetMinSize(ViewMinSize(*m_view));
+    m_docking = std::make_unique<DockingBar>(this, m_view, kBottomBarName, kBottomBarSize, kBottomBarMinSize);
+    m_bottomBar = new BottomBar(m_docking->ContentParent());
+    m_docking->SetContent(m_bottomBar);
+    m_docking->SetBeforeFocusLoss([this] { FocusOutOfBottomBar(); });
     m_view->SetInfoSink([this](const std::string& text) { m_bottomBar->SetInfoText(text); });
     m_view->SetInfoPageAction([this] { m_bottomBar->SelectPage(BottomBar::InfoPage); });
     // The Ethernet page's "PROFINET Config": the module dialog rebuilds the tree after each
@@ -134,18 +154,6 @@ MainFrame::MainFrame(AppShell& shell)
     m_view->SetProfinetConfigAction([this, prompt = shell.Services().prompt] {
         RunProfinetConfig(this, m_view->GetProject(), *prompt, [this] { m_view->RefreshTree(); });
     });
-    m_aui.AddPane(m_view, wxAuiPaneInfo().Name("client").CenterPane());
-    m_aui.AddPane(m_bottomBar, wxAuiPaneInfo()
-                                   .Name(kBottomBarPane)
-                                   .Bottom()
-                                   .Caption("")
-                                   .CaptionVisible(true)
-                                   .CloseButton(true)
-                                   .Gripper(false)
-                                   .BestSize(500, 240)
-                                   .MinSize(200, 80)
-                                   .FloatingSize(500, 240));
-    m_aui.Update();
 
     m_bottomBar->ShowLocalPage(shell.Services().programFolder + "/advertising_bottom/Corvalis.html");
     m_bottomBar->SelectPage(BottomBar::NewsPage);
@@ -156,10 +164,6 @@ MainFrame::MainFrame(AppShell& shell)
     m_dialogFocus = std::make_unique<DialogFocus>(*this);
 
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
-    Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
-        if (event.GetPane()->window == m_bottomBar) FocusOutOfBottomBar();
-        event.Skip();
-    });
     Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &MainFrame::OnMenuHighlight, this);
     Centre();
@@ -169,7 +173,7 @@ MainFrame::~MainFrame() {
     StopInternetWatch();
     m_clickFilter.reset();
     m_dialogFocus.reset();
-    m_aui.UnInit();
+    m_docking.reset();
 }
 
 void MainFrame::CreateMenus() {
@@ -354,18 +358,16 @@ void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
 }
 
 bool MainFrame::IsBottomBarShown() {
-    return m_aui.GetPane(kBottomBarPane).IsShown();
+    return m_docking->IsShown();
 }
 
 void MainFrame::ToggleBottomBar() {
-    wxAuiPaneInfo& pane = m_aui.GetPane(kBottomBarPane);
-    if (pane.IsShown()) FocusOutOfBottomBar();
-    pane.Show(!pane.IsShown());
-    m_aui.Update();
+    m_docking->Show(!m_docking->IsShown());
 }
 
 void MainFrame::FocusOutOfBottomBar() {
     // A hidden window keeps no keyboard focus: without this the keys (F1 included) go nowhere.
+    // A bar moving to or from its floating window leaves the keys in the main window too.
     for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
         if (w == m_bottomBar) {
             m_view->SetFocus();
@@ -381,10 +383,11 @@ bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
 void MainFrame::CommitPendingEdit() {
     if (m_view) m_view->CommitOpenEdit();
     // The closed box keeps no keyboard: the Info text takes it, or the grid while the
-    // bar is hidden (a hidden window cannot hold the focus).
+    // bar is hidden (a hidden window cannot hold the focus) or floats (the keys stay in
+    // the main window).
     wxWindow* focus = wxWindow::FindFocus();
     if (focus && focus->GetId() == InPlaceEditors::IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this) {
-        if (m_bottomBar->IsShownOnScreen())
+        if (m_bottomBar->IsShownOnScreen() && wxGetTopLevelParent(m_bottomBar) == this)
             m_bottomBar->Info()->SetFocus();
         else
             m_view->Grid()->SetFocus();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/aui/framemanager.h>
 #include <wx/event.h>
 #include <wx/frame.h>
 
@@ -14,6 +13,7 @@
 
 class AppShell;
 class BottomBar;
+class DockingBar;
 class ProjectView;
 class NodeCommandUi;
 class wxPanel;
@@ -32,6 +32,8 @@ public:
 
     CommandRouter& Router() { return m_router; }
     BottomBar* GetBottomBar() const { return m_bottomBar; }
+    // The docking bar the bottom bar lives in.
+    DockingBar& Docking() const { return *m_docking; }
     wxPanel* Client() const;
     ProjectView* View() const { return m_view; }
     NodeCommandUi* NodeCommands() const { return m_nodeCommands.get(); }
@@ -91,8 +93,8 @@ private:
 
     AppShell& m_shell;
     CommandRouter m_router;
-    wxAuiManager m_aui;
     ProjectView* m_view = nullptr;
+    std::unique_ptr<DockingBar> m_docking;
     std::unique_ptr<NodeCommandUi> m_nodeCommands;
     BottomBar* m_bottomBar = nullptr;
     std::optional<SiteAddress> m_site;

@@ -1,7 +1,6 @@
 // Precompiled for the GUI targets: the wx headers nearly every window file includes.
 #pragma once
 
-#include <wx/aui/aui.h>
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
 #include <wx/notebook.h>

@@ -1,4 +1,3 @@
-#include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/textctrl.h>
@@ -7,12 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "DockingInput.h"
 #include "GtkLog.h"
 #include "GuiDriver.h"
 #include "ViewCellInput.h"
 #include "app/BottomBar.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
+#include "platform/ui/DockingBar.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/WxText.h"
 
@@ -53,7 +54,8 @@ enum class StartState {
     FreshStart,      // as the program starts: the News page in front
     FocusInInfo,     // a label clicked (Info in front), then a click into the help text
     BarClosed,       // F1
-    BarFloating,     // the bar in a window of its own
+    BarFloating,     // the bar dragged by its gripper into a window of its own, below the rows clicked
+    BarDockedLeft,   // the bar dragged by its gripper onto the left edge
     FocusInNews,     // a click on the News tab
     AfterAboutBox,   // Help > About from the keyboard, closed with Escape
     AfterModuleBox,  // the Configuration button's dialog, closed with Escape
@@ -76,6 +78,8 @@ const char* StateName(StartState state) {
             return "BarClosed";
         case StartState::BarFloating:
             return "BarFloating";
+        case StartState::BarDockedLeft:
+            return "BarDockedLeft";
         case StartState::FocusInNews:
             return "FocusInNews";
         case StartState::AfterAboutBox:
@@ -121,7 +125,6 @@ protected:
 
     ProjectView* View() { return frame->View(); }
     BottomBar* Bar() { return frame->GetBottomBar(); }
-    wxAuiPaneInfo& BarPane() { return wxAuiManager::GetManager(frame)->GetPane(Bar()); }
     bool KeysInGrid() { return Inside(wxWindow::FindFocus(), View()->Grid()); }
 
     // A dialog that opens next is closed with the real Escape key once it is in front.
@@ -149,11 +152,16 @@ protected:
                 input.Key(WXK_F1);
                 ASSERT_TRUE(PumpUntil([&] { return !frame->IsBottomBarShown(); }));
                 break;
-            case StartState::BarFloating:
-                BarPane().Float();
-                wxAuiManager::GetManager(frame)->Update();
-                ASSERT_TRUE(OnScreen(Bar()));
+            case StartState::BarFloating: {
+                const wxPoint gripper = GripperPoint(frame->Docking());
+                input.Drag(gripper, gripper - wxPoint(0, frame->FromDIP(100)), 10);
+                ASSERT_TRUE(PumpUntil([&] { return FloatingOnScreen(frame->Docking()); }));
                 ASSERT_TRUE(input.Front(frame));
+                break;
+            }
+            case StartState::BarDockedLeft:
+                ASSERT_TRUE(DockByGripper(input, frame->Docking(), frame, DockSide::Left));
+                ASSERT_TRUE(OnScreen(Bar()));
                 break;
             case StartState::FocusInNews:
                 // A click on the page itself opens the product pages (when on-line) and goes
@@ -271,9 +279,9 @@ TEST_F(ProgramWindowTest, TheKeysStartInTheTreeAndComeBackAfterDialogs) {
 
 std::vector<FirstClickCase> AllCases() {
     std::vector<FirstClickCase> cases;
-    for (StartState state :
-         {StartState::FreshStart, StartState::FocusInInfo, StartState::BarClosed, StartState::BarFloating,
-          StartState::FocusInNews, StartState::AfterAboutBox, StartState::AfterModuleBox})
+    for (StartState state : {StartState::FreshStart, StartState::FocusInInfo, StartState::BarClosed,
+                             StartState::BarFloating, StartState::BarDockedLeft, StartState::FocusInNews,
+                             StartState::AfterAboutBox, StartState::AfterModuleBox})
         for (CellKind cell : {CellKind::Text, CellKind::Choice}) cases.push_back({state, cell});
     return cases;
 }

@@ -186,11 +186,55 @@ inline bool OnScreen(wxWindow* window, std::chrono::milliseconds limit = std::ch
         limit);
 }
 
+// The program's innermost window that a press at the screen point lands on. Unlike
+// wxFindWindowAtPoint, a child counts only inside its parents, which clip it on screen: the
+// News page's wide browser reaches past the bar it lies in, but shows only inside it.
+inline wxWindow* WindowUnder(wxWindow* window, const wxPoint& screen) {
+    if (!window->IsShown() || !window->GetScreenRect().Contains(screen)) return nullptr;
+    // Every page of a notebook claims to be shown; only the selected one is.
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window)) {
+        wxWindow* page = book->GetCurrentPage();
+        if (wxWindow* found = page ? WindowUnder(page, screen) : nullptr) return found;
+        return window;
+    }
+    const wxWindowList& children = window->GetChildren();
+    for (auto node = children.GetLast(); node; node = node->GetPrevious()) {
+        wxWindow* child = node->GetData();
+        if (child->IsTopLevel()) continue;
+        if (wxWindow* found = WindowUnder(child, screen)) return found;
+    }
+    return window;
+}
+
+// A window of its own under the screen point (a drop-down list, a floating bar) among the
+// descendants of `window`: they lie over it, unclipped.
+inline wxWindow* PopupUnder(wxWindow* window, const wxPoint& screen) {
+    const wxWindowList& children = window->GetChildren();
+    for (auto node = children.GetLast(); node; node = node->GetPrevious()) {
+        wxWindow* child = node->GetData();
+        if (wxWindow* found = PopupUnder(child, screen)) return found;
+        if (child->IsTopLevel())
+            if (wxWindow* found = WindowUnder(child, screen)) return found;
+    }
+    return nullptr;
+}
+
+inline wxWindow* WindowUnder(const wxPoint& screen) {
+    // The later top-level windows (dialogs) lie over the earlier ones.
+    for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+        wxWindow* top = node->GetData();
+        if (!top->IsShown()) continue;
+        if (wxWindow* found = PopupUnder(top, screen)) return found;
+        if (wxWindow* found = WindowUnder(top, screen)) return found;
+    }
+    return nullptr;
+}
+
 // Waits until the toolkit has laid out and drawn the window under the screen point once
 // more. A window moved or shown just before is then where the display shows it: under load
 // GTK lays out late, and a press in the meantime goes to what the window showed before.
 inline void SettleAt(const wxPoint& screen) {
-    wxWindow* window = wxFindWindowAtPoint(screen);
+    wxWindow* window = WindowUnder(screen);
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
     if (!top) return;
     const unsigned before = ExposureWatch::Instance().Paints(top);
@@ -207,7 +251,7 @@ inline void ExpectOnScreen(wxWindow* window) {
 // Whether a mouse press at the screen point lands on `window` or one of its children, that
 // is, no other window covers it there.
 inline bool Reaches(const wxWindow* window, const wxPoint& screen) {
-    for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent())
+    for (wxWindow* w = WindowUnder(screen); w; w = w->GetParent())
         if (w == window) return true;
     return false;
 }
@@ -216,7 +260,7 @@ inline bool Reaches(const wxWindow* window, const wxPoint& screen) {
 // program's windows there from the innermost out, and any mouse button held down.
 inline std::string WindowAt(const wxPoint& screen) {
     std::string text;
-    for (wxWindow* w = wxFindWindowAtPoint(screen); w; w = w->GetParent()) {
+    for (wxWindow* w = WindowUnder(screen); w; w = w->GetParent()) {
         if (!text.empty()) text += " in ";
         text += std::string(wxString(w->GetClassInfo()->GetClassName()).utf8_str()) + " \"" +
                 std::string(w->GetLabel().utf8_str()) + "\"";

@@ -6,6 +6,7 @@
 
 #include "GuiDriver.h"
 #include "ViewCellInput.h"
+#include "WheelInput.h"
 #include "app/BottomBar.h"
 #include "editor/GridRowNames.h"
 #include "editor/ui/InPlaceEditors.h"
@@ -531,6 +532,10 @@ TEST_F(InPlaceEditTest, OtherFamilySubnetEditsInTheGrid) {
     EXPECT_TRUE(Grey(FamilyUserRow::OtherInterface));
     EXPECT_TRUE(Grey(FamilyUserRow::FrameLength));
 
+    // The last rows lie below the grid's bottom at the window's first size: the wheel
+    // brings them into sight.
+    ASSERT_TRUE(WheelAt(WindowPoint(Grid()), 3));
+    ASSERT_TRUE(PumpUntil([&] { return Grid()->RowInView(FamilyUserRow::OtherInterface); }));
     Click(FamilyUserRow::CommInterface);
     EXPECT_EQ(ComboItems(), (std::vector<std::string>{"RS485", "RS232"}));
     Choose("RS232");

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ActiveWindow.h"
+#include "DockingInput.h"
 #include "GtkLog.h"
 #include "GuiDriver.h"
 #include "ViewCellInput.h"
@@ -8,6 +9,7 @@
 #include "app/WxFileChooser.h"
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
+#include "platform/ui/DockingBar.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -62,6 +64,21 @@ TEST_F(ToolkitLogTest, MainPathsLogNoCritical) {
     input.Key(WXK_ESCAPE);
     input.Key(WXK_F1);
     ASSERT_TRUE(PumpUntil([&] { return frame->IsBottomBarShown(); }));
+
+    // The divider dragged up to the toolbar and down to the status bar.
+    DockingBar& docking = frame->Docking();
+    const wxRect client = ClientScreenRect(frame);
+    const wxPoint sash = SashPoint(docking);
+    input.Drag(sash, wxPoint(sash.x, client.GetTop() - frame->FromDIP(20)), 10);
+    const wxPoint raised = SashPoint(docking);
+    input.Drag(raised, wxPoint(raised.x, client.GetBottom() + frame->FromDIP(10)), 10);
+
+    // The bar floated by its gripper, then docked back at the bottom by its title.
+    const wxPoint gripper = GripperPoint(docking);
+    input.Drag(gripper, gripper - wxPoint(0, frame->FromDIP(300)), 10);
+    ASSERT_TRUE(PumpUntil([&] { return FloatingOnScreen(docking); })) << "the bar did not float";
+    ASSERT_TRUE(DockByTitle(input, docking, frame, DockSide::Bottom)) << "the bar did not dock back";
+    ASSERT_TRUE(input.Front(frame));
 
     // File > Save As from the keyboard, the file dialog cancelled with Escape.
     dialogs.Then([&](wxDialog& dialog) {
