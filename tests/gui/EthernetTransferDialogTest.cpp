@@ -256,6 +256,7 @@ TEST_F(EthernetSlowTransferTest, EscapeWhileDownloadingAndAfterIt) {
 // transfer with its message and leaves the failure status.
 TEST_F(EthernetCommandTest, SilentGatewayLeavesTheFailureStatus) {
     gateway.Stop();
+    devices.timing.queryTimeout = 50ms;  // no answer comes: every try waits it out
     EXPECT_EQ(TransferStatus(Cmd::DownloadConfig, wxID_OK), "The download failed.");
     EXPECT_EQ(TransferStatus(Cmd::UploadConfig, EthernetUploadDialog::IDC_UPLOAD), "The upload failed.");
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::ConnectionFailed, NetText::ConnectionFailed}));
