@@ -147,7 +147,8 @@ TEST_F(AboutDialogTest, ALinkTheBrowserCannotOpenSaysWhyOnceAndStaysUnvisited) {
             ::chmod(bin.File("xdg-open").c_str(), 0755);
         }
         const ScopedEnvironment path("PATH", bin.path());
-        BrowserLauncher launcher;
+        // The opener fails at once; the wait for its verdict outlasts a busy machine's start of it.
+        BrowserLauncher launcher({.verdictWait = std::chrono::seconds(30)});
         ShellServices services = Services();
         services.urls = &launcher;
         services.siteAddress = "http://www.example.com";

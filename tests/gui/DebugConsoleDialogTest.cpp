@@ -136,6 +136,8 @@ TEST_F(DebugConsoleTest, BusTypeFourSearchesFirst) {
     });
     DebugConsoleDialog dialog(nullptr, Context(kBusTypeEthernet));
     EXPECT_EQ(dialogs.Titles(), std::vector<std::string>{"Device Search"});
+    // The peer's thread may read the last broadcast after the search has ended.
+    EXPECT_TRUE(PumpUntil([&] { return silent.Received().size() >= 5; }));
     EXPECT_EQ(silent.Received().size(), 5u);
     dialog.Show();
     Type(dialog, DebugConsoleDialog::IDC_DATA, "");

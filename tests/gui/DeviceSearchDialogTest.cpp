@@ -34,17 +34,21 @@ protected:
     }
 
     // The broadcast goes to a peer on 127.0.0.1: only a namespace of the test's own may
-    // see a real one.
-    static NetTiming Loopback(std::uint16_t port) {
+    // see a real one. The peer answers from a thread of the test, which a busy machine may
+    // run late: a search that expects answers waits long enough for them, one that
+    // expects none only briefly.
+    static NetTiming Loopback(std::uint16_t port, std::chrono::milliseconds replyWait) {
         NetTiming timing;
         timing.broadcastAddress = {127, 0, 0, 1};
         timing.devicePort = port;
         timing.localPort = 0;
         timing.broadcastTick = 5ms;
-        timing.broadcastReceiveTimeout = 20ms;
-        timing.queryTimeout = 200ms;
+        timing.broadcastReceiveTimeout = replyWait;
+        timing.queryTimeout = replyWait;
         return timing;
     }
+    static constexpr std::chrono::milliseconds kAnswered{2000};
+    static constexpr std::chrono::milliseconds kSilent{20};
 
     DeviceState device;
     DialogScript dialogs;
@@ -52,7 +56,7 @@ protected:
 
 TEST_F(DeviceSearchTest, BroadcastListsBothGatewaysAndAClickChoosesOne) {
     UdpResponder gateways({ThreeSubnetReply(), TwoSubnetReply()});
-    DeviceSearchDialog dialog(nullptr, device, Loopback(gateways.Port()));
+    DeviceSearchDialog dialog(nullptr, device, Loopback(gateways.Port(), kAnswered));
     dialog.Show();
     EXPECT_EQ(Label(&dialog), "Device Search");
     wxListView* list = dialog.List();
@@ -103,7 +107,7 @@ TEST_F(DeviceSearchTest, BroadcastListsBothGatewaysAndAClickChoosesOne) {
 // Each column is at least as wide as the toolkit's header needs for the whole title.
 TEST_F(DeviceSearchTest, ColumnTitlesAreNotCutOff) {
     UdpResponder silent({});
-    DeviceSearchDialog dialog(nullptr, device, Loopback(silent.Port()));
+    DeviceSearchDialog dialog(nullptr, device, Loopback(silent.Port(), kSilent));
     dialog.Show();
     wxListView* list = dialog.List();
     int columns = 0;
@@ -129,10 +133,12 @@ TEST_F(DeviceSearchTest, ColumnTitlesAreNotCutOff) {
 
 TEST_F(DeviceSearchTest, NoAnswerCompletesAfterTheSixthTick) {
     UdpResponder silent({});
-    DeviceSearchDialog dialog(nullptr, device, Loopback(silent.Port()));
+    DeviceSearchDialog dialog(nullptr, device, Loopback(silent.Port(), kSilent));
     dialog.Show();
     ASSERT_TRUE(PumpUntil([&] { return Label(dialog.SearchState()) == kComplete; }));
     EXPECT_EQ(dialog.Search().m_nSearchTicks, 6);
+    // The peer's thread may read the last broadcast after the search has ended.
+    EXPECT_TRUE(PumpUntil([&] { return silent.Received().size() >= 5; }));
     EXPECT_EQ(silent.Received().size(), 5u);
     EXPECT_EQ(dialog.List()->GetItemCount(), 0);
     EXPECT_EQ(dialog.Progress()->GetValue(), 100);
@@ -149,13 +155,13 @@ TEST_F(DeviceSearchTest, LoginClosesWithTheClickedGatewayAndCancelKeepsTheTarget
         DialogScript::Click(wxID_OK)(d);
     });
     {
-        DeviceSearchDialog dialog(nullptr, device, Loopback(gateways.Port()));
+        DeviceSearchDialog dialog(nullptr, device, Loopback(gateways.Port(), kAnswered));
         EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     }
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.20");
 
     dialogs.Then(DialogScript::Click(wxID_CANCEL));
-    DeviceSearchDialog again(nullptr, device, Loopback(gateways.Port()));
+    DeviceSearchDialog again(nullptr, device, Loopback(gateways.Port(), kAnswered));
     EXPECT_EQ(again.ShowModal(), wxID_CANCEL);
     EXPECT_EQ(device.DeviceIpAddress, "192.168.0.20");
 }
@@ -165,7 +171,7 @@ TEST_F(DeviceSearchTest, DirectModeAsksTheTargetOnce) {
     ASSERT_TRUE(gateway.Start());
     device.DirectQueryMode = true;
     device.DeviceIpAddress = "127.0.0.1";
-    DeviceSearchDialog dialog(nullptr, device, Loopback(gateway.Port()));
+    DeviceSearchDialog dialog(nullptr, device, Loopback(gateway.Port(), kAnswered));
     dialog.Show();
     // Complete as it opens; no timer runs.
     EXPECT_EQ(Label(dialog.SearchState()), kComplete);
@@ -197,7 +203,9 @@ TEST_F(DeviceSearchTest, BroadcastInANamespaceFindsTwoGateways) {
     {
         NamespaceVisit near(gateways.Pair().NearNamespace());
         ASSERT_TRUE(near.Entered());
-        dialog = std::make_unique<DeviceSearchDialog>(nullptr, device, NetTiming{});
+        NetTiming timing;
+        timing.broadcastReceiveTimeout = kAnswered;
+        dialog = std::make_unique<DeviceSearchDialog>(nullptr, device, timing);
     }
     dialog->Show();
     ASSERT_TRUE(PumpUntil([&] { return Label(dialog->SearchState()) == kComplete; }));

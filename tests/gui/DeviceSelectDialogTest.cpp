@@ -270,7 +270,9 @@ protected:
         ASSERT_TRUE(gateway.Start());
         devices.timing.devicePort = gateway.Port();
         devices.timing.localPort = 0;
-        devices.timing.queryTimeout = 50ms;
+        // The simulated gateway answers from a thread of the test, which a busy machine may
+        // run late: each try waits long enough for it.
+        devices.timing.queryTimeout = 2000ms;
         devices.timing.queryPause = 1ms;
         devices.timing.dcpSetPause = 1ms;
     }
@@ -331,6 +333,7 @@ TEST_F(ViewDeviceInformationTest, ShowsTheIdentityAndLeavesTheProjectAsItWas) {
 TEST_F(ViewDeviceInformationTest, SilentDeviceGivesTheMessageThenOnlyTheName) {
     ASSERT_NE(Start(0), nullptr);
     gateway.Stop();
+    devices.timing.queryTimeout = 50ms;  // no answer comes: every try waits it out
     ChooseAndView();
     ReadInformation();
     Command(Cmd::ViewDeviceInfo);

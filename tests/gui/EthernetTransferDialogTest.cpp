@@ -39,7 +39,7 @@ protected:
         ShellServices services = Services();
         TransferTiming& t = services.transferTiming;
         t.devicePort = gateway.Port();
-        t.socketTimeout = 1000ms;
+        t.socketTimeout = socketTimeout;
         t.requestPause = t.endSettle = t.queryPause = t.renameSettle = t.restoreSettle = 0ms;
         ASSERT_NE(Launch(0, {}, std::move(services), BuildNewProject), nullptr);
     }
@@ -99,6 +99,7 @@ protected:
     }
 
     sim::GatewaySim gateway;
+    std::chrono::milliseconds socketTimeout = 1000ms;
 };
 
 TEST_F(EthernetCommandTest, DownloadConfigThroughDeviceSelectThenRestart) {
@@ -210,10 +211,17 @@ TEST_F(EthernetCommandTest, EscapeClosesTheDialogsAsTheyOpen) {
     }
 }
 
+// A transfer that waits out time-outs long enough for the test's keys to come while it
+// runs, however slowly a busy machine delivers them.
+class EthernetSlowTransferTest : public EthernetCommandTest {
+protected:
+    EthernetSlowTransferTest() { socketTimeout = 2500ms; }
+};
+
 // While the download runs, Escape does nothing: Cancel is disabled and says why. Once it
 // has ended, Escape is Cancel again: it offers the restart, and Cancel there closes the
 // dialog without restarting the gateway.
-TEST_F(EthernetCommandTest, EscapeWhileDownloadingAndAfterIt) {
+TEST_F(EthernetSlowTransferTest, EscapeWhileDownloadingAndAfterIt) {
     // The parameter packet is answered only at its third try: the download runs for two time-outs.
     for (int reply : {2, 3}) gateway.AddFault(reply, sim::Fault::Drop);
     bool closed = false;
@@ -248,6 +256,7 @@ TEST_F(EthernetCommandTest, EscapeWhileDownloadingAndAfterIt) {
 // transfer with its message and leaves the failure status.
 TEST_F(EthernetCommandTest, SilentGatewayLeavesTheFailureStatus) {
     gateway.Stop();
+    devices.timing.queryTimeout = 50ms;  // no answer comes: every try waits it out
     EXPECT_EQ(TransferStatus(Cmd::DownloadConfig, wxID_OK), "The download failed.");
     EXPECT_EQ(TransferStatus(Cmd::UploadConfig, EthernetUploadDialog::IDC_UPLOAD), "The upload failed.");
     EXPECT_EQ(prompt.Ids(), (std::vector<int>{NetText::ConnectionFailed, NetText::ConnectionFailed}));

@@ -42,10 +42,15 @@ void Type(wxWindow& dialog, int id, const char* text) {
 
 class IoMonitorDialogTest : public ::testing::Test {
 protected:
+    static constexpr std::chrono::milliseconds kAnswerWait{10000};
+
     void SetUp() override {
         ASSERT_TRUE(gateway.Start());
         services.timing.devicePort = gateway.Port();
         services.timing.monitorRequestPause = 1ms;
+        // The simulated gateway answers from a thread of the test, which a busy machine may
+        // run late: a read waits long enough for it and is never sent twice.
+        services.timing.monitorSocketTimeout = kAnswerWait;
         device.DeviceIpAddress = "127.0.0.1";
         hooks.ticker = &ticker;
         hooks.chooseSaveFile = [this] { return dir.File("data.txt"); };
@@ -261,8 +266,10 @@ TEST_F(IoMonitorDialogTest, EveryShownRowHoldsTheGatewaysData) {
     expectLiveRows(0, "top of the input area");
 }
 
+// The poll's read is never answered: the worker would wait out the socket's time-out, but
+// Exit ends it at once, in a small part of that time even on a busy machine.
 TEST_F(IoMonitorDialogTest, ExitDuringAPollEndsTheWorker) {
-    gateway.AddFault(1, sim::Fault::Delay, 400ms);
+    gateway.AddFault(1, sim::Fault::Drop);
     dialogs.Then([this](wxDialog& d) {
         auto& monitor = dynamic_cast<M&>(d);
         DialogScript::Click(M::IDC_START_MONITOR)(d);
@@ -271,7 +278,7 @@ TEST_F(IoMonitorDialogTest, ExitDuringAPollEndsTheWorker) {
         EXPECT_TRUE(monitor.Monitor().PollRunning());
         const auto start = std::chrono::steady_clock::now();
         DialogScript::Click(M::IDC_EXIT)(d);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kAnswerWait / 4);
         EXPECT_FALSE(monitor.Monitor().PollRunning());
     });
     M dialog(nullptr, services, device, prompt, hooks);

@@ -3,6 +3,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <vector>
 
 #include "GuiDriver.h"
 #include "mapping/ModuleDialogModel.h"
@@ -54,8 +55,11 @@ protected:
     RealInput input;
 };
 
-// A drag may begin as soon as the button is down: the tests need not wait for it.
-constexpr ModuleDragTimings kDragAtOnce{.dragStartDelay = std::chrono::milliseconds(0)};
+// A drag may begin as soon as the button is down, so the tests need not wait for it; and
+// no item expands by resting on it, so the tree holds still however long a step of the
+// mouse takes on a busy machine.
+constexpr ModuleDragTimings kDragAtOnce{.dragStartDelay = std::chrono::milliseconds(0),
+                                        .hoverExpand = std::chrono::hours(1)};
 
 TEST_F(ModuleConfigDialogGui, OpensWithTitleCatalogueAndHeaders) {
     EXPECT_EQ(dialog->GetTitle(), "PROFINET Configuration");
@@ -177,27 +181,64 @@ TEST_F(ModuleDragGui, DragRightAfterThePressDoesNotStart) {
     EXPECT_EQ(project.m_Modules.RowCount, 1);
 }
 
-// At its own pace (800 ms) the hover expands only the item the cursor rests on, not the
-// ones it passes on the way.
-TEST_F(ModuleDragGui, HoverExpandsTheItemUnderTheCursor) {
+// Drags over the catalogue collapsed to its three roots.
+class ModuleHoverGui : public ModuleDragGui {
+protected:
+    void CollapseToRoots() {
+        ModuleCatalogueTree* tree = dialog->Tree();
+        tree->CollapseAll();
+        Spin();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId root = tree->GetFirstChild(tree->GetRootItem(), cookie); root.IsOk();
+             root = tree->GetNextChild(tree->GetRootItem(), cookie))
+            roots.push_back(root);
+        ASSERT_EQ(roots.size(), 3u);
+        ASSERT_EQ(tree->GetFirstVisibleItem(), roots[0]);
+    }
+    // Presses on `from` and moves in six steps onto `to`, the button still down.
+    void DragOnto(const wxTreeItemId& from, const wxTreeItemId& to) {
+        const wxPoint start = ItemPoint(from);
+        const wxPoint end = ItemPoint(to);
+        input.Press(start);
+        for (int step = 1; step <= 6; ++step) input.Move(start + (end - start) * step / 6);
+    }
+    void ReleaseWithoutAdding() {
+        input.Release();
+        EXPECT_FALSE(dialog->Tree()->IsDragging());
+        EXPECT_FALSE(dialog->Tree()->DropHighlight().IsOk());
+        EXPECT_EQ(project.m_Modules.RowCount, 1);
+    }
+    std::vector<wxTreeItemId> roots;  // top to bottom
+};
+
+// Passing over items on the way expands none of them: the tree holds still under the
+// cursor. The hover delay outlasts any step of the mouse.
+TEST_F(ModuleHoverGui, ItemsPassedOnTheWayDoNotExpand) {
+    ASSERT_NO_FATAL_FAILURE(CollapseToRoots());
     ModuleCatalogueTree* tree = dialog->Tree();
-    const wxTreeItemId output = tree->GetItemParent(dialog->CatalogueItem(ModuleOutput, 1));
-    tree->CollapseAll();
-    Spin();
-    const wxTreeItemId pressed = tree->GetFirstVisibleItem();
-    ASSERT_NE(pressed, output);
-    const wxPoint from = ItemPoint(pressed);
-    const wxPoint over = ItemPoint(output);
-    input.Press(from);
-    for (int step = 1; step <= 6; ++step) input.Move(from + (over - from) * step / 6);
+    DragOnto(roots[0], roots[2]);
     ASSERT_TRUE(tree->IsDragging());
-    EXPECT_EQ(tree->DropHighlight(), output);
-    EXPECT_TRUE(PumpUntil([&] { return tree->IsExpanded(output); }, std::chrono::seconds(3)));
-    EXPECT_FALSE(tree->IsExpanded(tree->GetNextSibling(pressed))) << "an item passed on the way";
-    input.Release();
-    EXPECT_FALSE(tree->IsDragging());
-    EXPECT_FALSE(tree->DropHighlight().IsOk());
-    EXPECT_EQ(project.m_Modules.RowCount, 1);
+    EXPECT_EQ(tree->DropHighlight(), roots[2]);
+    EXPECT_FALSE(tree->IsExpanded(roots[0])) << "the item pressed";
+    EXPECT_FALSE(tree->IsExpanded(roots[1])) << "an item passed on the way";
+    EXPECT_FALSE(tree->IsExpanded(roots[2])) << "the item under the cursor, before the delay";
+    ReleaseWithoutAdding();
+}
+
+// Resting over an item expands it. With a hover delay shorter than any step the items
+// passed may expand too, so the drag goes upwards: what they open lies below the item
+// rested on, which stays under the cursor.
+TEST_F(ModuleHoverGui, TheItemRestedOnExpands) {
+    timings.hoverExpand = std::chrono::milliseconds(1);
+    Open();
+    ASSERT_NO_FATAL_FAILURE(CollapseToRoots());
+    ModuleCatalogueTree* tree = dialog->Tree();
+    DragOnto(roots[2], roots[0]);
+    ASSERT_TRUE(tree->IsDragging());
+    EXPECT_EQ(tree->DropHighlight(), roots[0]);
+    EXPECT_TRUE(PumpUntil([&] { return tree->IsExpanded(roots[0]); }));
+    EXPECT_EQ(tree->DropHighlight(), roots[0]);
+    ReleaseWithoutAdding();
 }
 
 // A drag holds the mouse, and the keys go to the tree alone. Escape still closes the

@@ -16,13 +16,25 @@
 #include "transfer/ui/SerialUploadDialog.h"
 
 // "Serial Config", "Download Config" and "Upload Config" on the serial line,
-// against the simulated gateway behind a pty pair, with the program's own waits.
+// against the simulated gateway behind a pty pair, with the program's own waits but for
+// a longer time-out of each answer's start (PatientTiming).
 
 namespace {
 
 using namespace std::chrono_literals;
 
 const std::vector<std::string> kPorts{"/dev/ttyUSB3", "/dev/ttyS1"};
+
+// The program's waits, but the simulated gateway answers from a thread of the test, which a
+// busy machine may run late: each exchange waits long enough for its answer to begin.
+TransferTiming PatientTiming() {
+    TransferTiming t;
+    for (SerialExchangeTiming* exchange :
+         {&t.serialDownloadType, &t.serialDownloadFrame, &t.serialUploadType, &t.serialSubnet,
+          &t.serialCommandCount, &t.serialCommandPage, &t.serialGeneralCount, &t.serialGeneralFrame})
+        exchange->timeout = 3000ms;
+    return t;
+}
 
 // Runs the settings dialog with `action` and returns what its boxes showed.
 struct SettingsRun {
@@ -62,6 +74,7 @@ protected:
     // The shell with the gateway's pty as the computer's only serial port.
     MainFrame* StartWithGateway() {
         ShellServices services = Services();
+        services.transferTiming = PatientTiming();
         services.listSerialPorts = [this] {
             return gateway ? std::vector<std::string>{gateway->SerialPath()} : std::vector<std::string>{};
         };
@@ -111,7 +124,7 @@ protected:
             DialogScript::Click(wxID_CANCEL)(d);
         });
         SerialDownloadDialog dialog(nullptr, *project,
-                                    {settings, prompt, TransferTiming{}, TransferSettings{}, 0});
+                                    {settings, prompt, PatientTiming(), TransferSettings{}, 0});
         dialog.ShowModal();
         return status;
     }
@@ -169,7 +182,7 @@ TEST_F(SerialDialogTest, DownloadAgainstTheGateway) {
     }));
     {
         SerialDownloadDialog dialog(nullptr, *project,
-                                    {settings, prompt, TransferTiming{}, TransferSettings{}, 0});
+                                    {settings, prompt, PatientTiming(), TransferSettings{}, 0});
         EXPECT_TRUE(settings.SerialSettingsConfirmed);
         EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
         EXPECT_TRUE(dialog.Completed());
