@@ -1,3 +1,4 @@
+#include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -10,6 +11,13 @@
 #include "res/CommandTable.h"
 
 namespace {
+
+std::string ClipboardText() {
+    wxClipboardLocker open;
+    wxTextDataObject text;
+    if (!open || !wxTheClipboard->GetData(text)) return {};
+    return std::string(text.GetText().utf8_str());
+}
 
 class MainFrameTest : public ShellTest {
 protected:
@@ -210,9 +218,11 @@ TEST_F(MainFrameTest, CutAndUndoKeysDoNothingInTheEditBoxWhileCopyAndPasteWork) 
     press('Z');
     EXPECT_EQ(edit->GetValue(), "300");
     press('C');
+    // The copy is on the clipboard before the box is emptied for the paste.
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() == "300"; }));
     edit->ChangeValue("");
-    press('V');
-    EXPECT_EQ(edit->GetValue(), "300");
+    keys.Char('V', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return edit->GetValue() == "300"; }));
     EXPECT_TRUE(prompt.asked.empty());
 }
 

@@ -47,10 +47,11 @@ TEST_F(ToolkitLogTest, MainPathsLogNoCritical) {
     // The wheel over the grid, down and back up.
     const wxPoint overGrid = WindowPoint(view->Grid());
     ASSERT_TRUE(WheelAt(overGrid, 3));
-    Spin(std::chrono::milliseconds(200));
-    EXPECT_GT(view->Grid()->GetViewStart().y, 0) << "the wheel did not scroll the grid";
+    EXPECT_TRUE(PumpUntil([&] { return view->Grid()->GetViewStart().y > 0; }))
+        << "the wheel did not scroll the grid";
     ASSERT_TRUE(WheelAt(overGrid, -3));
-    Spin(std::chrono::milliseconds(200));
+    EXPECT_TRUE(PumpUntil([&] { return view->Grid()->GetViewStart().y == 0; }))
+        << "the wheel did not scroll back";
 
     // A drop-down, closed with Escape.
     ASSERT_TRUE(cells.Click(9));
