@@ -10,7 +10,7 @@ find app bench editor export mapping model netservices platform res tests transf
   \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 # Line tables are enough for the sanitizers' stack traces and keep the build quick.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DBRACKWELL_SANITIZE=ON
+  -DBRACKWELL_SANITIZE=ON -DBRACKWELL_BENCH=OFF
 cmake --build build/test
 
 # Every benchmark is built in its own configuration (the one bench/startup.sh uses) so that
