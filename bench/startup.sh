@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Start-up time of the main window over a few runs (Release build, virtual display).
+# Installs what is missing first.
 # Prints each run and the medians of the in-process time (main() to the shown, idle
 # window) and of the whole process (exec to exit).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-7}"
 
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRACKWELL_TESTS=OFF -DBRACKWELL_BENCH=ON >/dev/null
-cmake --build build/bench --target startup_bench >/dev/null
+bash scripts/deps.sh
+bash scripts/bench-build.sh startup_bench >/dev/null
 
 inner=()
 outer=()
