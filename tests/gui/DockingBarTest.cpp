@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "DockingInput.h"
 #include "GtkLog.h"
 #include "GuiDriver.h"
@@ -27,13 +25,6 @@ const char* SideName(DockSide side) {
             return "Right";
     }
     return "?";
-}
-
-std::vector<std::string> Criticals(const GtkLogRecorder& log) {
-    std::vector<std::string> criticals;
-    std::copy_if(log.messages.begin(), log.messages.end(), std::back_inserter(criticals),
-                 [](const std::string& m) { return m.find("-CRITICAL: ") != std::string::npos; });
-    return criticals;
 }
 
 // The bottom bar of the main window as the program starts it, moved with the real mouse
@@ -239,7 +230,7 @@ TEST_F(DockingBarTest, TheDividerKeepsTheGridAndTheBarInSight) {
     EXPECT_EQ(BarRect().GetBottom(), client.GetBottom());
     EXPECT_TRUE(Bar()->Tabs()->IsShownOnScreen());
 
-    EXPECT_EQ(Criticals(gtkLog), std::vector<std::string>{});
+    EXPECT_EQ(gtkLog.Criticals(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -38,4 +40,11 @@ GtkLogRecorder::GtkLogRecorder() {
 GtkLogRecorder::~GtkLogRecorder() {
     g_log_set_default_handler(g_previous, g_previousData);
     g_recorder = nullptr;
+}
+
+std::vector<std::string> GtkLogRecorder::Criticals() const {
+    std::vector<std::string> criticals;
+    std::copy_if(messages.begin(), messages.end(), std::back_inserter(criticals),
+                 [](const std::string& m) { return m.find("-CRITICAL: ") != std::string::npos; });
+    return criticals;
 }

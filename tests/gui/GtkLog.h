@@ -15,4 +15,6 @@ public:
 
     // "Domain-CRITICAL: message" or "Domain-WARNING: message", in the order logged.
     std::vector<std::string> messages;
+    // The criticals among them.
+    std::vector<std::string> Criticals() const;
 };

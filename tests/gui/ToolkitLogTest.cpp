@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "ActiveWindow.h"
 #include "DockingInput.h"
 #include "GtkLog.h"
@@ -13,10 +11,6 @@
 #include "platform/ui/FlexGrid.h"
 
 namespace {
-
-bool Critical(const std::string& message) {
-    return message.find("-CRITICAL: ") != std::string::npos;
-}
 
 // A session of the main window's main paths with the real mouse, wheel and keys: GTK
 // reports no programming error (a critical) on any of them.
@@ -94,9 +88,7 @@ TEST_F(ToolkitLogTest, MainPathsLogNoCritical) {
     EXPECT_TRUE(PumpUntil([&] { return dialogs.Done(); })) << "File > Save As did not open";
     Spin(std::chrono::milliseconds(200));
 
-    std::vector<std::string> criticals;
-    std::copy_if(gtkLog.messages.begin(), gtkLog.messages.end(), std::back_inserter(criticals), Critical);
-    EXPECT_EQ(criticals, std::vector<std::string>{});
+    EXPECT_EQ(gtkLog.Criticals(), std::vector<std::string>{});
     EXPECT_EQ(project().m_Config[1].m_master.m_strRespTimeout, "1000");
 }
 
