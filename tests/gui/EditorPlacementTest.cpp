@@ -1,6 +1,7 @@
 #include <wx/odcombo.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -27,8 +28,8 @@ std::string Text(const wxRect& r) {
 }
 
 // The in-place editors of the main window as the program builds and starts it, with the real
-// mouse, wheel and keys and the window manager's own resizing: an editor opens over the whole of
-// its cell inside the grid.
+// mouse, wheel and keys and the window manager's own resizing and moving: an editor opens over
+// the whole of its cell inside the grid, and never stays behind when the grid moves under it.
 class EditorPlacementTest : public ShellTest {
 protected:
     void SetUp() override {
@@ -172,5 +173,97 @@ TEST_F(EditorPlacementTest, RowCutAtTheBottomScrollsIntoSightAndOpensItsEditorIn
     input.Key(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
 }
+
+// What the window manager does to the main window while an editor is open.
+struct WindowChange {
+    const char* name;
+    std::function<void(wxFrame&)> apply;
+};
+
+void PrintTo(const WindowChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const WindowChange kWindowChanges[] = {
+    {"Resized", [](wxFrame& frame) { frame.SetSize(1000, 680); }},
+    {"Moved", [](wxFrame& frame) { frame.Move(frame.GetPosition() + wxPoint(40, 30)); }},
+};
+
+class ListWhileTheWindowChanges : public EditorPlacementTest,
+                                  public ::testing::WithParamInterface<WindowChange> {};
+
+// The dropped-down list of a combo is a window of its own: when the main window is resized or
+// moved under it, it closes without a change instead of staying where it was.
+TEST_P(ListWhileTheWindowChanges, ClosesWithoutAChange) {
+    Select({ItemKind::Subnet, 1, 0});
+    const int row = SubnetRow::OutputMode;
+    ASSERT_TRUE(cells->Click(row));
+    ASSERT_TRUE(Editors().ListShown());
+    input.Key(WXK_DOWN);  // another choice highlighted, not taken
+    const Project before = project();
+    const std::string cell = FromWx(Grid()->Text(row, 1));
+    const wxRect window = frame->GetScreenRect();
+
+    GetParam().apply(*frame);
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetScreenRect() != window; })) << "the window did not change";
+
+    EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); })) << "the list stayed open";
+    wxWindow* popup = cells->Combo()->GetPopupWindow();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return !Editors().ListShown() && !popup->IsShown(); }))
+        << "the list stays at " << Text(popup->GetScreenRect()) << ", the combo at "
+        << Text(cells->Combo()->GetScreenRect());
+    EXPECT_FALSE(cells->Combo()->IsShown());
+    EXPECT_TRUE(project() == before);
+    EXPECT_EQ(FromWx(Grid()->Text(row, 1)), cell);
+    EXPECT_TRUE(prompt.asked.empty());
+    // The keys go back to the grid, as after Escape.
+    EXPECT_TRUE(
+        PumpUntil([&] { return wxWindow::FindFocus() == CellsWindow() || wxWindow::FindFocus() == Grid(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ListWhileTheWindowChanges, ::testing::ValuesIn(kWindowChanges),
+                         [](const ::testing::TestParamInfo<WindowChange>& param) {
+                             return param.param.name;
+                         });
+
+enum class GridMove { Wheel, WindowResized };
+
+void PrintTo(GridMove move, std::ostream* out) {
+    *out << (move == GridMove::Wheel ? "Wheel" : "WindowResized");
+}
+
+class EditBoxWhileTheGridMoves : public EditorPlacementTest,
+                                 public ::testing::WithParamInterface<GridMove> {};
+
+// The edit box stands over its cell only while the cells stay where they are: the wheel over the
+// grid or a resized window commits what was typed and closes it.
+TEST_P(EditBoxWhileTheGridMoves, CommitsAndCloses) {
+    Select({ItemKind::Subnet, 1, 0});
+    const int row = SubnetRow::RespTimeout;
+    ASSERT_TRUE(cells->Click(row));
+    ASSERT_TRUE(cells->Type("1000"));
+    const wxSize size = Grid()->GetSize();
+
+    if (GetParam() == GridMove::Wheel) {
+        // Over the labels, away from the edit box.
+        ASSERT_TRUE(WheelAt(WindowPoint(CellsWindow(), wxPoint(10, size.y / 2)), 1));
+        ASSERT_TRUE(PumpUntil([&] { return Grid()->GetViewStart().y > 0; })) << "the wheel did not scroll";
+    } else {
+        frame->SetSize(1000, 680);
+        ASSERT_TRUE(PumpUntil([&] { return Grid()->GetSize() != size; })) << "the grid kept its size";
+    }
+
+    EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); })) << "the edit box stayed open";
+    EXPECT_FALSE(cells->EditBox()->IsShown());
+    EXPECT_EQ(project().m_Config[1].m_master.m_strRespTimeout, "1000");
+    EXPECT_EQ(FromWx(Grid()->Text(row, 1)), "1000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, EditBoxWhileTheGridMoves,
+                         ::testing::Values(GridMove::Wheel, GridMove::WindowResized),
+                         [](const ::testing::TestParamInfo<GridMove>& param) {
+                             return param.param == GridMove::Wheel ? "Wheel" : "WindowResized";
+                         });
 
 }  // namespace
