@@ -12,7 +12,8 @@ namespace {
 constexpr int kEditorRightGap = 19;
 }  // namespace
 
-InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(grid), m_host(host) {
+InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host)
+    : m_grid(grid), m_window(wxGetTopLevelParent(grid)), m_host(host) {
     // Beside the grid, not inside its cell window: that window moves every child of its own
     // on each scroll step, and GTK refuses to size a hidden one.
     wxWindow* parent = m_grid->GetParent();
@@ -35,13 +36,17 @@ InPlaceEditors::InPlaceEditors(FlexGrid* grid, InPlaceEditHost& host) : m_grid(g
     m_edit->Bind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_edit->Bind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
     m_edit->Bind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
-    // The editor stands over one cell: a scrolled or resized grid ends the edit.
-    m_grid->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Bind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Bind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Bind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Bind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridMoved, this);
+    // The editor stands over one cell: a grid scrolled, resized or moved under it ends the edit.
+    m_grid->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Bind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridScrolled, this);
     m_grid->Bind(wxEVT_SIZE, &InPlaceEditors::OnGridResized, this);
+    m_grid->Bind(wxEVT_MOVE, &InPlaceEditors::OnGridMoved, this);
+    // The combo's list is a window of its own: it stays where it dropped down when the main
+    // window moves.
+    if (m_window) m_window->Bind(wxEVT_MOVE, &InPlaceEditors::OnWindowMoved, this);
 }
 
 InPlaceEditors::~InPlaceEditors() {
@@ -56,12 +61,14 @@ InPlaceEditors::~InPlaceEditors() {
     m_edit->Unbind(wxEVT_KILL_FOCUS, &InPlaceEditors::OnEditorKillFocus, this);
     m_edit->Unbind(wxEVT_CHAR_HOOK, &InPlaceEditors::OnEditorKey, this);
     m_edit->Unbind(wxEVT_IDLE, &InPlaceEditors::OnEditorIdle, this);
-    m_grid->Unbind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Unbind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Unbind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridMoved, this);
-    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridMoved, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_THUMBTRACK, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_LINEUP, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_LINEDOWN, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEUP, &InPlaceEditors::OnGridScrolled, this);
+    m_grid->Unbind(wxEVT_SCROLLWIN_PAGEDOWN, &InPlaceEditors::OnGridScrolled, this);
     m_grid->Unbind(wxEVT_SIZE, &InPlaceEditors::OnGridResized, this);
+    m_grid->Unbind(wxEVT_MOVE, &InPlaceEditors::OnGridMoved, this);
+    if (m_window) m_window->Unbind(wxEVT_MOVE, &InPlaceEditors::OnWindowMoved, this);
 }
 
 void InPlaceEditors::OnCellClick(int row, int col) {
@@ -186,10 +193,19 @@ void InPlaceEditors::CommitLater() {
     });
 }
 
-void InPlaceEditors::CommitSoon() {
+void InPlaceEditors::EndForMovedCell() {
+    if (!m_session.IsOpen()) return;
+    // From the event loop: a commit may ask the user, which a scroll or size event must not do.
     const unsigned generation = m_generation;
     CallAfter([this, generation] {
-        if (m_generation == generation && !m_popupShown) CommitOpenEdit();
+        if (m_generation != generation || !m_session.IsOpen() || m_committing) return;
+        if (m_session.Editor() == EditorKind::Combo) {
+            // The list leaves its cell without a choice, as Escape closes it.
+            DropOpenEdit();
+            m_grid->SetFocus();
+        } else {
+            CommitOpenEdit();
+        }
     });
 }
 
@@ -255,14 +271,25 @@ void InPlaceEditors::OnEditorKillFocus(wxFocusEvent& event) {
     if (m_session.IsOpen()) CommitLater();
 }
 
-void InPlaceEditors::OnGridMoved(wxScrollWinEvent& event) {
+void InPlaceEditors::OnGridScrolled(wxScrollWinEvent& event) {
     event.Skip();
-    if (m_session.IsOpen()) CommitSoon();
+    EndForMovedCell();
 }
 
 void InPlaceEditors::OnGridResized(wxSizeEvent& event) {
     event.Skip();
-    if (m_session.IsOpen()) CommitSoon();
+    EndForMovedCell();
+}
+
+void InPlaceEditors::OnGridMoved(wxMoveEvent& event) {
+    event.Skip();
+    EndForMovedCell();
+}
+
+void InPlaceEditors::OnWindowMoved(wxMoveEvent& event) {
+    event.Skip();
+    // The edit box and the combo itself move with the window; the list does not.
+    if (m_session.IsOpen() && m_session.Editor() == EditorKind::Combo) EndForMovedCell();
 }
 
 void InPlaceEditors::OnEditEnter(wxCommandEvent&) {

@@ -79,7 +79,9 @@ private:
     void Apply(const EditTarget& target, const CommitResult& result);
     void CommitLater();
     void CommitIfFocusLeft();
-    void CommitSoon();
+    // The cell moved from under the open editor: the edit box commits, the list closes
+    // without a change.
+    void EndForMovedCell();
 
     void OnComboSelected(wxCommandEvent& event);
     void TakeChoice();
@@ -87,12 +89,15 @@ private:
     void OnComboCloseUp(wxCommandEvent& event);
     void OnEditorKillFocus(wxFocusEvent& event);
     void OnEditorIdle(wxIdleEvent& event);
-    void OnGridMoved(wxScrollWinEvent& event);
+    void OnGridScrolled(wxScrollWinEvent& event);
     void OnGridResized(wxSizeEvent& event);
+    void OnGridMoved(wxMoveEvent& event);
+    void OnWindowMoved(wxMoveEvent& event);
     void OnEditEnter(wxCommandEvent& event);
     void OnEditorKey(wxKeyEvent& event);
 
     FlexGrid* m_grid;
+    wxWindow* m_window;  // the grid's top-level window
     InPlaceEditHost& m_host;
     wxOwnerDrawnComboBox* m_combo;
     wxTextCtrl* m_edit;

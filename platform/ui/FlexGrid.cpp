@@ -114,7 +114,10 @@ wxGridCellCoords FlexGrid::CellAt(const wxPoint& windowPoint) const {
 }
 
 void FlexGrid::OnCellLeftClick(wxGridEvent& event) {
-    // Move the current cell first, as the click handler reads it.
+    // A cell cut off at an edge comes wholly into view first, as the grid itself would do it:
+    // what opens over it must not stand out of the grid.
+    MakeCellVisible(event.GetRow(), event.GetCol());
+    // Then the current cell moves, as the click handler reads it.
     SetGridCursor(event.GetRow(), event.GetCol());
     if (onClick) onClick(event.GetRow(), event.GetCol());
 }

@@ -45,7 +45,7 @@ public:
     int Row() const { return GetGridCursorRow(); }
     int Col() const { return GetGridCursorCol(); }
 
-    CellHandler onClick;  // after the current cell moved to the clicked cell
+    CellHandler onClick;  // after the clicked cell was scrolled wholly into view and made current
     CellHandler onDoubleClick;
     CellHandler onMouseDown;
     CellHandler onMouseUp;  // row and column -1 when released outside the cells

@@ -38,8 +38,8 @@ public:
         // The window first, so that the screen points below are the ones the user sees.
         m_input.Front(Grid());
         if (!OnScreen(Grid())) return Fail("the grid never came on screen");
-        if (Grid()->CellRect(row, col).IsEmpty())
-            return Fail("row " + std::to_string(row) + " is not on screen");
+        if (Sight(Grid()->CellRect(row, col)).IsEmpty())
+            return Fail("row " + std::to_string(row) + " is not in sight");
         if (rightEnd && !m_view->ConfigButton()->IsShown()) return Fail("no Configuration button");
         const int before = m_presses;
         // The button follows the cell once the toolkit has placed it: the point is taken anew
@@ -113,9 +113,18 @@ private:
         return PointIn(cell, rightEnd ? ButtonEnd(cell) + 1 : cell.width / 2);
     }
 
-    // The screen point `x` pixels into a cell, at half its height.
+    // The screen point `x` pixels into a cell, halfway down its part in sight (a row cut off at
+    // the top or bottom shows only part of its height).
     wxPoint PointIn(const wxRect& cell, int x) {
-        return Grid()->ClientToScreen(cell.GetPosition() + wxPoint(x, cell.height / 2));
+        const wxRect sight = Sight(cell);
+        const int y = sight.IsEmpty() ? cell.y + cell.height / 2 : sight.y + sight.height / 2;
+        return Grid()->ClientToScreen(wxPoint(cell.x + x, y));
+    }
+
+    // The part of a cell in sight in the cells' window, in the grid's coordinates.
+    wxRect Sight(const wxRect& cell) {
+        const wxWindow* cells = Grid()->GetGridWindow();
+        return cell.Intersect(wxRect(cells->GetPosition(), cells->GetClientSize()));
     }
 
     // Where the Configuration button ends, in the cell's coordinates.
