@@ -257,8 +257,8 @@ void DockingBar::PollDrag() {
         return;
     }
     const wxMouseState mouse = wxGetMouseState();
+    // The nearest edge whose zone holds the pointer is where the bar would dock.
     const std::vector<DockSide> zones = ZonesAtPoint(mouse.GetPosition());
-    const std::optional<DockSide> side = zones.empty() ? std::nullopt : std::optional(zones.front());
     // Asked of the display server: the window manager moves the window without a word.
     const wxPoint origin = m_floatFrame->ClientToScreen(wxPoint(0, 0));
     if (mouse.LeftIsDown()) {
@@ -269,8 +269,8 @@ void DockingBar::PollDrag() {
             m_titleDragged = false;
         }
         m_titleDragged = origin != m_dragFrom && m_floatFrame->GetClientSize() == m_dragSize;
-        if (m_titleDragged && side)
-            ShowHint(DockedScreenRect(*side));
+        if (m_titleDragged && !zones.empty())
+            ShowHint(DockedScreenRect(zones.front()));
         else
             HideHint();
         return;
@@ -279,9 +279,9 @@ void DockingBar::PollDrag() {
         // Let go: dragged by its title onto an edge, the bar docks there.
         m_buttonHeld = false;
         HideHint();
-        if (m_titleDragged && side) {
+        if (m_titleDragged && !zones.empty()) {
             m_dragPoll.Stop();
-            Dock(*side);
+            Dock(zones.front());
             return;
         }
     }
