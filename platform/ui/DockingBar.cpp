@@ -69,7 +69,7 @@ void DockingBar::Show(bool show) {
     if (m_content) m_content->Show(show);
     if (m_floating) {
         if (show) {
-            PlaceFloatingFrame(m_floatPosition);
+            m_floatFrame->Move(m_floatPosition);
             m_floatFrame->Show();
         } else {
             m_floatPosition = m_floatFrame->GetPosition();
@@ -112,7 +112,7 @@ void DockingBar::Float(const wxPoint& screen) {
     m_floatPosition = screen;
     LayOut();
     if (m_shown) {
-        PlaceFloatingFrame(screen);
+        m_floatFrame->Move(screen);
         m_floatFrame->SendSizeEvent();
         m_floatFrame->Show();
     }
@@ -122,14 +122,6 @@ void DockingBar::EnsureFloatingFrame() {
     if (m_floatFrame) return;
     m_floatFrame = new FloatingBarFrame(m_frame, m_title, *this);
     m_floatFrame->SetIcons(m_frame->GetIcons());
-}
-
-void DockingBar::PlaceFloatingFrame(const wxPoint& position) {
-    if (position == wxDefaultPosition) {
-        m_floatFrame->CentreOnParent();
-    } else {
-        m_floatFrame->Move(position);
-    }
 }
 
 void DockingBar::TakeFocusOut() {

@@ -89,7 +89,6 @@ private:
     void HideHint();
     void TakeFocusOut();
     void EnsureFloatingFrame();
-    void PlaceFloatingFrame(const wxPoint& position);
 
     wxFrame* m_frame;
     wxWindow* m_client;
@@ -108,7 +107,7 @@ private:
     int m_horizontalSize;
     int m_verticalSize;
     wxSize m_floatSize;
-    wxPoint m_floatPosition = wxDefaultPosition;
+    wxPoint m_floatPosition;
     std::optional<GripperDrag> m_gripperDrag;
     // The left button held while the floating window is active: a drag of its title when
     // the window moves meanwhile; a click or a resize from a border docks nothing.
