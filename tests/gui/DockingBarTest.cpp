@@ -30,19 +30,15 @@ const char* SideName(DockSide side) {
 // The bottom bar of the main window as the program starts it, moved with the real mouse
 // under the window manager: by its gripper while docked, by the window manager's title bar
 // while floating, and resized by its divider.
-class DockingBarTest : public ShellTest {
+class DockingBarTest : public StartedProgramTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return frame->IsActive(); }))
-            << "the display gives the window no keyboard";
+        StartedProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(OnScreen(Bar()));
     }
 
     DockingBar& Docking() { return frame->Docking(); }
-    BottomBar* Bar() { return frame->GetBottomBar(); }
     wxRect BarRect() { return Docking().DockedPanel()->GetScreenRect(); }
     wxRect ViewRect() { return frame->View()->GetScreenRect(); }
 
@@ -99,9 +95,6 @@ protected:
                 break;
         }
     }
-
-    RealInput input;
-    MainFrame* frame = nullptr;
 };
 
 TEST_F(DockingBarTest, TheGripperFloatsTheBarInADecoratedToolWindow) {

@@ -30,19 +30,15 @@ std::string Text(const wxRect& r) {
 // The in-place editors of the main window as the program builds and starts it, with the real
 // mouse, wheel and keys and the window manager's own resizing and moving: an editor opens over
 // the whole of its cell inside the grid, and never stays behind when the grid moves under it.
-class EditorPlacementTest : public ShellTest {
+class EditorPlacementTest : public StartedProgramTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return frame->IsActive(); }))
-            << "the display gives the window no keyboard";
+        StartedProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(OnScreen(Grid()));
         cells.emplace(View(), input);
     }
 
-    ProjectView* View() { return frame->View(); }
     FlexGrid* Grid() { return View()->Grid(); }
     InPlaceEditors& Editors() { return View()->Editors(); }
     wxWindow* CellsWindow() { return Grid()->GetGridWindow(); }
@@ -104,8 +100,6 @@ protected:
             << "the editor stands at " << Text(editor->GetScreenRect()) << "; " << Where(row);
     }
 
-    RealInput input;
-    MainFrame* frame = nullptr;
     std::optional<ViewCellInput> cells;
 };
 

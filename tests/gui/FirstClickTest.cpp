@@ -110,21 +110,15 @@ const char* const kResponseTimeoutHelp =
 // keys: nothing puts the grid in front or gives it the keyboard. Whatever state the user left
 // the window in, a click on a value shows the row's help without taking the keyboard into the
 // bottom bar, and a click on an editable value opens its editor with the keys in it.
-class ProgramWindowTest : public ShellTest {
+class ProgramWindowTest : public StartedProgramTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        // The window manager activates the new window by itself: the test only waits for it.
-        ASSERT_TRUE(PumpUntil([&] { return frame->IsActive(); }))
-            << "the display gives the window no keyboard";
+        StartedProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(OnScreen(View()->Grid()));
         cells.emplace(View(), input);
     }
 
-    ProjectView* View() { return frame->View(); }
-    BottomBar* Bar() { return frame->GetBottomBar(); }
     bool KeysInGrid() { return Inside(wxWindow::FindFocus(), View()->Grid()); }
 
     // A dialog that opens next is closed with the real Escape key once it is in front.
@@ -185,8 +179,6 @@ protected:
         Spin();
     }
 
-    RealInput input;
-    MainFrame* frame = nullptr;
     std::optional<ViewCellInput> cells;
 };
 

@@ -632,3 +632,22 @@ protected:
     std::unique_ptr<wxFileConfig> config;
     std::unique_ptr<AppShell> shell;
 };
+
+// The main window as the program builds and starts it, driven with the real mouse and keys.
+// The window manager activates the new window by itself: the fixture only waits for it.
+class StartedProgramTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        frame = StartProgram();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return frame->IsActive(); }))
+            << "the display gives the window no keyboard";
+    }
+
+    ProjectView* View() { return frame->View(); }
+    BottomBar* Bar() { return frame->GetBottomBar(); }
+
+    RealInput input;
+    MainFrame* frame = nullptr;
+};
