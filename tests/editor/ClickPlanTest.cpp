@@ -9,6 +9,7 @@
 #include "editor/GridRowNames.h"
 #include "model/UserFrameRecord.h"
 #include "res/StringTable.h"
+#include "support/SampleProjects.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ EditTarget Command(int slot, int index, int row, int col = 1) {
     return {ItemKind::Command, slot, index, row, col};
 }
 
-void Nothing(Project&) {}
 void TwoSubnetModel(Project& p) {
     p.m_State.GatewayModel = 1;
 }
@@ -63,7 +63,7 @@ TEST(RowHelp, TextsAreByteExact) {
         EditTarget target;
         std::string text;
     } cases[] = {
-        {"Ethernet row 9, three subnets", Nothing, Ethernet(EthernetRow::ProfinetConfig),
+        {"Ethernet row 9, three subnets", sample::Nothing, Ethernet(EthernetRow::ProfinetConfig),
          "The QR850-XT-3SP works as a PROFINET device (slave). Note: The module type and the corresponding "
          "slot "
          "numbers configured in the Corvalis, should be consistent with the configuration in the PLC "
@@ -74,47 +74,47 @@ TEST(RowHelp, TextsAreByteExact) {
          "corresponding "
          "slot numbers configured in the Corvalis, should be consistent with the configuration in the PLC "
          "(PROFINET controller)."},
-        {"Ethernet row 8 has two blanks", Nothing, Ethernet(EthernetRow::OutputBytes),
+        {"Ethernet row 8 has two blanks", sample::Nothing, Ethernet(EthernetRow::OutputBytes),
          "Output  bytes: The data length that PROFINET Master writes to QR850-XT-3SP, in bytes."},
         {"Ethernet row 2, two subnets ends with a stop", TwoSubnetModel, Ethernet(EthernetRow::IpAddress),
          "The IP Address of the QR850-XT-SP."},
-        {"protocol row with the left quote", Nothing, Subnet(1, SubnetRow::Protocol),
+        {"protocol row with the left quote", sample::Nothing, Subnet(1, SubnetRow::Protocol),
          "There are four protocols that you can select: Modbus Master, Modbus Slave, Custom Protocol and "
          "User "
          "Config. If communication protocol of your device is not Modbus you can choose the \x93User "
          "Config\"."},
-        {"response timeout with trailing blank", Nothing, Subnet(1, SubnetRow::RespTimeout),
+        {"response timeout with trailing blank", sample::Nothing, Subnet(1, SubnetRow::RespTimeout),
          "After the gateway sends a request, it will wait for the Modbus slave's response for the set time. "
          "The "
          "range of the parameter value is 300 to 60000ms. "},
-        {"output modes", Nothing, Subnet(1, SubnetRow::OutputMode),
+        {"output modes", sample::Nothing, Subnet(1, SubnetRow::OutputMode),
          "There are three output modes: \r\n Cycle: The write command will be sent periodically;\r\n "
          "Forbidden: "
          "The write command won't be sent;\r\n Change of Value: When the output data change,the write "
          "command "
          "will be sent;"},
-        {"communication modes with two blanks", Nothing, Subnet(1, SubnetRow::CommMode),
+        {"communication modes with two blanks", sample::Nothing, Subnet(1, SubnetRow::CommMode),
          "There are two kinds of communication modes: Poll Mode and Receiving Only Mode. Poll Mode is "
          "similar to "
          "the Modbus communication. Receiving Only Mode is that the gateway only  receives data"},
-        {"check modes", Nothing, Subnet(1, SubnetRow::CheckMode),
+        {"check modes", sample::Nothing, Subnet(1, SubnetRow::CheckMode),
          "There are three check mode:  None, CRC Check and Sum Check. The check mode is effective in "
          "Receiving "
          "Only Mode of communication."},
-        {"status word", Nothing, Subnet(1, MasterRow::StatusWord),
+        {"status word", sample::Nothing, Subnet(1, MasterRow::StatusWord),
          "In Modbus Master and User Config mode (Poll mode of Output mode only), each command has one-bit "
          "data to "
          "indicate the execution status.The bit is 1 when the command status is normal, otherwise is 0. The "
          "length of the status word is 2 bytes.\r\n In Modbus Slave and Customer Protocol mode, the 2-byte "
          "word "
          "is used to indicate the number of times the frame has been correctly received."},
-        {"auto demotion", Nothing, Subnet(1, MasterRow::AutoDemotion),
+        {"auto demotion", sample::Nothing, Subnet(1, MasterRow::AutoDemotion),
          "The default value is Disable. \r\nWhen it is enable, if a fast scan command get incorrect response "
          "for "
          "N times, this command will be demoted to a slow scan command. This parameter is valid for Modbus "
          "read "
          "command and cycle write command."},
-        {"demotion time", Nothing, Subnet(1, MasterRow::DemotionTime),
+        {"demotion time", sample::Nothing, Subnet(1, MasterRow::DemotionTime),
          "The amount of time a demoted command stays in slow scan state.\r\nIt will automatically return to "
          "the  "
          "state at the end of the time; if it receives the correct response when demoted, it will "
@@ -130,7 +130,7 @@ TEST(RowHelp, TextsAreByteExact) {
          "0x12345678 to 0x78563412."},
         {"receive-only mapping address", UserReceiveOnly, Subnet(1, UserRow::MapAddress),
          "The address offset in the input buffer, range 0-0x3FF"},
-        {"node of a Modbus subnet", Nothing, Node(1, 1),
+        {"node of a Modbus subnet", sample::Nothing, Node(1, 1),
          "Modbus slave station address, ranging from 0  to 247 (User Config mode can be filled with any "
          "value)"},
         {"node of a User Config subnet", UserPoll, Node(1, 1),
@@ -140,7 +140,7 @@ TEST(RowHelp, TextsAreByteExact) {
          "The number of data: \n Modbus function code (3, 4, 16): register  number ranging from 1 to 36\n "
          "Modbus "
          "function code (1, 2, 15): switch or coil  number ranging from 1 to 400"},
-        {"mapping address", Nothing, Command(1, 1, ModbusCommandRow::MappingAddress),
+        {"mapping address", sample::Nothing, Command(1, 1, ModbusCommandRow::MappingAddress),
          "The address range of the data mapped in the module memory:\r\n Read command:0x0000~0x03FF\r\nWrite "
          "command:0x4000~0x43FF"},
         {"data filter of bus type 3 with trailing blank", [](Project& p) { BusType(p, 3); },
@@ -151,9 +151,10 @@ TEST(RowHelp, TextsAreByteExact) {
          "byte register into the gateway buffer in memory; \n low byte mapping is only the low byte register "
          "into "
          "the gateway buffer in memory. "},
-        {"fast output keeps the program's spelling", Nothing, Command(1, 1, ModbusCommandRow::FastOutput),
+        {"fast output keeps the program's spelling", sample::Nothing,
+         Command(1, 1, ModbusCommandRow::FastOutput),
          "This option is valid only in Change of Valuet - write command mode"},
-        {"timeout action", Nothing, Command(1, 1, ModbusCommandRow::TimeoutAction),
+        {"timeout action", sample::Nothing, Command(1, 1, ModbusCommandRow::TimeoutAction),
          "It's the processing mode when the gateway doesn't receive the response within response wait time "
          "(set "
          "in \"Response Timeout\" of the subnet)\r\nClear: Sets the response data in the input buffer to "
@@ -175,48 +176,48 @@ TEST(RowHelp, TextOfEveryRowKind) {
         EditTarget target;
         std::optional<int> id;  // 0: an empty text
     } cases[] = {
-        {"Ethernet row 0", Nothing, Ethernet(EthernetRow::ProtocolsMode), 496},
-        {"Ethernet row 1", Nothing, Ethernet(EthernetRow::AssignIpMode), 497},
-        {"Ethernet rows by model", Nothing, Ethernet(EthernetRow::Dns1), 62008},
+        {"Ethernet row 0", sample::Nothing, Ethernet(EthernetRow::ProtocolsMode), 496},
+        {"Ethernet row 1", sample::Nothing, Ethernet(EthernetRow::AssignIpMode), 497},
+        {"Ethernet rows by model", sample::Nothing, Ethernet(EthernetRow::Dns1), 62008},
         {"Ethernet rows by model", TwoSubnetModel, Ethernet(EthernetRow::Dns1), 64080},
-        {"Ethernet row 6", Nothing, Ethernet(EthernetRow::Dns2), 64082},
+        {"Ethernet row 6", sample::Nothing, Ethernet(EthernetRow::Dns2), 64082},
         {"Ethernet row 6", TwoSubnetModel, Ethernet(EthernetRow::Dns2), 64083},
         {"Ethernet row 7", TwoSubnetModel, Ethernet(EthernetRow::InputBytes), 64077},
-        {"Ethernet row 10 has none", Nothing, Ethernet(10), std::nullopt},
-        {"label cell has the same text", Nothing, Ethernet(EthernetRow::SubnetMask, 0), 62006},
+        {"Ethernet row 10 has none", sample::Nothing, Ethernet(10), std::nullopt},
+        {"label cell has the same text", sample::Nothing, Ethernet(EthernetRow::SubnetMask, 0), 62006},
         {"other bus types: row 0 only", [](Project& p) { BusType(p, 1); },
          Ethernet(EthernetRow::ProtocolsMode), 496},
         {"other bus types: row 0 only", [](Project& p) { BusType(p, 1); },
          Ethernet(EthernetRow::AssignIpMode), std::nullopt},
-        {"subnet row 1", Nothing, Subnet(2, SubnetRow::BaudRate), 248},
-        {"subnet row 10", Nothing, Subnet(2, SubnetRow::OutputPulse), 257},
-        {"subnet row 11", Nothing, Subnet(2, SubnetRow::ScanRate), 258},
+        {"subnet row 1", sample::Nothing, Subnet(2, SubnetRow::BaudRate), 248},
+        {"subnet row 10", sample::Nothing, Subnet(2, SubnetRow::OutputPulse), 257},
+        {"subnet row 11", sample::Nothing, Subnet(2, SubnetRow::ScanRate), 258},
         {"status word of a slave", Slave, Subnet(1, SlaveRow::StatusWord), 64013},
         {"poll User Config status word", UserPoll, Subnet(1, UserRow::StatusWord), 64013},
         {"custom byte swap", Custom, Subnet(1, CustomRow::ByteSwap), 396},
         {"poll User Config row 16 is empty", UserPoll, Subnet(1, UserRow::MapLength), 0},
         {"receive-only map length", UserReceiveOnly, Subnet(1, UserRow::MapLength), 64012},
-        {"master row 17", Nothing, Subnet(1, MasterRow::DemotionTimes), 64096},
+        {"master row 17", sample::Nothing, Subnet(1, MasterRow::DemotionTimes), 64096},
         {"slave row 17 is empty", Slave, Subnet(1, SlaveRow::Spare), 0},
         {"slave row 18 is empty", Slave, Subnet(1, SlaveRow::CommInterface), 0},
-        {"subnet row 19 has none", Nothing, Subnet(1, 19), std::nullopt},
-        {"node row 1 has none", Nothing, Node(1, 1, 1), std::nullopt},
-        {"Modbus slave address", Nothing, Command(1, 1, ModbusCommandRow::SlaveAddress), 387},
-        {"Modbus function", Nothing, Command(1, 1, ModbusCommandRow::FunctionCode), 388},
-        {"Modbus start", Nothing, Command(1, 1, ModbusCommandRow::StartAddress), 389},
-        {"Modbus count, bus type 2", Nothing, Command(1, 1, ModbusCommandRow::DataCount), 392},
+        {"subnet row 19 has none", sample::Nothing, Subnet(1, 19), std::nullopt},
+        {"node row 1 has none", sample::Nothing, Node(1, 1, 1), std::nullopt},
+        {"Modbus slave address", sample::Nothing, Command(1, 1, ModbusCommandRow::SlaveAddress), 387},
+        {"Modbus function", sample::Nothing, Command(1, 1, ModbusCommandRow::FunctionCode), 388},
+        {"Modbus start", sample::Nothing, Command(1, 1, ModbusCommandRow::StartAddress), 389},
+        {"Modbus count, bus type 2", sample::Nothing, Command(1, 1, ModbusCommandRow::DataCount), 392},
         {"Modbus count, bus type 1", [](Project& p) { BusType(p, 1); },
          Command(1, 1, ModbusCommandRow::DataCount), 391},
         {"Modbus count, bus type 4", [](Project& p) { BusType(p, 4); },
          Command(1, 1, ModbusCommandRow::DataCount), std::nullopt},
-        {"bit offset", Nothing, Command(1, 1, ModbusCommandRow::BitOffset), 64084},
-        {"byte count is empty", Nothing, Command(1, 1, ModbusCommandRow::ByteCount), 0},
-        {"byte swap", Nothing, Command(1, 1, ModbusCommandRow::ByteSwap), 396},
+        {"bit offset", sample::Nothing, Command(1, 1, ModbusCommandRow::BitOffset), 64084},
+        {"byte count is empty", sample::Nothing, Command(1, 1, ModbusCommandRow::ByteCount), 0},
+        {"byte swap", sample::Nothing, Command(1, 1, ModbusCommandRow::ByteSwap), 396},
         {"data filter", DataFilter, Command(1, 1, ModbusCommandRow::ByteSwap), 395},
-        {"check type is empty", Nothing, Command(1, 1, ModbusCommandRow::CheckType), 0},
-        {"scan type", Nothing, Command(1, 1, ModbusCommandRow::ScanType), 398},
-        {"index value", Nothing, Command(1, 1, ModbusCommandRow::IndexValue), 64007},
-        {"Modbus row 13 has none", Nothing, Command(1, 1, 13), std::nullopt},
+        {"check type is empty", sample::Nothing, Command(1, 1, ModbusCommandRow::CheckType), 0},
+        {"scan type", sample::Nothing, Command(1, 1, ModbusCommandRow::ScanType), 398},
+        {"index value", sample::Nothing, Command(1, 1, ModbusCommandRow::IndexValue), 64007},
+        {"Modbus row 13 has none", sample::Nothing, Command(1, 1, 13), std::nullopt},
         {"User Config fast output", UserPoll, Command(1, 1, UserCommandRow::FastOutput), 64008},
         {"User Config request swap", UserPoll, Command(1, 1, UserCommandRow::RequestByteSwap), 396},
         {"User Config response swap", UserPoll, Command(1, 1, UserCommandRow::ResponseByteSwap), 396},
@@ -271,9 +272,9 @@ TEST(RowGate, RowsThatOpenAnEditor) {
         bool pulse;
         Rows rows;
     } cases[] = {
-        {"Ethernet page opens nothing", Nothing, Ethernet(EthernetRow::ProtocolsMode), false, {}},
+        {"Ethernet page opens nothing", sample::Nothing, Ethernet(EthernetRow::ProtocolsMode), false, {}},
         {"Master on Subnet 1: no Auto Demotion",
-         Nothing,
+         sample::Nothing,
          Subnet(1, SubnetRow::Protocol),
          false,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 15}},
@@ -283,12 +284,12 @@ TEST(RowGate, RowsThatOpenAnEditor) {
          false,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 15, 16, 17, 18}},
         {"Master on Subnet 2, demotion off closes 17 and 18",
-         Nothing,
+         sample::Nothing,
          Subnet(2, SubnetRow::Protocol),
          false,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 11, 15, 16}},
         {"Master row 10 only under Pulse Output",
-         Nothing,
+         sample::Nothing,
          Subnet(2, SubnetRow::Protocol),
          true,
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 15, 16}},
@@ -386,10 +387,10 @@ TEST(RowGate, RowsThatOpenAnEditor) {
          Subnet(1, SubnetRow::Protocol),
          false,
          {}},
-        {"node row 0 only", Nothing, Node(1, 1), false, {0}},
-        {"node beyond the count", Nothing, Node(1, 2), false, {}},
-        {"FC 3", Nothing, Command(1, 1, ModbusCommandRow::SlaveAddress), false, {2, 3, 4, 7, 9, 11}},
-        {"FC 16", Nothing, Command(1, 2, ModbusCommandRow::SlaveAddress), false, {2, 3, 4, 7, 9, 10}},
+        {"node row 0 only", sample::Nothing, Node(1, 1), false, {0}},
+        {"node beyond the count", sample::Nothing, Node(1, 2), false, {}},
+        {"FC 3", sample::Nothing, Command(1, 1, ModbusCommandRow::SlaveAddress), false, {2, 3, 4, 7, 9, 11}},
+        {"FC 16", sample::Nothing, Command(1, 2, ModbusCommandRow::SlaveAddress), false, {2, 3, 4, 7, 9, 10}},
         {"FC 16 with the data filter",
          DataFilter,
          Command(1, 2, ModbusCommandRow::SlaveAddress),
@@ -425,7 +426,11 @@ TEST(RowGate, RowsThatOpenAnEditor) {
          Command(1, 1, ModbusCommandRow::SlaveAddress),
          false,
          {2, 3, 4, 5, 7, 9, 10, 11, 12}},
-        {"command beyond the count", Nothing, Command(1, 3, ModbusCommandRow::SlaveAddress), false, {}},
+        {"command beyond the count",
+         sample::Nothing,
+         Command(1, 3, ModbusCommandRow::SlaveAddress),
+         false,
+         {}},
         {"User Config command, no data units, no Change of Value",
          [](Project& p) { UserPoll(p), p.m_Config[1].m_user.m_strOutputMode = "Cycle"; },
          Command(1, 1, UserCommandRow::Number),
@@ -469,7 +474,7 @@ TEST(RowChoices, ListsInOrder) {
         Texts choices;
     } cases[] = {
         {"protocols",
-         Nothing,
+         sample::Nothing,
          Subnet(1, SubnetRow::Protocol),
          {"Modbus Master", "Modbus Slave", "Custom Protocol", "User Config"}},
         {"protocols of bus type 3",
@@ -481,21 +486,21 @@ TEST(RowChoices, ListsInOrder) {
          Subnet(0, SubnetRow::Protocol),
          {"Modbus Master", "Modbus Slave"}},
         {"baud rates",
-         Nothing,
+         sample::Nothing,
          Subnet(1, SubnetRow::BaudRate),
          {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}},
         {"baud rates of bus type 4",
          [](Project& p) { BusType(p, 4); },
          Subnet(1, SubnetRow::BaudRate),
          {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}},
-        {"data bits", Nothing, Subnet(1, SubnetRow::DataBits), {"7", "8"}},
-        {"parity", Nothing, Subnet(1, SubnetRow::Parity), {"None", "Odd", "Even", "Mark", "Space"}},
-        {"stop bits", Nothing, Subnet(1, SubnetRow::StopBits), {"1", "2"}},
+        {"data bits", sample::Nothing, Subnet(1, SubnetRow::DataBits), {"7", "8"}},
+        {"parity", sample::Nothing, Subnet(1, SubnetRow::Parity), {"None", "Odd", "Even", "Mark", "Space"}},
+        {"stop bits", sample::Nothing, Subnet(1, SubnetRow::StopBits), {"1", "2"}},
         {"slave address is typed", Slave, Subnet(1, SubnetRow::SlaveAddress), {}},
-        {"transmission mode", Nothing, Subnet(1, SubnetRow::TransMode), {"RTU", "ASCII"}},
-        {"response timeout is typed", Nothing, Subnet(1, SubnetRow::RespTimeout), {}},
+        {"transmission mode", sample::Nothing, Subnet(1, SubnetRow::TransMode), {"RTU", "ASCII"}},
+        {"response timeout is typed", sample::Nothing, Subnet(1, SubnetRow::RespTimeout), {}},
         {"output modes without Pulse Output",
-         Nothing,
+         sample::Nothing,
          Subnet(1, SubnetRow::OutputMode),
          {"Cycle", "Forbidden", "Change of Value"}},
         {"communication modes",
@@ -523,12 +528,12 @@ TEST(RowChoices, ListsInOrder) {
          Subnet(1, FamilyUserRow::AutoSendCycle),
          {}},
         {"check modes", UserReceiveOnly, Subnet(1, SubnetRow::CheckMode), {"None", "CRC Check", "Sum Check"}},
-        {"status word", Nothing, Subnet(1, MasterRow::StatusWord), {"Enable", "Disable"}},
+        {"status word", sample::Nothing, Subnet(1, MasterRow::StatusWord), {"Enable", "Disable"}},
         {"receive-only mapping address is typed", UserReceiveOnly, Subnet(1, UserRow::MapAddress), {}},
-        {"auto demotion", Nothing, Subnet(2, MasterRow::AutoDemotion), {"Disable", "Enable"}},
+        {"auto demotion", sample::Nothing, Subnet(2, MasterRow::AutoDemotion), {"Disable", "Enable"}},
         {"slave byte swap", Slave, Subnet(1, SlaveRow::ByteSwap), swaps},
         {"receive-only mapping length is typed", UserReceiveOnly, Subnet(1, UserRow::MapLength), {}},
-        {"demotion times are typed", Nothing, Subnet(2, MasterRow::DemotionTimes), {}},
+        {"demotion times are typed", sample::Nothing, Subnet(2, MasterRow::DemotionTimes), {}},
         {"CRC use of other families",
          [](Project& p) { UserPoll(p), BusType(p, 3); },
          Subnet(1, FamilyUserRow::UseCrc),
@@ -537,16 +542,19 @@ TEST(RowChoices, ListsInOrder) {
          [](Project& p) { UserPoll(p), BusType(p, 3); },
          Subnet(1, FamilyUserRow::CommInterface),
          {"RS485", "RS232"}},
-        {"node address is typed", Nothing, Node(1, 1), {}},
-        {"Modbus byte swap", Nothing, Command(1, 1, ModbusCommandRow::ByteSwap), swaps},
+        {"node address is typed", sample::Nothing, Node(1, 1), {}},
+        {"Modbus byte swap", sample::Nothing, Command(1, 1, ModbusCommandRow::ByteSwap), swaps},
         {"Modbus data filter",
          DataFilter,
          Command(1, 1, ModbusCommandRow::ByteSwap),
          {"Full Word", "High Byte", "Low Byte"}},
-        {"scan type", Nothing, Command(1, 1, ModbusCommandRow::ScanType), {"Fast Scan", "Slow Scan"}},
-        {"fast output", Nothing, Command(1, 1, ModbusCommandRow::FastOutput), {"Disable", "Enable"}},
-        {"timeout action", Nothing, Command(1, 1, ModbusCommandRow::TimeoutAction), {"Clear", "Hold"}},
-        {"mapping address is typed", Nothing, Command(1, 1, ModbusCommandRow::MappingAddress), {}},
+        {"scan type", sample::Nothing, Command(1, 1, ModbusCommandRow::ScanType), {"Fast Scan", "Slow Scan"}},
+        {"fast output", sample::Nothing, Command(1, 1, ModbusCommandRow::FastOutput), {"Disable", "Enable"}},
+        {"timeout action",
+         sample::Nothing,
+         Command(1, 1, ModbusCommandRow::TimeoutAction),
+         {"Clear", "Hold"}},
+        {"mapping address is typed", sample::Nothing, Command(1, 1, ModbusCommandRow::MappingAddress), {}},
         {"User Config command number is typed", UserPoll, Command(1, 1, UserCommandRow::Number), {}},
         {"User Config fast output",
          UserPoll,
@@ -581,36 +589,40 @@ TEST(ClickPlan, WhatAClickOpens) {
         bool pulse;
         ClickAction action;
     } cases[] = {
-        {"label click gives help only", Nothing, Subnet(1, SubnetRow::BaudRate, 0), false, ClickAction::None},
-        {"label of a typed row", Nothing, Command(1, 1, ModbusCommandRow::StartAddress, 0), false,
+        {"label click gives help only", sample::Nothing, Subnet(1, SubnetRow::BaudRate, 0), false,
          ClickAction::None},
-        {"Ethernet value cells open nothing", Nothing, Ethernet(EthernetRow::IpAddress), false,
+        {"label of a typed row", sample::Nothing, Command(1, 1, ModbusCommandRow::StartAddress, 0), false,
          ClickAction::None},
-        {"Ethernet byte totals open nothing", Nothing, Ethernet(EthernetRow::InputBytes), false,
+        {"Ethernet value cells open nothing", sample::Nothing, Ethernet(EthernetRow::IpAddress), false,
          ClickAction::None},
-        {"PROFINET row opens the module dialog", Nothing, Ethernet(EthernetRow::ProfinetConfig), false,
-         ClickAction::ModuleDialog},
-        {"PROFINET row label opens nothing", Nothing, Ethernet(EthernetRow::ProfinetConfig, 0), false,
+        {"Ethernet byte totals open nothing", sample::Nothing, Ethernet(EthernetRow::InputBytes), false,
+         ClickAction::None},
+        {"PROFINET row opens the module dialog", sample::Nothing, Ethernet(EthernetRow::ProfinetConfig),
+         false, ClickAction::ModuleDialog},
+        {"PROFINET row label opens nothing", sample::Nothing, Ethernet(EthernetRow::ProfinetConfig, 0), false,
          ClickAction::None},
         {"no module dialog on other bus types", [](Project& p) { BusType(p, 1); },
          Ethernet(EthernetRow::ProfinetConfig), false, ClickAction::None},
-        {"choice row opens the combo", Nothing, Subnet(1, SubnetRow::DataBits), false, ClickAction::Combo},
-        {"typed row opens the edit box", Nothing, Subnet(1, SubnetRow::RespTimeout), false,
+        {"choice row opens the combo", sample::Nothing, Subnet(1, SubnetRow::DataBits), false,
+         ClickAction::Combo},
+        {"typed row opens the edit box", sample::Nothing, Subnet(1, SubnetRow::RespTimeout), false,
          ClickAction::Edit},
         {"Master row 10 under Cycle", [](Project& p) { p.m_Config[1].m_master.m_strOutputMode = "Cycle"; },
          Subnet(1, SubnetRow::OutputPulse), false, ClickAction::None},
-        {"Master row 10 under Pulse Output", Nothing, Subnet(1, SubnetRow::OutputPulse), true,
+        {"Master row 10 under Pulse Output", sample::Nothing, Subnet(1, SubnetRow::OutputPulse), true,
          ClickAction::Edit},
-        {"Auto Demotion on Subnet 1", Nothing, Subnet(1, MasterRow::AutoDemotion), false, ClickAction::None},
-        {"Auto Demotion on Subnet 2", Nothing, Subnet(2, MasterRow::AutoDemotion), false, ClickAction::Combo},
+        {"Auto Demotion on Subnet 1", sample::Nothing, Subnet(1, MasterRow::AutoDemotion), false,
+         ClickAction::None},
+        {"Auto Demotion on Subnet 2", sample::Nothing, Subnet(2, MasterRow::AutoDemotion), false,
+         ClickAction::Combo},
         {"FC 5 row 3", [](Project& p) { SetFunction(p, "5"); }, Command(1, 1, ModbusCommandRow::DataCount),
          false, ClickAction::None},
         {"FC 5 row 11", [](Project& p) { SetFunction(p, "5"); },
          Command(1, 1, ModbusCommandRow::TimeoutAction), false, ClickAction::None},
         {"FC 5 row 10", [](Project& p) { SetFunction(p, "5"); }, Command(1, 1, ModbusCommandRow::FastOutput),
          false, ClickAction::Combo},
-        {"grey slave address of a command", Nothing, Command(1, 1, ModbusCommandRow::SlaveAddress), false,
-         ClickAction::None},
+        {"grey slave address of a command", sample::Nothing, Command(1, 1, ModbusCommandRow::SlaveAddress),
+         false, ClickAction::None},
         {"User Config response rows without data", UserPoll, Command(1, 1, UserCommandRow::ResponseByteSwap),
          false, ClickAction::None},
     };

@@ -14,7 +14,9 @@
 #include "model/ProjectDocument.h"
 #include "model/ProjectFile.h"
 #include "platform/FileBytes.h"
+#include "support/ItemRefs.h"
 #include "support/ProjectCompare.h"
+#include "support/SampleProjects.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -100,13 +102,6 @@ Project Open(const std::string& name) {
     return p;
 }
 
-ItemRef Subnet(int slot) {
-    return {ItemKind::Subnet, slot, 0};
-}
-ItemRef Command(int slot, int index) {
-    return {ItemKind::Command, slot, index};
-}
-
 std::string Joined(const std::vector<std::string>& choices) {
     std::string text;
     for (const std::string& choice : choices) text += (text.empty() ? "" : "|") + choice;
@@ -134,8 +129,6 @@ Lines PageTable(const Project& p, const ItemRef& item) {
     return lines;
 }
 
-void Nothing(Project&) {}
-
 }  // namespace
 
 TEST(FamilyPages, PageOfEverySubnetKind) {
@@ -146,14 +139,14 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
         ItemRef item;
         Lines lines;
     } cases[] = {
-        {"bus type 0 Master", "bus0.chg", Nothing, Subnet(0),
+        {"bus type 0 Master", "bus0.chg", sample::Nothing, SubnetItem(0),
          Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave]"},
                  kMasterSerialAndTiming,
                  {"15 IO Channel Status Word=Disable [Enable|Disable]",
                   "16 Auto Demotion=Disable [Disable|Enable]", "17 Auto Demotion Times=3 grey",
                   "18 Auto Demotion Time=10000 grey"}})},
         {"bus type 0 Master with the extended subnet parameters", "bus0.chg",
-         [](Project& p) { p.m_State.ExtendedSubnetParams = true; }, Subnet(0),
+         [](Project& p) { p.m_State.ExtendedSubnetParams = true; }, SubnetItem(0),
          Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave]"},
                  kMasterSerialAndTiming,
                  {"15 IO Channel Status Word=Disable", "16 Auto Demotion=Disable",
@@ -161,30 +154,30 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
         {"bus type 0 User Config",
          "bus0.chg",
          [](Project& p) { p.m_Config[0].m_strProtocol = "User Config"; },
-         Subnet(0),
+         SubnetItem(0),
          {"0 =User Config [Modbus Master|Modbus Slave]"}},
-        {"bus type 1 Slave", "bus1.chg", Nothing, Subnet(0),
+        {"bus type 1 Slave", "bus1.chg", sample::Nothing, SubnetItem(0),
          Concat({{"0 =Modbus Slave"},
                  kSlaveSerial,
                  {"15 IO Channel Status Word=Disable [Enable|Disable]",
                   "16 Byte Swap=No Swap [" + kSwaps + "]"}})},
         {"bus type 1 Slave with the extended subnet parameters", "bus1.chg",
-         [](Project& p) { p.m_State.ExtendedSubnetParams = true; }, Subnet(0),
+         [](Project& p) { p.m_State.ExtendedSubnetParams = true; }, SubnetItem(0),
          Concat({{"0 =Modbus Slave"},
                  kSlaveSerial,
                  {"12 =RS485", "13 =RS232 grey", "15 IO Channel Status Word=Disable [Enable|Disable]",
                   "16 Byte Swap=No Swap [" + kSwaps + "]"}})},
         {"bus type 4 Custom Protocol on __1",
          "bus4.chg",
-         Nothing,
-         Subnet(0),
+         sample::Nothing,
+         SubnetItem(0),
          {"0 =Custom Protocol", "1 =19200 [" + kBauds4 + "]", "2 =8", "3 =None [None|Odd|Even|Mark|Space]",
           "4 =1 [1|2]", "5 = grey", "6 = grey", "7 = grey", "8 = grey", "9 = grey", "10 = grey", "11 = grey",
           "15 IO Channel Status Word=Disable [Enable|Disable]", "16 Byte Swap=No Swap [" + kSwaps + "]"}},
         {"bus type 4 Master on __2, the first subnet of the three-subnet model",
          "bus4.chg",
-         Nothing,
-         Subnet(1),
+         sample::Nothing,
+         SubnetItem(1),
          {"0 =Modbus Master", "1 =19200 [" + kBauds4 + "]", "2 =8", "3 =None [None|Odd|Even|Mark|Space]",
           "4 =1 [1|2]", "5 = grey", "6 =RTU", "7 =1000 [edit]", "8 =100 [edit]",
           "9 =Cycle [Cycle|Forbidden|Change of Value]", "10 =1000 grey", "11 =10 [edit]", "12 = grey",
@@ -193,9 +186,9 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
         {"bus type 4 User Config",
          "bus4.chg",
          [](Project& p) { p.m_Config[0].m_strProtocol = "User Config"; },
-         Subnet(0),
+         SubnetItem(0),
          {"0 =User Config"}},
-        {"bus type 3 Master", "bus3-master.chg", Nothing, Subnet(0),
+        {"bus type 3 Master", "bus3-master.chg", sample::Nothing, SubnetItem(0),
          Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave|User Config]"},
                  kMasterSerialAndTiming,
                  {"13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
@@ -204,7 +197,7 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
         // Bus type 3 opens the demotion counts of a Master subnet also with the extended
         // subnet parameters, which close them on the other families.
         {"bus type 3 Master with Auto Demotion on", "bus3-master.chg",
-         [](Project& p) { p.m_Config[0].m_master.m_strAutoDemotion = "Enable"; }, Subnet(0),
+         [](Project& p) { p.m_Config[0].m_master.m_strAutoDemotion = "Enable"; }, SubnetItem(0),
          Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave|User Config]"},
                  kMasterSerialAndTiming,
                  {"13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
@@ -215,7 +208,7 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
              p.m_State.ExtendedSubnetParams = true;
              p.m_Config[0].m_master.m_strAutoDemotion = "Enable";
          },
-         Subnet(0),
+         SubnetItem(0),
          Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave|User Config]"},
                  kMasterSerialAndTiming,
                  {"13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
@@ -226,25 +219,25 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
              p.m_State.ExtendedSubnetParams = true;
              p.m_Config[0].m_master.m_strAutoDemotion = "Enable";
          },
-         Subnet(0),
+         SubnetItem(0),
          Concat({{"0 =Modbus Master [Modbus Master|Modbus Slave]"},
                  kMasterSerialAndTiming,
                  {"15 IO Channel Status Word=Disable", "16 Auto Demotion=Enable", "17 Auto Demotion Times=3",
                   "18 Auto Demotion Time=10000"}})},
-        {"bus type 3 Slave", "bus3-slave.chg", Nothing, Subnet(0),
+        {"bus type 3 Slave", "bus3-slave.chg", sample::Nothing, SubnetItem(0),
          Concat({{"0 =Modbus Slave [Modbus Master|Modbus Slave|User Config]"},
                  kSlaveSerial,
                  {"12 = grey", "13 = grey", "14 = grey", "15 IO Channel Status Word=Disable grey",
                   "16 Byte Swap=No Swap grey", "17 = grey", "18 =RS485", "19 =RS232 grey"}})},
         {"bus type 3 Custom Protocol",
          "bus3-custom.chg",
-         Nothing,
-         Subnet(0),
+         sample::Nothing,
+         SubnetItem(0),
          {"0 =Custom Protocol [Modbus Master|Modbus Slave|User Config]", "1 =19200 [" + kBauds + "]", "2 =8",
           "3 =None [None|Odd|Even|Mark|Space]", "4 =1 [1|2]", "5 = grey", "6 = grey", "7 = grey", "8 = grey",
           "9 = grey", "10 = grey", "11 = grey", "15 IO Channel Status Word=Disable [Enable|Disable]",
           "16 Byte Swap=No Swap [" + kSwaps + "]"}},
-        {"bus type 3 User Config", "bus3-user.chg", Nothing, Subnet(0),
+        {"bus type 3 User Config", "bus3-user.chg", sample::Nothing, SubnetItem(0),
          Concat({kUserSerial,
                  {"12 =" + kByInterval + " [" + kByInterval + "|Number of bytes]", "13 =10 [edit]",
                   "14 =255 grey", "15 =Disable [Enable|Disable]", "16 =1000 grey",
@@ -255,15 +248,15 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
              p.m_Config[0].m_user.m_strAutoSend = "Enable";
              p.m_Config[0].m_user.m_strCommInterface = "RS232";
          },
-         Subnet(0),
+         SubnetItem(0),
          Concat({kUserSerial,
                  {"12 =Number of bytes [" + kByInterval + "|Number of bytes]", "13 =10 [edit]",
                   "14 =255 [edit]", "15 =Enable [Enable|Disable]", "16 =1000 [edit]",
                   "17 =Disable [Enable|Disable]", "18 =RS232 [RS485|RS232]", "19 =RS485 grey"}})},
         {"bus type 3 command: the data filter",
          "bus3-master.chg",
-         Nothing,
-         Command(0, 1),
+         sample::Nothing,
+         CommandItem(0, 1),
          {"0 Slave Address (0~247)=3 grey", "1 Function Code=3 grey", "2 Starting Address=100 [edit]",
           "3 Number of Data=10 [edit]", "4 Mapping Address (HEX)=0010H [edit]", "5 Bit Offset (0~7)= grey",
           "6 Number of Bytes=20 grey", "7 Data filter=No Swap [Full Word|High Byte|Low Byte]",
@@ -272,8 +265,8 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
           "12 Index Value=1 grey"}},
         {"extended Master on Subnet 1",
          "extended.chg",
-         Nothing,
-         Subnet(1),
+         sample::Nothing,
+         SubnetItem(1),
          {"0 Protocols Mode=Modbus Master [Modbus Master|Modbus Slave|Custom Protocol|User Config]",
           "1 Baud Rate=19200 [" + kBauds + "]", "2 Data Bits=8 [7|8]",
           "3 Parity Check=None [None|Odd|Even|Mark|Space]", "4 Stop Bits=1 [1|2]", "5 Slave Address= grey",
@@ -285,8 +278,8 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
           "17 Auto Demotion Times=3 grey", "18 Auto Demotion Time=10000 grey"}},
         {"extended Slave on RS-232",
          "extended.chg",
-         Nothing,
-         Subnet(2),
+         sample::Nothing,
+         SubnetItem(2),
          {"0 Protocols Mode=Modbus Slave [Modbus Master|Modbus Slave|Custom Protocol|User Config]",
           "1 Baud Rate=19200 [" + kBauds + "]", "2 Data Bits=8 [7|8]",
           "3 Parity Check=None [None|Odd|Even|Mark|Space]", "4 Stop Bits=1 [1|2]", "5 Slave Address=1 [edit]",
@@ -297,8 +290,8 @@ TEST(FamilyPages, PageOfEverySubnetKind) {
           "16 Byte Swap=No Swap [" + kSwaps + "]"}},
         {"extended User Config keeps its communication modes",
          "extended.chg",
-         Nothing,
-         Subnet(3),
+         sample::Nothing,
+         SubnetItem(3),
          {"0 Protocols Mode=User Config [Modbus Master|Modbus Slave|Custom Protocol|User Config]",
           "1 Baud Rate=19200 [" + kBauds + "]", "2 Data Bits=8 [7|8]",
           "3 Parity Check=None [None|Odd|Even|Mark|Space]", "4 Stop Bits=1 [1|2]", "5 Slave Address= grey",
@@ -335,7 +328,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
     const Shape autoSend = [](Project& p) { p.m_Config[0].m_user.m_strAutoSend = "Enable"; };
     const Case cases[] = {
         {"control mode",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::ControlMode,
          Action::Select,
          "Number of bytes",
@@ -351,7 +344,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          kByInterval,
          {"12 =" + kByInterval, "14 =255 grey"}},
         {"character time-out min",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CharTimeout,
          Action::Type,
          "1",
@@ -359,7 +352,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "1",
          {"13 =1"}},
         {"character time-out max",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CharTimeout,
          Action::Type,
          "300",
@@ -367,7 +360,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "300",
          {"13 =300"}},
         {"character time-out above",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CharTimeout,
          Action::Type,
          "301",
@@ -375,7 +368,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "10",
          {"13 =10"}},
         {"character time-out below",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CharTimeout,
          Action::Type,
          "0",
@@ -383,7 +376,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "10",
          {"13 =10"}},
         {"character time-out not canonical",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CharTimeout,
          Action::Type,
          "050",
@@ -415,7 +408,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "1",
          {"14 =1"}},
         {"auto send on opens the cycle",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::AutoSend,
          Action::Select,
          "Enable",
@@ -423,7 +416,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "Enable",
          {"15 =Enable", "16 =1000"}},
         {"auto send leaves the status word",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::AutoSend,
          Action::Select,
          "Enable",
@@ -479,7 +472,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "128",
          {"16 =64"}},
         {"CRC chosen",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::UseCrc,
          Action::Select,
          "Enable",
@@ -487,7 +480,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "Enable",
          {"17 =Enable"}},
         {"CRC combo closed on a choice",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::UseCrc,
          Action::Close,
          "Enable",
@@ -495,7 +488,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "Enable",
          {"17 =Enable"}},
         {"CRC combo closed with nothing selected",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::UseCrc,
          Action::Close,
          "",
@@ -503,7 +496,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "Disable",
          {"17 =Disable"}},
         {"interface chosen",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CommInterface,
          Action::Select,
          "RS232",
@@ -519,7 +512,7 @@ TEST(FamilyPages, CommitsOfTheirOwnRows) {
          "RS485",
          {"18 =RS485", "19 =RS232 grey"}},
         {"interface combo closed with nothing selected",
-         Nothing,
+         sample::Nothing,
          FamilyUserRow::CommInterface,
          Action::Close,
          "",
@@ -581,21 +574,21 @@ TEST(FamilyPages, EditedFileOpensAgainWithTheEdit) {
         const char* value;  // picked in the combo box, or typed when the row has no list
         std::function<std::string(const CONFIG&)> field;
     } cases[] = {
-        {"bus0.chg", Subnet(0), SubnetRow::BaudRate, "9600",
+        {"bus0.chg", SubnetItem(0), SubnetRow::BaudRate, "9600",
          [](const CONFIG& c) { return c.m_master.m_strBaudRate; }},
-        {"bus1.chg", Subnet(0), SlaveRow::SlaveAddress, "17",
+        {"bus1.chg", SubnetItem(0), SlaveRow::SlaveAddress, "17",
          [](const CONFIG& c) { return c.m_slave.m_strSlaveAddress; }},
-        {"bus4.chg", Subnet(1), MasterRow::ScanRate, "20",
+        {"bus4.chg", SubnetItem(1), MasterRow::ScanRate, "20",
          [](const CONFIG& c) { return c.m_master.m_strScanRate; }},
-        {"bus3-master.chg", Command(0, 1), ModbusCommandRow::ByteSwap, "High Byte",
+        {"bus3-master.chg", CommandItem(0, 1), ModbusCommandRow::ByteSwap, "High Byte",
          [](const CONFIG& c) { return c.m_command[0].m_strByteSwap; }},
-        {"bus3-slave.chg", Subnet(0), SlaveRow::TransMode, "ASCII",
+        {"bus3-slave.chg", SubnetItem(0), SlaveRow::TransMode, "ASCII",
          [](const CONFIG& c) { return c.m_slave.m_strTransMode; }},
-        {"bus3-user.chg", Subnet(0), FamilyUserRow::CommInterface, "RS232",
+        {"bus3-user.chg", SubnetItem(0), FamilyUserRow::CommInterface, "RS232",
          [](const CONFIG& c) { return c.m_user.m_strCommInterface; }},
-        {"bus3-custom.chg", Subnet(0), CustomRow::ByteSwap, "Double-byte Swap",
+        {"bus3-custom.chg", SubnetItem(0), CustomRow::ByteSwap, "Double-byte Swap",
          [](const CONFIG& c) { return c.m_custom.m_strByteSwap; }},
-        {"extended.chg", Subnet(2), SlaveRow::StatusWord, "Enable",
+        {"extended.chg", SubnetItem(2), SlaveRow::StatusWord, "Enable",
          [](const CONFIG& c) { return c.m_slave.m_strStatusWord; }},
     };
     for (const auto& c : cases) {

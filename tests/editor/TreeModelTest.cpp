@@ -4,26 +4,27 @@
 #include <vector>
 
 #include "editor/TreeModel.h"
+#include "support/ItemRefs.h"
 #include "support/SampleProjects.h"
 
 namespace {
 
-struct Shape {
+struct RootShape {
     std::string label;
     ItemRef ref;
 };
 
-std::vector<Shape> RootShapes(const std::vector<TreeItem>& roots) {
-    std::vector<Shape> shapes;
+std::vector<RootShape> RootShapes(const std::vector<TreeItem>& roots) {
+    std::vector<RootShape> shapes;
     for (const auto& r : roots) shapes.push_back({r.label, r.ref});
     return shapes;
 }
 
-bool operator==(const Shape& a, const Shape& b) {
+bool operator==(const RootShape& a, const RootShape& b) {
     return a.label == b.label && a.ref == b.ref;
 }
 
-void PrintTo(const Shape& s, std::ostream* os) {
+void PrintTo(const RootShape& s, std::ostream* os) {
     *os << '"' << s.label << "\" kind " << static_cast<int>(s.ref.kind) << " slot " << s.ref.slot << " index "
         << s.ref.index;
 }
@@ -39,37 +40,40 @@ std::vector<std::string> Branch(const TreeItem& subnet) {
 }
 
 constexpr ItemRef RootRef{ItemKind::Root, 0, 0};
-ItemRef SubnetRef(int slot) {
-    return {ItemKind::Subnet, slot, 0};
-}
 
 }  // namespace
 
 TEST(TreeModel, RootsFollowBusTypeModelAndLayout) {
     struct Case {
         int busType, model, layout;
-        std::vector<Shape> roots;
+        std::vector<RootShape> roots;
     } cases[] = {
         {2,
          0,
          0,
          {{"Ethernet", RootRef},
-          {"Subnet 1", SubnetRef(1)},
-          {"Subnet 2", SubnetRef(2)},
-          {"Subnet 3", SubnetRef(3)}}},
+          {"Subnet 1", SubnetItem(1)},
+          {"Subnet 2", SubnetItem(2)},
+          {"Subnet 3", SubnetItem(3)}}},
         {2,
          0,
          2,
          {{"Ethernet", RootRef},
-          {"Subnet 1", SubnetRef(1)},
-          {"Subnet 2", SubnetRef(2)},
-          {"Subnet 3", SubnetRef(3)}}},
-        {2, 1, 1, {{"Ethernet", RootRef}, {"Subnet1-RS232", SubnetRef(1)}, {"Subnet2-RS485", SubnetRef(2)}}},
-        {2, 1, 2, {{"Ethernet", RootRef}, {"Subnet1-RS485", SubnetRef(1)}, {"Subnet2-RS232", SubnetRef(2)}}},
-        {0, 0, 1, {{"Field Bus", RootRef}, {"Subnet", SubnetRef(0)}}},
-        {1, 1, 2, {{"Field Bus", RootRef}, {"Subnet", SubnetRef(0)}}},
-        {3, 0, 1, {{"Field Bus", RootRef}, {"Subnet", SubnetRef(0)}}},
-        {4, 0, 1, {{"Ethernet", RootRef}, {"__1", SubnetRef(0)}, {"__2", SubnetRef(1)}}},
+          {"Subnet 1", SubnetItem(1)},
+          {"Subnet 2", SubnetItem(2)},
+          {"Subnet 3", SubnetItem(3)}}},
+        {2,
+         1,
+         1,
+         {{"Ethernet", RootRef}, {"Subnet1-RS232", SubnetItem(1)}, {"Subnet2-RS485", SubnetItem(2)}}},
+        {2,
+         1,
+         2,
+         {{"Ethernet", RootRef}, {"Subnet1-RS485", SubnetItem(1)}, {"Subnet2-RS232", SubnetItem(2)}}},
+        {0, 0, 1, {{"Field Bus", RootRef}, {"Subnet", SubnetItem(0)}}},
+        {1, 1, 2, {{"Field Bus", RootRef}, {"Subnet", SubnetItem(0)}}},
+        {3, 0, 1, {{"Field Bus", RootRef}, {"Subnet", SubnetItem(0)}}},
+        {4, 0, 1, {{"Ethernet", RootRef}, {"__1", SubnetItem(0)}, {"__2", SubnetItem(1)}}},
         {9, 0, 1, {}},
         {-1, 0, 1, {}},
     };

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
+#include "WorkbookNames.h"
 #include "export/OtherBusSheets.h"
 #include "export/WorkbookPlan.h"
 #include "support/SampleProjects.h"
 
 namespace {
 
-const char* const kCommands = "Command List";
-const char* const kFieldBus = "Field Bus";
-const char* const kSubnet = "Subnet";
-const char* const kEthernet = "Ethernet";
-const char* const kModule = "PROFINET Module";
-const char* const t = "t";
+const char* const kT = "t";
 
 // A project of another family: the example's subnets, slot 0 a Modbus Master with commands.
 Project OtherFamily(int busType) {
@@ -45,7 +41,7 @@ TEST(KqWorkbook, CommandListNumbersEveryCommandOfEverySlot) {
     Project project = OtherFamily(0);
     const SheetGrid book = FillKq(project);
     EXPECT_EQ(RowOf(book, kCommands, 2, 1, 15), Texts({"1", "9", "1", "0", "8", "0010H", "", "16", "No Swap",
-                                                       "CRC", "Fast Scan", "Disable", "Clear", "a", t}));
+                                                       "CRC", "Fast Scan", "Disable", "Clear", "a", kT}));
     EXPECT_EQ(RowOf(book, kCommands, 3, 1, 6), Texts({"2", "9", "5", "0", "8", ""}));
     for (int n = 3; n <= 8; ++n)
         EXPECT_EQ(RowOf(book, kCommands, n + 1, 1, 1), Texts({std::to_string(n).c_str()}));
@@ -69,15 +65,15 @@ TEST(KqWorkbook, FieldBusRowByBusType) {
         int busType;
         std::vector<std::string> row;
     } cases[] = {
-        {0, Texts({"DeviceNet", "", t, "32", "16", t})},
-        {1, Texts({"Profibus", t, t, "32", "16", t})},
-        {4, Texts({t, t, t, t, t, t})},
+        {0, Texts({"DeviceNet", "", kT, "32", "16", kT})},
+        {1, Texts({"Profibus", kT, kT, "32", "16", kT})},
+        {4, Texts({kT, kT, kT, kT, kT, kT})},
     };
     for (const Case& c : cases) {
         const SheetGrid book = FillKq(OtherFamily(c.busType));
         EXPECT_EQ(RowOf(book, kFieldBus, 2, 1, 6), c.row) << c.busType;
         EXPECT_EQ(RowOf(book, kCommands, 1, 10, 10), Texts({c.busType == 4 ? "Subnet" : "h10"})) << c.busType;
-        EXPECT_EQ(RowOf(book, kEthernet, 2, 1, 9), std::vector<std::string>(9, t)) << c.busType;
+        EXPECT_EQ(RowOf(book, kEthernet, 2, 1, 9), std::vector<std::string>(9, kT)) << c.busType;
     }
 }
 
@@ -90,21 +86,21 @@ TEST(KqWorkbook, SubnetRowIsSlotZeroByProtocol) {
     first.m_custom = {"2400", "8", "None", "1", "Enable", "No Swap", "", "", ""};
     EXPECT_EQ(
         RowOf(FillKq(project), kSubnet, 2, 1, 14),
-        Texts({"1", "Modbus Master", "9600", "8", "Even", "1", t, "RTU", "", "20", "Cycle", "", "5", t}));
+        Texts({"1", "Modbus Master", "9600", "8", "Even", "1", kT, "RTU", "", "20", "Cycle", "", "5", kT}));
     first.m_strProtocol = "Modbus Slave";
     EXPECT_EQ(RowOf(FillKq(project), kSubnet, 2, 1, 14),
-              Texts({"1", "Modbus Slave", "4800", "7", "Odd", "2", "3", "ASCII", t, t, t, t, t, t}));
+              Texts({"1", "Modbus Slave", "4800", "7", "Odd", "2", "3", "ASCII", kT, kT, kT, kT, kT, kT}));
     first.m_strProtocol = "User Config";
     EXPECT_EQ(RowOf(FillKq(project), kSubnet, 2, 1, 14),
-              Texts({"1", "User Config", "2400", "8", "None", "1", t, t, t, t, t, t, t, t}));
-    EXPECT_EQ(RowOf(FillKq(project), kSubnet, 3, 1, 2), Texts({t, t}));
+              Texts({"1", "User Config", "2400", "8", "None", "1", kT, kT, kT, kT, kT, kT, kT, kT}));
+    EXPECT_EQ(RowOf(FillKq(project), kSubnet, 3, 1, 2), Texts({kT, kT}));
 }
 
 TEST(KqWorkbook, ModuleSheetAsForProfinet) {
     Project project = OtherFamily(0);
     project.m_Modules.Clear();
     project.m_Modules.Add(ModuleInput, 128);
-    EXPECT_EQ(RowOf(FillKq(project), kModule, 2, 1, 4), Texts({"1", "input-128byte", "256", t}));
+    EXPECT_EQ(RowOf(FillKq(project), kModule, 2, 1, 4), Texts({"1", "input-128byte", "256", kT}));
 }
 
 TEST(BusType3Workbook, ModbusMasterFillsFieldBusSubnetAndCommandList) {
@@ -113,13 +109,13 @@ TEST(BusType3Workbook, ModbusMasterFillsFieldBusSubnetAndCommandList) {
                                     "Cycle", "-1", "-1",   "Enable", "Enable", "3",  "100"};
     const SheetGrid book = FillBus3(project);
     EXPECT_EQ(RowOf(book, kFieldBus, 2, 1, 7),
-              Texts({"Profibus", "Setting through the rotary code switch ", "Adaptive", "32", "16", t, t}));
-    EXPECT_EQ(RowOf(book, kSubnet, 2, 1, 13),
-              Texts({"Modbus Master", "9600", "8", "Even", "1", "RTU", "", "", "Cycle", "", "Enable", t, t}));
+              Texts({"Profibus", "Setting through the rotary code switch ", "Adaptive", "32", "16", kT, kT}));
+    EXPECT_EQ(RowOf(book, kSubnet, 2, 1, 13), Texts({"Modbus Master", "9600", "8", "Even", "1", "RTU", "", "",
+                                                     "Cycle", "", "Enable", kT, kT}));
     EXPECT_EQ(RowOf(book, kCommands, 2, 1, 11),
-              Texts({"1", "9", "1", "0", "8", "16", "0010H", "", "No Swap", "Fast Scan", t}));
+              Texts({"1", "9", "1", "0", "8", "16", "0010H", "", "No Swap", "Fast Scan", kT}));
     EXPECT_EQ(RowOf(book, kCommands, 3, 1, 7), Texts({"2", "9", "5", "0", "8", "16", ""}));
-    EXPECT_EQ(RowOf(book, kCommands, 4, 1, 1), Texts({t}));
+    EXPECT_EQ(RowOf(book, kCommands, 4, 1, 1), Texts({kT}));
 }
 
 TEST(BusType3Workbook, ModbusSlaveWritesNoCommandRows) {
@@ -127,10 +123,10 @@ TEST(BusType3Workbook, ModbusSlaveWritesNoCommandRows) {
     project.m_Config[0].m_strProtocol = "Modbus Slave";
     project.m_Config[0].m_slave = {"4800", "7", "Odd", "2", "3", "ASCII", "Enable", "No Swap", "", "", ""};
     const SheetGrid book = FillBus3(project);
-    EXPECT_EQ(RowOf(book, kFieldBus, 2, 6, 6), Texts({t}));
+    EXPECT_EQ(RowOf(book, kFieldBus, 2, 6, 6), Texts({kT}));
     EXPECT_EQ(RowOf(book, kSubnet, 2, 1, 9),
-              Texts({"Modbus Slave", "4800", "7", "Odd", "2", "3", "ASCII", "Enable", t}));
-    EXPECT_EQ(RowOf(book, kCommands, 2, 1, 10), std::vector<std::string>(10, t));
+              Texts({"Modbus Slave", "4800", "7", "Odd", "2", "3", "ASCII", "Enable", kT}));
+    EXPECT_EQ(RowOf(book, kCommands, 2, 1, 10), std::vector<std::string>(10, kT));
 }
 
 TEST(BusType3Workbook, UserConfigAddsItsValidDataLength) {
@@ -141,10 +137,10 @@ TEST(BusType3Workbook, UserConfigAddsItsValidDataLength) {
     first.m_user.m_strAutoSend = "Enable";
     first.m_user.m_strValidDataLength = "Disable";
     const SheetGrid book = FillBus3(project);
-    EXPECT_EQ(RowOf(book, kFieldBus, 2, 6, 7), Texts({"Disable", t}));
+    EXPECT_EQ(RowOf(book, kFieldBus, 2, 6, 7), Texts({"Disable", kT}));
     EXPECT_EQ(RowOf(book, kSubnet, 2, 1, 13),
               Texts({"User Config", "19200", "8", "None", "1", "Number of bytes", "10", "111", "Enable",
-                     "1000", "Disable", "Disable", t}));
+                     "1000", "Disable", "Disable", kT}));
 }
 
 TEST(WorkbookPlan, TemplateAndSheetsByFamily) {

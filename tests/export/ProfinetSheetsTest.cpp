@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
+#include "WorkbookNames.h"
 #include "export/ProfinetSheets.h"
 #include "model/UserFrameRecord.h"
 #include "support/SampleProjects.h"
 
 namespace {
-
-const char* const kMaster = "Master Command";
-const char* const kGeneral = "General Command";
-const char* const kSubnet = "Subnet";
-const char* const kEthernet = "Ethernet";
-const char* const kModule = "PROFINET Module";
 
 std::vector<std::string> Repeat(const std::string& text, int n) {
     return std::vector<std::string>(static_cast<std::size_t>(n), text);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ExportFixture.h"
+#include "WorkbookNames.h"
 #include "export/WorkbookExport.h"
 #include "res/ExportText.h"
 #include "support/SampleProjects.h"
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBeside = BESIDE_DIR;
 const std::string kOld = "an earlier export";
 
 // Public: the failure table reaches the fixture through its lambdas.

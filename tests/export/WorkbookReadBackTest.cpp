@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "WorkbookNames.h"
 #include "XlsxReadBack.h"
 #include "export/WorkbookExport.h"
 #include "model/ProjectFile.h"
@@ -12,8 +13,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-const std::string kBeside = BESIDE_DIR;
 
 // Texts of columns first..last of one row as read back ("" where no value came back).
 std::vector<std::string> ReadRow(const ReadBackBook& book, const std::string& sheet, int row, int first,

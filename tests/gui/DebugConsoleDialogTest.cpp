@@ -13,10 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Label(wxWindow* window) {
-    return std::string(window->GetLabel().utf8_str());
-}
-
 class DebugConsoleTest : public ::testing::Test {
 protected:
     DebugConsoleTest() {

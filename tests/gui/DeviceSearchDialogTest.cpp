@@ -20,10 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Label(wxWindow* window) {
-    return std::string(window->GetLabel().utf8_str());
-}
-
 const char* const kComplete = "The search is complete.";
 
 class DeviceSearchTest : public ::testing::Test {

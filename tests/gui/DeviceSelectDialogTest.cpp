@@ -20,10 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Label(wxWindow* window) {
-    return std::string(window->GetLabel().utf8_str());
-}
-
 std::string Cell(wxListView* list, long row, int column) {
     return std::string(list->GetItemText(row, column).utf8_str());
 }

@@ -248,6 +248,11 @@ inline void ExpectOnScreen(wxWindow* window) {
                                   << (window ? std::string(window->GetLabel().utf8_str()) : "none");
 }
 
+// The label a window shows (a button's caption, a static text's text).
+inline std::string Label(const wxWindow* window) {
+    return std::string(window->GetLabel().utf8_str());
+}
+
 // Whether a mouse press at the screen point lands on `window` or one of its children, that
 // is, no other window covers it there.
 inline bool Reaches(const wxWindow* window, const wxPoint& screen) {

@@ -12,6 +12,7 @@
 #include "editor/ui/TipDialog.h"
 #include "editor/ui/UserCommandDialog.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/ItemRefs.h"
 
 namespace {
 
@@ -109,13 +110,6 @@ protected:
     RealInput input;
 };
 
-ItemRef Node(int slot, int index) {
-    return {ItemKind::Node, slot, index};
-}
-ItemRef CommandItem(int slot, int index) {
-    return {ItemKind::Command, slot, index};
-}
-
 // Typing into an edit as a user does: the focus goes into it, the text changes, and the
 // focus moves on to OK.
 void Type(RealInput& input, wxDialog& dialog, int id, const char* text) {
@@ -141,7 +135,7 @@ void Check(wxDialog& dialog, int id) {
 TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
     StartProgram();
     dialogs.Then(ChooseCommandRow(3));
-    RightClick(Node(2, 1), Cmd::ContextAddCommand);
+    RightClick(NodeItem(2, 1), Cmd::ContextAddCommand);
 
     EXPECT_EQ(Label(Tree()->GetSelection()), "Node-1");
     EXPECT_EQ(menuEntries,
@@ -152,7 +146,7 @@ TEST_F(NodeCommandUiTest, ContextMenuOfANodeAddsAModbusCommand) {
     EXPECT_EQ(subnet.m_command[2].m_strFunctionCode, "4");
     EXPECT_EQ(subnet.m_command[2].m_nNodeIndex, 1);
     EXPECT_EQ(subnet.m_command[2].m_strIndexValue, "2");
-    EXPECT_EQ(Children(Node(2, 1)),
+    EXPECT_EQ(Children(NodeItem(2, 1)),
               (std::vector<std::string>{"03 Read Holding Register", "16 Preset Multiple Registers",
                                         "04 Read Input Register"}));
     EXPECT_EQ(project().m_Config[1].m_nCommandCount, 2);
@@ -172,7 +166,7 @@ TEST_F(NodeCommandUiTest, ContextMenuShowsOnlyWhereItApplies) {
                                         "Delete Command", "Copy Node (off)", "Paste Node (off)"}));
 
     // Copy a node, then paste it onto another subnet of the same protocol.
-    RightClick(Node(1, 1), Cmd::ContextCopyNode);
+    RightClick(NodeItem(1, 1), Cmd::ContextCopyNode);
     RightClick({ItemKind::Subnet, 3, 0}, Cmd::ContextPasteNode);
     EXPECT_EQ(menuEntries.back(), "Paste Node");
     EXPECT_EQ(project().m_Config[3].m_nNodeCount, 2);
@@ -195,9 +189,9 @@ TEST_F(NodeCommandUiTest, ToolbarDeletesActOnTheSelectedItem) {
     EXPECT_EQ(project().m_Config[1].m_nCommandCount, 2);
     ASSERT_EQ(project().m_Config[2].m_nCommandCount, 1);
     EXPECT_EQ(project().m_Config[2].m_command[0].m_strFunctionCode, "16");
-    EXPECT_EQ(Children(Node(2, 1)), (std::vector<std::string>{"16 Preset Multiple Registers"}));
+    EXPECT_EQ(Children(NodeItem(2, 1)), (std::vector<std::string>{"16 Preset Multiple Registers"}));
 
-    Select(Node(3, 1));
+    Select(NodeItem(3, 1));
     EXPECT_TRUE(ToolEnabled(Cmd::DeleteNode));
     EXPECT_TRUE(ToolEnabled(Cmd::AddCommand));
     Command(Cmd::DeleteNode);
@@ -232,7 +226,7 @@ TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
         DialogScript::Click(wxID_OK)(dialog);
     });
     dialogs.Then(DialogScript::Click(wxID_OK));  // the hint after the dialog
-    Select(Node(1, 1));
+    Select(NodeItem(1, 1));
     Command(Cmd::AddCommand);
 
     const CONFIG& subnet = project().m_Config[1];
@@ -246,7 +240,7 @@ TEST_F(NodeCommandUiTest, UserConfigCommandTakesItsFrameFromTheDialog) {
     expected[31] = 0x0a;
     expected[62] = 0xC4;
     EXPECT_EQ(subnet.m_command[0].m_byFrame, expected);
-    EXPECT_EQ(Children(Node(1, 1)), (std::vector<std::string>{"Command-1"}));
+    EXPECT_EQ(Children(NodeItem(1, 1)), (std::vector<std::string>{"Command-1"}));
     EXPECT_EQ(dialogs.Titles().back(), "Dialog");
 
     // The command page: the request has a data field, so its byte swap is editable; the
@@ -286,10 +280,10 @@ TEST_F(NodeCommandUiTest, DoubleClickOnAUserConfigCommandEditsItsFrame) {
     EXPECT_EQ(View()->Grid()->Background(3, 1), *wxWHITE);
 
     // A double-click on a node opens nothing; on the command again, no hint follows.
-    DoubleClick(Node(1, 1));
+    DoubleClick(NodeItem(1, 1));
     FlushPendingDeletes();
     EXPECT_EQ(dialogs.shown.size(), 5u);
-    Tree()->Expand(Item(Node(1, 1)));  // the node's double-click folded it
+    Tree()->Expand(Item(NodeItem(1, 1)));  // the node's double-click folded it
     dialogs.Then(DialogScript::Click(wxID_CANCEL));
     DoubleClick(CommandItem(1, 1));
     ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); }));
@@ -394,7 +388,7 @@ TEST_F(NodeCommandUiTest, TheMainWindowHasTheKeysAgainAfterTheFrameDialogAndItsH
         // An arrow key moves in the tree, and Ctrl+O reaches the main window's menu.
         EXPECT_TRUE(PumpUntil([&] { return shell->Frame()->IsActive(); }, std::chrono::seconds(2)));
         input.Key(WXK_UP);
-        EXPECT_EQ(Tree()->SelectedRef(), Node(1, 1));
+        EXPECT_EQ(Tree()->SelectedRef(), NodeItem(1, 1));
         project().m_State.ConfigModified = false;
         const int opened = files.openAsked;
         input.Key('O', wxMOD_CONTROL);
@@ -425,30 +419,30 @@ TEST_F(NodeCommandUiTest, NodeAndCommandOperationsKeepTheTreeAsOpened) {
          false,
          {"Node-1", "Node-2"}},
         {"add command",
-         Node(1, 1),
+         NodeItem(1, 1),
          Cmd::AddCommand,
          [this] { dialogs.Then(ChooseCommandRow(3)); },
-         Node(1, 1),
-         {Node(1, 1)},
+         NodeItem(1, 1),
+         {NodeItem(1, 1)},
          true,
          {"03 Read Holding Register", "16 Preset Multiple Registers", "04 Read Input Register"}},
         {"delete command",
          CommandItem(1, 1),
          Cmd::DeleteCommand,
          nullptr,
-         Node(1, 1),
-         {Node(1, 1)},
+         NodeItem(1, 1),
+         {NodeItem(1, 1)},
          true,
          {"16 Preset Multiple Registers"}},
         {"paste node",
          {ItemKind::Subnet, 1, 0},
          Cmd::ContextPasteNode,
          [this] {
-             Select(Node(1, 1));
+             Select(NodeItem(1, 1));
              Command(Cmd::ContextCopyNode);
          },
          {ItemKind::Subnet, 1, 0},
-         {Node(1, 2), {ItemKind::Subnet, 1, 0}},
+         {NodeItem(1, 2), {ItemKind::Subnet, 1, 0}},
          true,
          {"03 Read Holding Register", "16 Preset Multiple Registers"}},
     };
@@ -457,11 +451,11 @@ TEST_F(NodeCommandUiTest, NodeAndCommandOperationsKeepTheTreeAsOpened) {
         StartProgram();
         // Subnet 2 and its node are open, subnet 3 is open with its node closed.
         for (const ItemRef& ref :
-             {ItemRef{ItemKind::Subnet, 2, 0}, Node(2, 1), ItemRef{ItemKind::Subnet, 3, 0}})
+             {ItemRef{ItemKind::Subnet, 2, 0}, NodeItem(2, 1), ItemRef{ItemKind::Subnet, 3, 0}})
             Tree()->Expand(Item(ref));
-        Tree()->Collapse(Item(Node(3, 1)));
+        Tree()->Collapse(Item(NodeItem(3, 1)));
         Tree()->Collapse(Item({ItemKind::Subnet, 1, 0}));
-        Tree()->Collapse(Item(Node(1, 1)));
+        Tree()->Collapse(Item(NodeItem(1, 1)));
         for (int s = 1; s <= 3; ++s)
             for (int i = 0; i < 2; ++i) project().m_Config[s].m_command[i].m_strIndexValue = "7";
         if (c.prepare) c.prepare();
@@ -472,9 +466,9 @@ TEST_F(NodeCommandUiTest, NodeAndCommandOperationsKeepTheTreeAsOpened) {
         for (const ItemRef& ref : c.opened) EXPECT_TRUE(Tree()->IsExpanded(Item(ref))) << ref.index;
         EXPECT_EQ(Children(c.opened.front()), c.children);
         EXPECT_TRUE(Tree()->IsExpanded(Item({ItemKind::Subnet, 2, 0})));
-        EXPECT_TRUE(Tree()->IsExpanded(Item(Node(2, 1))));
+        EXPECT_TRUE(Tree()->IsExpanded(Item(NodeItem(2, 1))));
         EXPECT_TRUE(Tree()->IsExpanded(Item({ItemKind::Subnet, 3, 0})));
-        EXPECT_FALSE(Tree()->IsExpanded(Item(Node(3, 1))));
+        EXPECT_FALSE(Tree()->IsExpanded(Item(NodeItem(3, 1))));
         EXPECT_EQ(project().m_Config[2].m_command[0].m_strIndexValue, c.renumbered ? "0" : "7");
         EXPECT_TRUE(dialogs.Done());
         Stop();

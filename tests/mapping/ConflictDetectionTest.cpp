@@ -15,14 +15,14 @@ using C = CellColour;
 
 using fixture::MappedCommand;
 
-struct FrameSide {
+struct CommandSide {
     int unit;
     int address;
     int count;
     int bitOffset;
 };
 
-INSTRUCTION GeneralCommand(int number, FrameSide request, FrameSide response) {
+INSTRUCTION GeneralCommand(int number, CommandSide request, CommandSide response) {
     INSTRUCTION c;
     c.m_strFunctionCode = std::to_string(100 + number);
     UserFrameRecord frame(c.m_byFrame);

@@ -12,7 +12,7 @@ using namespace fixture;
 
 namespace {
 
-struct Case {
+struct ConflictCase {
     const char* name;
     std::function<void(Project&)> build;
     MappingCode code;
@@ -20,7 +20,7 @@ struct Case {
     int command;
 };
 
-void RunCases(const std::vector<Case>& cases) {
+void RunCases(const std::vector<ConflictCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = EmptyProject();

@@ -33,11 +33,6 @@ std::vector<std::uint8_t> EmptyConfigRecord(const char* model = "00 00 00 00",
         .bytes();
 }
 
-ByteBuilder& Texts(ByteBuilder& b, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) b.ShortText(t);
-    return b;
-}
-
 ProjectFileImage EmptyImage() {
     ProjectFileImage image;
     image.BusType = 2;
@@ -126,8 +121,8 @@ TEST(ProjectFileGolden, FieldBusTextsAndInterleavedModules) {
     f.m_nModuleRowCount = 3, f.m_nInCount = 2, f.m_nOutCount = 1;
 
     ByteBuilder record;
-    Texts(record, {"EtherNet/IP", "63", "24", "16", "DHCP", "192.168.1.10", "255.255.255.0", "192.168.1.1",
-                   "", "8.8.8.8"});
+    record.ShortTexts({"EtherNet/IP", "63", "24", "16", "DHCP", "192.168.1.10", "255.255.255.0",
+                       "192.168.1.1", "", "8.8.8.8"});
     // Each group: I start, Q start, I size, Q size, row kind.
     record.Hex("00 01 00 00  00 01 00 00  10 00 00 00  10 00 00 00  00 00 00 00");
     record.Hex("10 01 00 00  00 00 00 00  08 00 00 00  00 00 00 00  01 00 00 00");
@@ -177,20 +172,21 @@ TEST(ProjectFileGolden, ConfigWithNodeAndUserConfigCommand) {
 
     ByteBuilder slot1;
     slot1.Hex("2C 01 00 00  01 00 00 00");
-    Texts(slot1, {"User Config"});
-    Texts(slot1, {"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10", "M11", "M12", "M13", "M14"});
-    Texts(slot1, {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11"});
-    Texts(slot1, {"U1",  "U2",  "U3",  "U4",  "U11", "U12", "U13", "U14", "U15", "U16", "U17",
-                  "U18", "U19", "U20", "U21", "U22", "U23", "U24", "U25", "U26", "U27", "U28"});
-    Texts(slot1, {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"});
+    slot1.ShortTexts({"User Config"});
+    slot1.ShortTexts(
+        {"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10", "M11", "M12", "M13", "M14"});
+    slot1.ShortTexts({"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11"});
+    slot1.ShortTexts({"U1",  "U2",  "U3",  "U4",  "U11", "U12", "U13", "U14", "U15", "U16", "U17",
+                      "U18", "U19", "U20", "U21", "U22", "U23", "U24", "U25", "U26", "U27", "U28"});
+    slot1.ShortTexts({"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"});
     slot1.Hex("01 00 00 00  01 00 00 00");
-    Texts(slot1, {"1", "Node-1"});
-    Texts(slot1, {"i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i10", "i11"});
+    slot1.ShortTexts({"1", "Node-1"});
+    slot1.ShortTexts({"i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i10", "i11"});
     slot1.Hex("01 00 00 00");
-    Texts(slot1, {"i16", "i15", "i14", "i17", "i9", "i18", "i19", "i20"});
+    slot1.ShortTexts({"i16", "i15", "i14", "i17", "i9", "i18", "i19", "i20"});
     slot1.Hex(kSampleFrameHex);
     slot1.Hex("01 00 00 00  00 00 00 00");
-    Texts(slot1, {"U5", "U6", "U7", "U8", "U9", "U10"});
+    slot1.ShortTexts({"U5", "U6", "U7", "U8", "U9", "U10"});
 
     const auto empty = EmptyConfigRecord("01 00 00 00", "01 00 00 00 00 00 00 00");
     ByteBuilder expected;

@@ -13,11 +13,6 @@
 
 namespace {
 
-ByteBuilder& Texts(ByteBuilder& b, std::initializer_list<const char*> texts) {
-    for (const char* t : texts) b.ShortText(t);
-    return b;
-}
-
 // A record holding one node and one command, with the fields of `version` only.
 // The model int (when present) is 1 and the flags (when present) are 0 and 1.
 std::vector<std::uint8_t> RecordOfVersion(std::uint32_t version) {
@@ -25,25 +20,25 @@ std::vector<std::uint8_t> RecordOfVersion(std::uint32_t version) {
     ByteBuilder b;
     b.Int(static_cast<std::int32_t>(version));
     if (v300) b.Int(1);
-    Texts(b, {"User Config"});
-    Texts(b, {"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10"});
-    if (v200) Texts(b, {"M11", "M12", "M13", "M14"});
-    Texts(b, {"S1", "S2", "S3", "S4", "S5", "S6"});
-    if (v200) Texts(b, {"S7", "S8", "S9", "S10", "S11"});
-    Texts(b, {"U1", "U2", "U3", "U4", "U11", "U12", "U13", "U14", "U15", "U16", "U17", "U18", "U19", "U20",
-              "U21", "U22"});
-    if (v200) Texts(b, {"U23", "U24", "U25", "U26", "U27", "U28"});
-    Texts(b, {"C1", "C2", "C3", "C4"});
-    if (v200) Texts(b, {"C5", "C6", "C7", "C8", "C9"});
+    b.ShortTexts({"User Config"});
+    b.ShortTexts({"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10"});
+    if (v200) b.ShortTexts({"M11", "M12", "M13", "M14"});
+    b.ShortTexts({"S1", "S2", "S3", "S4", "S5", "S6"});
+    if (v200) b.ShortTexts({"S7", "S8", "S9", "S10", "S11"});
+    b.ShortTexts({"U1", "U2", "U3", "U4", "U11", "U12", "U13", "U14", "U15", "U16", "U17", "U18", "U19",
+                  "U20", "U21", "U22"});
+    if (v200) b.ShortTexts({"U23", "U24", "U25", "U26", "U27", "U28"});
+    b.ShortTexts({"C1", "C2", "C3", "C4"});
+    if (v200) b.ShortTexts({"C5", "C6", "C7", "C8", "C9"});
     b.Int(1).Int(1);
-    Texts(b, {"7", "Node-7"});
-    Texts(b, {"i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i10", "i11"});
+    b.ShortTexts({"7", "Node-7"});
+    b.ShortTexts({"i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "i10", "i11"});
     b.Int(1);
-    if (v200) Texts(b, {"i16", "i15", "i14", "i17", "i9", "i18", "i19", "i20"});
+    if (v200) b.ShortTexts({"i16", "i15", "i14", "i17", "i9", "i18", "i19", "i20"});
     if (v100) b.Hex(kSampleFrameHex);
     if (v100) {
         b.Int(0).Int(1);
-        Texts(b, {"U5", "U6", "U7", "U8", "U9", "U10"});
+        b.ShortTexts({"U5", "U6", "U7", "U8", "U9", "U10"});
     }
     return b.bytes();
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "netservices/ArpFrames.h"
+#include "support/FrameMacs.h"
 #include "support/HexBytes.h"
 
 namespace {
 
-const MacAddress kLocal{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 const Ipv4Bytes kAsked{192, 168, 0, 10};
 
 TEST(ArpFrames, ProbeIsAWhoHasFromTheZeroAddress) {

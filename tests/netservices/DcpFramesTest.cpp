@@ -3,12 +3,10 @@
 #include <string>
 
 #include "netservices/DcpFrames.h"
+#include "support/FrameMacs.h"
 #include "support/HexBytes.h"
 
 namespace {
-
-const MacAddress kDevice{0x02, 0x00, 0x00, 0x00, 0x00, 0x0A};
-const MacAddress kLocal{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 
 struct GoldenFrame {
     const char* name;

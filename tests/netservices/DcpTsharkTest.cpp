@@ -8,12 +8,10 @@
 #include "netservices/DcpFrames.h"
 #include "platform/PcapSavefile.h"
 #include "support/CommandRun.h"
+#include "support/FrameMacs.h"
 #include "support/TempDir.h"
 
 namespace {
-
-const MacAddress kDevice{0x02, 0x00, 0x00, 0x00, 0x00, 0x0A};
-const MacAddress kLocal{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 
 std::string Output(const std::string& command) {
     return RunCommand(command + " 2>/dev/null").out;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
     ByteBuilder& ShortText(std::string_view text) {
         m_bytes.push_back(static_cast<std::uint8_t>(text.size()));
         return Ascii(text);
+    }
+    ByteBuilder& ShortTexts(std::initializer_list<std::string_view> texts) {
+        for (std::string_view text : texts) ShortText(text);
+        return *this;
     }
     ByteBuilder& Int(std::int32_t value) {
         const auto u = static_cast<std::uint32_t>(value);

@@ -7,6 +7,9 @@
 // Small projects for editor tests, with the values a new project starts from.
 namespace sample {
 
+// For tables of project changes: the change that leaves the project as it is.
+inline void Nothing(Project&) {}
+
 inline void SetDefaults(CONFIG& subnet, int slot) {
     subnet.m_strProtocol = "Modbus Master";
     auto serial = [](auto& block) {
