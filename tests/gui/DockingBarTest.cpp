@@ -27,6 +27,16 @@ const char* SideName(DockSide side) {
     return "?";
 }
 
+}  // namespace
+
+// Names a side in the test's listing and messages (found by argument-dependent lookup, so
+// beside DockSide).
+static void PrintTo(DockSide side, std::ostream* out) {
+    *out << SideName(side);
+}
+
+namespace {
+
 // The bottom bar of the main window as the program starts it, moved with the real mouse
 // under the window manager: by its gripper while docked, by the window manager's title bar
 // while floating, and resized by its divider.
