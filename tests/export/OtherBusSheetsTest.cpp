@@ -8,6 +8,7 @@
 
 namespace {
 
+// What the fixture's template holds in a cell the export leaves alone.
 const char* const kT = "t";
 
 // A project of another family: the example's subnets, slot 0 a Modbus Master with commands.
