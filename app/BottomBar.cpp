@@ -97,6 +97,13 @@ wxWindow* BottomBar::NewsWindow() const {
     return m_browser;
 }
 
+void BottomBar::FocusPage() {
+    if (m_tabs->GetSelection() == NewsPage)
+        m_browser->SetFocus();
+    else
+        m_info->SetFocus();
+}
+
 void BottomBar::ShowLocalPage(const std::string& path) {
     m_browser->ShowFile(path);
 }

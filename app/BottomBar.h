@@ -33,6 +33,8 @@ public:
     std::string InfoText() const;
     wxTextCtrl* Info() const { return m_info; }
     wxWindow* NewsWindow() const;
+    // Gives the keyboard to the page shown.
+    void FocusPage();
     wxNotebook* Tabs() const { return m_tabs; }
 
     void ShowLocalPage(const std::string& path);

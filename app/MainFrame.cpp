@@ -12,6 +12,8 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "app/AppShell.h"
@@ -62,6 +64,12 @@ wxSize ViewMinSize(const ProjectView& view) {
     return view.FromDIP(
         wxSize(ProjectView::kGridLeft + kGridWidthKept,
                ProjectView::kCaptionHeight + kRowsKeptInSight * ProjectView::kRowHeight + kGridBorders));
+}
+
+bool Contains(const wxWindow* container, const wxWindow* window) {
+    for (; window; window = window->GetParent())
+        if (window == container) return true;
+    return false;
 }
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
@@ -164,6 +172,7 @@ MainFrame::MainFrame(AppShell& shell)
     m_dialogFocus = std::make_unique<DialogFocus>(*this);
 
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
     Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &MainFrame::OnMenuHighlight, this);
     Centre();
@@ -368,12 +377,39 @@ void MainFrame::ToggleBottomBar() {
 void MainFrame::FocusOutOfBottomBar() {
     // A hidden window keeps no keyboard focus: without this the keys (F1 included) go nowhere.
     // A bar moving to or from its floating window leaves the keys in the main window too.
-    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
-        if (w == m_bottomBar) {
-            m_view->SetFocus();
-            return;
-        }
+    if (Contains(m_bottomBar, wxWindow::FindFocus())) m_view->FocusLastPane();
+}
+
+void MainFrame::OnCharHook(wxKeyEvent& event) {
+    // Tab and Shift+Tab go round the tree, the grid and the bottom bar's page, as in any
+    // window: the grid would move its own cursor instead, into no cell the user can see.
+    const bool tab = event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown();
+    if (!tab || !MoveKeysAround(!event.ShiftDown())) event.Skip();
+}
+
+bool MainFrame::MoveKeysAround(bool forward) {
+    // The bar takes part while it is docked here and shown; floating, it has its own window.
+    wxWindow* bar =
+        wxGetTopLevelParent(m_bottomBar) == this && m_bottomBar->IsShownOnScreen() ? m_bottomBar : nullptr;
+    const std::array<wxWindow*, 3> ring{m_view->Tree(), m_view->Grid(), bar};
+    const wxWindow* focus = wxWindow::FindFocus();
+    const auto holder =
+        std::find_if(ring.begin(), ring.end(), [focus](wxWindow* w) { return Contains(w, focus); });
+    if (holder == ring.end()) return false;
+    const int size = static_cast<int>(ring.size());
+    const int from = static_cast<int>(holder - ring.begin());
+    for (int step = 1; step < size; ++step) {
+        wxWindow* next = ring[(from + (forward ? step : size - step)) % size];
+        if (!next || !next->IsShownOnScreen()) continue;
+        if (next == m_bottomBar)
+            m_bottomBar->FocusPage();
+        else if (next == m_view->Grid())
+            m_view->FocusGrid();
+        else
+            next->SetFocus();
+        break;
     }
+    return true;
 }
 
 bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
@@ -381,17 +417,8 @@ bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {
 }
 
 void MainFrame::CommitPendingEdit() {
+    // The keys of the closed editor go back to the grid; a click then takes them on.
     if (m_view) m_view->CommitOpenEdit();
-    // The closed box keeps no keyboard: the Info text takes it, or the grid while the
-    // bar is hidden (a hidden window cannot hold the focus) or floats (the keys stay in
-    // the main window).
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus && focus->GetId() == InPlaceEditors::IDC_INPLACE_EDIT && wxGetTopLevelParent(focus) == this) {
-        if (m_bottomBar->IsShownOnScreen() && wxGetTopLevelParent(m_bottomBar) == this)
-            m_bottomBar->Info()->SetFocus();
-        else
-            m_view->Grid()->SetFocus();
-    }
 }
 
 void MainFrame::FocusTree() {

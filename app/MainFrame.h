@@ -45,7 +45,7 @@ public:
     void StartInternetWatch();
     bool InternetConnected() const { return m_watch && m_watch->Connected(); }
 
-    // Commits an open in-place edit and moves the focus off the edit box.
+    // Commits an open in-place edit; the keys it had go back to the grid.
     void CommitPendingEdit();
     // The keyboard starts in the project tree, so the arrow keys move through the project.
     void FocusTree();
@@ -90,6 +90,10 @@ private:
     void OnIdle(wxIdleEvent& event);
     void StopInternetWatch();
     void FocusOutOfBottomBar();
+    void OnCharHook(wxKeyEvent& event);
+    // Moves the keys on from the tree, the grid or the bar's page; false when they are
+    // elsewhere.
+    bool MoveKeysAround(bool forward);
 
     AppShell& m_shell;
     CommandRouter m_router;

@@ -1,6 +1,7 @@
 #include "editor/ui/InPlaceEditors.h"
 
 #include <wx/arrstr.h>
+#include <wx/vlbox.h>
 
 #include "editor/ClickPlan.h"
 #include "editor/ValueCommit.h"
@@ -118,20 +119,25 @@ void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::
     m_combo->SetSelection(selected);
     m_openedChoice = selected;
     m_session.Open(target, EditorKind::Combo);
+    m_editRow = target.row;
     ++m_generation;
     m_edit->Hide();
     m_combo->SetSize(EditorRect(target));
     m_combo->Show();
     m_combo->SetFocus();
-    // Drop the list down once the combo is on screen.
+    // Drop the list down once the combo is on screen, unless the user dropped it already (a
+    // quick second click on the combo, Alt+Down): shown twice, the toolkit asserts.
     const unsigned generation = m_generation;
     CallAfter([this, generation] {
-        if (m_session.IsOpen() && m_generation == generation && m_combo->IsShown()) m_combo->Popup();
+        if (m_session.IsOpen() && m_generation == generation && m_combo->IsShown() && !m_popupShown &&
+            !m_combo->IsPopupShown())
+            m_combo->Popup();
     });
 }
 
 void InPlaceEditors::OpenEdit(const EditTarget& target) {
     m_session.Open(target, EditorKind::Edit);
+    m_editRow = target.row;
     ++m_generation;
     m_combo->Hide();
     m_edit->ChangeValue(m_grid->Text(target.row, target.col));
@@ -144,7 +150,25 @@ void InPlaceEditors::OpenEdit(const EditTarget& target) {
 }
 
 void InPlaceEditors::CommitOpenEdit() {
+    const bool keysInEditor = KeysInEditor();
     Commit(false);
+    if (keysInEditor) KeysToGrid();
+}
+
+bool InPlaceEditors::KeysInEditor() const {
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == m_combo || w == m_edit) return true;
+    return false;
+}
+
+void InPlaceEditors::KeysToGrid() {
+    // The closed editor keeps no keyboard: the grid takes it with its cursor on the edited
+    // row's value cell, so the next arrow key moves on from there.
+    if (m_editRow >= 0 && m_editRow < m_grid->Rows()) {
+        m_grid->SetGridCursor(m_editRow, kValueCol);
+        m_grid->MakeCellVisible(m_editRow, kValueCol);
+    }
+    m_grid->SetFocus();
 }
 
 void InPlaceEditors::Commit(bool comboChoice) {
@@ -201,8 +225,9 @@ void InPlaceEditors::EndForMovedCell() {
         if (m_generation != generation || !m_session.IsOpen() || m_committing) return;
         if (m_session.Editor() == EditorKind::Combo) {
             // The list leaves its cell without a choice, as Escape closes it.
+            const bool keysInEditor = KeysInEditor();
             DropOpenEdit();
-            m_grid->SetFocus();
+            if (keysInEditor) KeysToGrid();
         } else {
             CommitOpenEdit();
         }
@@ -237,7 +262,7 @@ void InPlaceEditors::TakeChoice() {
             Commit(true);
     }
     m_popupShown = false;
-    m_grid->SetFocus();
+    KeysToGrid();
 }
 
 void InPlaceEditors::OnComboDropDown(wxCommandEvent& event) {
@@ -261,7 +286,7 @@ void InPlaceEditors::OnComboCloseUp(wxCommandEvent& event) {
             return;
         }
         DropOpenEdit();
-        m_grid->SetFocus();
+        KeysToGrid();
     });
 }
 
@@ -293,26 +318,51 @@ void InPlaceEditors::OnWindowMoved(wxMoveEvent& event) {
 }
 
 void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
-    CommitOpenEdit();
-    m_grid->SetFocus();
+    Commit(false);
+    KeysToGrid();
 }
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
-    // The dropped-down list takes its own keys: arrows move in it, Enter chooses, Escape closes it.
+    const int key = event.GetKeyCode();
+    const bool tab = key == WXK_TAB && !event.ControlDown() && !event.AltDown();
+    // The dropped-down list takes its own keys: arrows move in it, Enter chooses, Escape
+    // closes it. Tab takes the highlighted choice, as Enter does.
     if (m_popupShown) {
-        event.Skip();
+        if (tab)
+            TakeHighlightedChoice();
+        else
+            event.Skip();
         return;
     }
-    const int key = event.GetKeyCode();
+    // Tab, Shift+Tab, Up and Down leave the edit box as Enter does: the value is committed
+    // and the keys go back to the grid.
+    const bool leavesEditBox =
+        m_session.IsOpen() && m_session.Editor() == EditorKind::Edit &&
+        (tab || key == WXK_UP || key == WXK_DOWN || key == WXK_NUMPAD_UP || key == WXK_NUMPAD_DOWN);
     if (key == WXK_ESCAPE && m_session.IsOpen() && !m_committing) {
         DropOpenEdit();
-    } else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-        CommitOpenEdit();
+    } else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || leavesEditBox) {
+        Commit(false);
+    } else if (tab) {
+        // A combo whose list is not down: nothing to take, the keys go back to the grid.
+        DropOpenEdit();
     } else {
         event.Skip();
         return;
     }
-    m_grid->SetFocus();
+    KeysToGrid();
+}
+
+void InPlaceEditors::TakeHighlightedChoice() {
+    auto* list = dynamic_cast<wxVListBox*>(m_combo->GetPopupControl()->GetControl());
+    const int highlighted = list ? list->GetSelection() : wxNOT_FOUND;
+    if (highlighted != wxNOT_FOUND) m_combo->SetSelection(highlighted);
+    if (m_combo->GetSelection() != m_openedChoice) {
+        TakeChoice();
+        return;
+    }
+    DropOpenEdit();
+    KeysToGrid();
 }
 
 void InPlaceEditors::DropOpenEdit() {

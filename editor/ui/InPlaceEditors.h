@@ -60,7 +60,8 @@ public:
     // the row's editor, if any.
     void OnCellClick(int row, int col);
 
-    // Commits and closes the open editor; nothing when none is open.
+    // Commits and closes the open editor; nothing when none is open. Keys that were in the
+    // editor go back to the grid, onto the edited row's value cell.
     void CommitOpenEdit();
     bool IsOpen() const { return m_session.IsOpen(); }
     // The combo's list is dropped down.
@@ -83,8 +84,12 @@ private:
     // without a change.
     void EndForMovedCell();
 
+    bool KeysInEditor() const;
+    void KeysToGrid();
+
     void OnComboSelected(wxCommandEvent& event);
     void TakeChoice();
+    void TakeHighlightedChoice();
     void OnComboDropDown(wxCommandEvent& event);
     void OnComboCloseUp(wxCommandEvent& event);
     void OnEditorKillFocus(wxFocusEvent& event);
@@ -111,4 +116,6 @@ private:
     int m_storedChoice = wxNOT_FOUND;
     // The entry selected when the list opened.
     int m_openedChoice = wxNOT_FOUND;
+    // The grid row of the last editor opened; its keys return there.
+    int m_editRow = -1;
 };

@@ -46,6 +46,15 @@ ProjectView::ProjectView(wxWindow* parent, std::shared_ptr<Project> project, Use
         event.Skip();
         FitColumns();
     });
+    m_wndTree->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        m_treeHadKeysLast = true;
+    });
+    for (wxWindow* grid : {static_cast<wxWindow*>(m_wndGrid), m_wndGrid->GetGridWindow()})
+        grid->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            m_treeHadKeysLast = false;
+        });
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &ProjectView::OnSelChangingTree, this);
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &ProjectView::OnSelChangedTree, this);
     m_configButton->Bind(wxEVT_BUTTON, &ProjectView::OnConfigButton, this);
@@ -65,6 +74,19 @@ bool ProjectView::IsInPlaceEditor(const wxWindow* window) const {
     for (; window; window = window->GetParent())
         if (window == m_editors->Combo() || window == m_editors->EditBox()) return true;
     return false;
+}
+
+void ProjectView::FocusGrid() {
+    const int row = m_wndGrid->Row(), col = m_wndGrid->Col();
+    if (row >= 0 && col >= 0) m_wndGrid->MakeCellVisible(row, col);
+    m_wndGrid->SetFocus();
+}
+
+void ProjectView::FocusLastPane() {
+    if (m_treeHadKeysLast)
+        m_wndTree->SetFocus();
+    else
+        FocusGrid();
 }
 
 void ProjectView::OnSize(wxSizeEvent& event) {

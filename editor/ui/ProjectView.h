@@ -60,6 +60,10 @@ public:
     void CommitOpenEdit();
     // Whether a window is one of the in-place editors (a click there keeps the edit open).
     bool IsInPlaceEditor(const wxWindow* window) const;
+    // Gives the keyboard to the grid, its cursor in sight.
+    void FocusGrid();
+    // Gives the keyboard to the tree or the grid, whichever had it last.
+    void FocusLastPane();
 
     // A new project was built (start-up, File > New): show it from its first root
     // with a fresh editing state. The model dialog of File > New and the new
@@ -127,5 +131,6 @@ private:
     std::function<void()> m_showInfoPage;
     std::unique_ptr<InPlaceEditors> m_editors;
     bool m_configButtonWanted = false;  // the Ethernet page is shown
+    bool m_treeHadKeysLast = true;      // of the tree and the grid
     bool m_rebuilding = false;          // the tree's own selection events are ignored while it is rebuilt
 };

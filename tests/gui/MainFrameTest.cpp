@@ -6,8 +6,11 @@
 #include <wx/uiaction.h>
 
 #include "GuiDriver.h"
+#include "ViewCellInput.h"
 #include "app/BottomBar.h"
+#include "editor/GridRowNames.h"
 #include "editor/ui/InPlaceEditors.h"
+#include "editor/ui/ProjectTreeCtrl.h"
 #include "res/CommandTable.h"
 
 namespace {
@@ -188,15 +191,20 @@ TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
     EXPECT_FALSE(project().m_State.ConfigModified);
 }
 
-TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEdit) {
-    MainFrame* frame = Start();
+TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEditAndTheGridTakesItsKeys) {
+    MainFrame* frame = StartProgram();
     ASSERT_NE(frame, nullptr);
-    auto* edit = new wxTextCtrl(frame->Client(), InPlaceEditors::IDC_INPLACE_EDIT, "typed");
-    // The test display runs a window manager: the window gets the keyboard.
     ASSERT_TRUE(input.Front(frame));
-    ASSERT_TRUE(input.Focus(edit));
+    ProjectView* view = frame->View();
+    view->Tree()->SelectItem(view->Tree()->Find({ItemKind::Subnet, 1, 0}));
+    ViewCellInput cells(view, input);
+    ASSERT_TRUE(cells.Click(SubnetRow::RespTimeout));
+    ASSERT_TRUE(cells.Type("555"));
     Command(Cmd::FilePrint);
-    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == frame->GetBottomBar()->Info(); }));
+    EXPECT_FALSE(view->Editors().IsOpen());
+    EXPECT_EQ(project().m_Config[1].m_master.m_strRespTimeout, "555");
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == view->Grid(); }));
+    EXPECT_EQ(view->Grid()->Row(), SubnetRow::RespTimeout);
 }
 
 TEST_F(MainFrameTest, CutAndUndoKeysDoNothingInTheEditBoxWhileCopyAndPasteWork) {

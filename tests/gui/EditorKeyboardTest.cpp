@@ -1,0 +1,188 @@
+#include <wx/notebook.h>
+#include <wx/odcombo.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "DockingInput.h"
+#include "GuiDriver.h"
+#include "ViewCellInput.h"
+#include "WheelInput.h"
+#include "app/BottomBar.h"
+#include "editor/GridRowNames.h"
+#include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/WxText.h"
+
+namespace {
+
+bool WithinWindow(const wxWindow* window, const wxWindow* container) {
+    for (; window; window = window->GetParent())
+        if (window == container) return true;
+    return false;
+}
+
+// Where the keyboard is after an in-place editor closes, from the main window as the program
+// starts it, with the real keys, wheel and mouse under the window manager.
+class EditorKeyboardTest : public StartedProgramTest {
+public:
+    using StartedProgramTest::frame;
+    using StartedProgramTest::input;
+
+protected:
+    void SetUp() override {
+        StartedProgramTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(OnScreen(Grid()));
+        cells.emplace(View(), input);
+    }
+
+public:
+    FlexGrid* Grid() { return View()->Grid(); }
+
+protected:
+    InPlaceEditors& Editors() { return View()->Editors(); }
+
+    void Select(const ItemRef& ref) {
+        const wxTreeItemId item = View()->Tree()->Find(ref);
+        ASSERT_TRUE(item.IsOk());
+        input.Click(TreeItemPoint(View()->Tree(), item));
+        ASSERT_TRUE(PumpUntil([&] { return View()->Tree()->GetSelection() == item; }));
+    }
+
+    bool KeysIn(const wxWindow* window) {
+        return PumpUntil([&] { return WithinWindow(wxWindow::FindFocus(), window); },
+                         std::chrono::seconds(2));
+    }
+
+    std::string Focused() {
+        const wxWindow* focus = wxWindow::FindFocus();
+        if (!focus) return "no window";
+        return std::string(wxString(focus->GetClassInfo()->GetClassName()).utf8_str()) +
+               (focus->IsShownOnScreen() ? "" : " (hidden)");
+    }
+
+    // The keyboard is on the grid with its cursor box on the row's value cell, wholly in sight,
+    // and the next Down moves the box to the next row at once.
+    void ExpectKeysOnGridAt(int row) {
+        ASSERT_TRUE(KeysIn(Grid())) << "the keys are in " << Focused();
+        EXPECT_EQ(Grid()->Row(), row);
+        EXPECT_EQ(Grid()->Col(), 1);
+        EXPECT_TRUE(Grid()->RowInView(row));
+        input.Key(WXK_DOWN);
+        EXPECT_TRUE(PumpUntil([&] { return Grid()->Row() == row + 1; }, std::chrono::seconds(2)))
+            << "Down left the cursor on row " << Grid()->Row() << "; the keys are in " << Focused();
+        EXPECT_TRUE(Grid()->RowInView(Grid()->Row()));
+        EXPECT_FALSE(Editors().IsOpen());
+    }
+
+    std::optional<ViewCellInput> cells;
+};
+
+// A way of closing an open editor.
+struct EditorClose {
+    const char* name;
+    std::function<void(EditorKeyboardTest&)> close;
+    bool lands;  // the edited value goes into the model
+};
+
+void PrintTo(const EditorClose& c, std::ostream* out) {
+    *out << c.name;
+}
+
+EditorClose ByKey(const char* name, int key, int modifiers, bool lands) {
+    return {name, [key, modifiers](EditorKeyboardTest& t) { t.input.Key(key, modifiers); }, lands};
+}
+
+const EditorClose kEditBoxCloses[] = {
+    ByKey("Return", WXK_RETURN, wxMOD_NONE, true),
+    ByKey("Tab", WXK_TAB, wxMOD_NONE, true),
+    ByKey("ShiftTab", WXK_TAB, wxMOD_SHIFT, true),
+    ByKey("Up", WXK_UP, wxMOD_NONE, true),
+    ByKey("Down", WXK_DOWN, wxMOD_NONE, true),
+    {"WheelStep", [](EditorKeyboardTest& t) { ASSERT_TRUE(WheelAt(WindowPoint(t.Grid()), 1)); }, true},
+    ByKey("F1", WXK_F1, wxMOD_NONE, true),
+    {"BarCloseBox", [](EditorKeyboardTest& t) { t.input.Click(DockedCloseButtonPoint(t.frame->Docking())); },
+     true},
+    {"WindowResized", [](EditorKeyboardTest& t) { t.frame->SetSize(t.frame->GetSize() - wxSize(60, 40)); },
+     true},
+    ByKey("Escape", WXK_ESCAPE, wxMOD_NONE, false),
+};
+
+class EditBoxClose : public EditorKeyboardTest, public ::testing::WithParamInterface<EditorClose> {};
+
+TEST_P(EditBoxClose, LeavesTheKeysOnTheGridAtTheEditedRow) {
+    const EditorClose& way = GetParam();
+    Select({ItemKind::Subnet, 1, 0});
+    const int row = SubnetRow::RespTimeout;
+    ASSERT_TRUE(cells->Click(row));
+    ASSERT_TRUE(cells->Type("444"));
+    way.close(*this);
+    ASSERT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); })) << "the edit box is still open";
+    const std::string expected = way.lands ? "444" : "300";
+    EXPECT_EQ(project().m_Config[1].m_master.m_strRespTimeout, expected);
+    EXPECT_EQ(FromWx(Grid()->Text(row, 1)), expected);
+    ExpectKeysOnGridAt(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EditBoxClose, ::testing::ValuesIn(kEditBoxCloses),
+                         [](const ::testing::TestParamInfo<EditorClose>& param) { return param.param.name; });
+
+// The Baud Rate list drops down on 19200; Down highlights 38400 before the list closes. A
+// wheel step while the list is down goes to the list, as in any drop-down list.
+const EditorClose kListCloses[] = {
+    ByKey("Return", WXK_RETURN, wxMOD_NONE, true),  ByKey("Tab", WXK_TAB, wxMOD_NONE, true),
+    ByKey("ShiftTab", WXK_TAB, wxMOD_SHIFT, true),  ByKey("F1", WXK_F1, wxMOD_NONE, false),
+    ByKey("Escape", WXK_ESCAPE, wxMOD_NONE, false),
+};
+
+class ListClose : public EditorKeyboardTest, public ::testing::WithParamInterface<EditorClose> {};
+
+TEST_P(ListClose, LeavesTheKeysOnTheGridAtTheEditedRow) {
+    const EditorClose& way = GetParam();
+    Select({ItemKind::Subnet, 1, 0});
+    const int row = SubnetRow::BaudRate;
+    ASSERT_TRUE(cells->Click(row));
+    input.Key(WXK_DOWN);
+    way.close(*this);
+    ASSERT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); })) << "the list is still open";
+    const std::string expected = way.lands ? "38400" : "19200";
+    EXPECT_EQ(project().m_Config[1].m_master.m_strBaudRate, expected);
+    EXPECT_EQ(FromWx(Grid()->Text(row, 1)), expected);
+    ExpectKeysOnGridAt(row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListClose, ::testing::ValuesIn(kListCloses),
+                         [](const ::testing::TestParamInfo<EditorClose>& param) { return param.param.name; });
+
+// With no editor open, Tab and Shift+Tab go round the window's controls as in any window:
+// the tree, the grid and the bottom bar's page; the grid's cursor stays in sight.
+TEST_F(EditorKeyboardTest, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
+    Select({ItemKind::Subnet, 1, 0});
+    ASSERT_TRUE(KeysIn(View()->Tree())) << "the keys are in " << Focused();
+    wxWindow* page = Bar()->Tabs()->GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    const std::pair<int, wxWindow*> forward[] = {
+        {wxMOD_NONE, Grid()}, {wxMOD_NONE, page}, {wxMOD_NONE, View()->Tree()}};
+    for (const auto& [modifiers, next] : forward) {
+        input.Key(WXK_TAB, modifiers);
+        EXPECT_TRUE(KeysIn(next)) << "Tab left the keys in " << Focused();
+    }
+    const wxWindow* backward[] = {page, Grid(), View()->Tree()};
+    for (const wxWindow* next : backward) {
+        input.Key(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_TRUE(KeysIn(next)) << "Shift+Tab left the keys in " << Focused();
+        if (next == Grid()) {
+            EXPECT_TRUE(Grid()->RowInView(Grid()->Row()));
+            EXPECT_GE(Grid()->Col(), 0);
+            EXPECT_LE(Grid()->Col(), 1);
+        }
+    }
+    EXPECT_FALSE(Editors().IsOpen());
+}
+
+}  // namespace
