@@ -88,7 +88,12 @@ void DockingBar::Dock(DockSide side) {
         m_floatPosition = m_floatFrame->GetPosition();
         m_floatSize = m_floatFrame->GetClientSize();
         if (m_content) m_content->Reparent(m_panel);
+        // A window hidden and shown again goes back where it stood last, wherever the bar is
+        // floated next: each float gets a window of its own.
+        m_floatFrame->Detach();
         m_floatFrame->Hide();
+        m_floatFrame->Destroy();
+        m_floatFrame = nullptr;
         m_floating = false;
     }
     m_side = side;

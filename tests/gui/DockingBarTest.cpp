@@ -177,6 +177,38 @@ TEST_F(DockingBarTest, TheDockedGripperMovesTheBarToAnotherEdgeAndBack) {
     ExpectDockedOn(DockSide::Bottom);
 }
 
+// Floated, docked back by its title and floated again, the bar's window appears each time
+// where the outline showed it while the gripper was dragged, not where it floated before.
+TEST_F(DockingBarTest, EachFloatLandsWhereTheOutlineShowedIt) {
+    const wxRect client = ClientScreenRect(frame);
+    const wxPoint drops[] = {client.GetPosition() + frame->FromDIP(wxPoint(600, 250)),
+                             client.GetPosition() + frame->FromDIP(wxPoint(300, 300))};
+    for (const wxPoint& drop : drops) {
+        const wxPoint gripper = GripperPoint(Docking());
+        input.Press(gripper);
+        Glide(input, gripper, drop);
+        ASSERT_TRUE(PumpUntil([&] { return Docking().Hint() && Docking().Hint()->IsShown(); }))
+            << "no outline while the gripper is dragged";
+        const wxRect outline = Docking().Hint()->GetScreenRect();
+        input.Release();
+        ASSERT_TRUE(PumpUntil([&] { return FloatingOnScreen(Docking()); })) << "the bar did not float";
+        const FloatingBarFrame* window = Docking().FloatingFrame();
+        // The outline stands where the window's top-left corner goes, its frame included; the
+        // display server tells where the window really is.
+        const auto corner = [&] {
+            const std::optional<WindowManagerFrame> decorations = ReadWindowManagerFrame(window);
+            const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+            return decorations ? origin - wxPoint(decorations->left, decorations->top) : origin;
+        };
+        EXPECT_TRUE(PumpUntil([&] { return corner() == outline.GetPosition(); }))
+            << "outline at (" << outline.x << ", " << outline.y << "), the window at (" << corner().x << ", "
+            << corner().y << ")";
+        EXPECT_EQ(window->GetClientSize(), outline.GetSize());
+        ASSERT_TRUE(DockByTitle(input, Docking(), frame, DockSide::Bottom)) << "the bar did not dock back";
+        ExpectDockedOn(DockSide::Bottom);
+    }
+}
+
 // The close button of the docked bar and the close box of the floating one hide the bar;
 // F1 shows it again where it was.
 TEST_F(DockingBarTest, CloseHidesTheBarAndF1ShowsItWhereItWas) {
