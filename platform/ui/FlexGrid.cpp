@@ -11,6 +11,9 @@ FlexGrid::FlexGrid(wxWindow* parent, wxWindowID id, int rows, int cols)
     DisableDragGridSize();
     SetDefaultCellBackgroundColour(*wxWHITE);
     SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    // A cell shows its own text only, cut at its border: run on into an empty neighbour, a
+    // long name would read as that cell's value.
+    SetDefaultCellOverflow(false);
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &FlexGrid::OnCellLeftClick, this);
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &FlexGrid::OnCellDoubleClick, this);
     GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &FlexGrid::OnWindowLeftDown, this);

@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "DockingInput.h"
 #include "GuiDriver.h"
+#include "ScreenImage.h"
 #include "ViewCellInput.h"
 #include "WheelInput.h"
 #include "editor/GridRowNames.h"
@@ -259,5 +261,37 @@ INSTANTIATE_TEST_SUITE_P(Moves, EditBoxWhileTheGridMoves,
                          [](const ::testing::TestParamInfo<GridMove>& param) {
                              return param.param == GridMove::Wheel ? "Wheel" : "WindowResized";
                          });
+
+// A narrow grid (the bar docked on the left, the window at its least size): a long name is
+// cut at its own cell's border and never runs on into the empty, grey value cell beside it.
+TEST_F(EditorPlacementTest, ANameStaysInItsOwnCell) {
+    ASSERT_TRUE(DockByGripper(input, frame->Docking(), frame, DockSide::Left));
+    frame->SetSize(frame->GetMinSize());
+    SettledGridSize();
+    Select({ItemKind::Subnet, 1, 0});
+    const int row = SubnetRow::CharInterval;
+    ASSERT_EQ(Grid()->Text(row, 1), "");
+    ASSERT_EQ(Grid()->Background(row, 1), ProjectView::kReadOnlyColour);
+    ASSERT_GT(Grid()->GetTextExtent(Grid()->Text(row, 0)).x, Grid()->CellRect(row, 0).width)
+        << "the name fits its cell: nothing to show";
+    ASSERT_TRUE(Grid()->RowInView(row));
+
+    // Inside the cell's lines, every pixel shows the grey background.
+    const wxRect inside = CellOnScreen(row).Deflate(2);
+    const auto foreign = [&] {
+        const wxImage image = ScreenImage(inside);
+        if (!image.IsOk()) return -1;
+        int count = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) !=
+                    ProjectView::kReadOnlyColour)
+                    ++count;
+        return count;
+    };
+    // Drawn once the toolkit has painted the new page.
+    EXPECT_TRUE(PumpUntil([&] { return foreign() == 0; }, std::chrono::seconds(3)))
+        << foreign() << " pixels of the empty value cell are not its background";
+}
 
 }  // namespace
