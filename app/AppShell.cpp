@@ -49,11 +49,12 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     m_frame = new MainFrame(*this);
     m_frame->NewProjectStarted();
     UpdateTitle();
-    if (!commandLineFiles.empty()) OpenDocumentFile(commandLineFiles.front());
+    const bool opened = !commandLineFiles.empty() && OpenDocumentFile(commandLineFiles.front());
     m_frame->Show();
     m_frame->FocusTree();
     m_frame->Update();
-    m_frame->SetTitle(ToWx(LoadString(AppText::MainCaption)));
+    // A file opened from the command line keeps its name in the title, as File > Open gives it.
+    if (!opened) m_frame->SetTitle(ToWx(LoadString(AppText::MainCaption)));
     m_frame->StartInternetWatch();
     return true;
 }

@@ -256,6 +256,7 @@ std::span<const RowSpec> PageRows(PageId page) {
             return kModbusCommand;
         case PageId::None:
         case PageId::Empty:
+        case PageId::FieldBus:
             break;
     }
     return {};

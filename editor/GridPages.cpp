@@ -72,7 +72,9 @@ PageId ChoosePage(const Project& project, const ItemRef& item) {
         case ItemKind::Root:
             if (busType == kBusTypeProfinet) return PageId::Ethernet;
             if (busType == kBusTypeEthernet) return PageId::Empty;
-            return PageId::None;
+            // No page of its own: the grid is cleared rather than left showing another item's
+            // page (or a closed project's) whose cells would look like this item's.
+            return PageId::FieldBus;
         case ItemKind::Subnet:
             if (!ValidSlot(item.slot)) return PageId::None;
             return busType == kBusTypeProfinet ? ProfinetSubnetPage(project.m_Config[item.slot])
@@ -100,6 +102,7 @@ GridPage BuildPage(const Project& project, const ItemRef& item) {
     page.item = item;
     switch (page.id) {
         case PageId::None:
+        case PageId::FieldBus:
             return page;
         case PageId::Empty:
             page.enable = EnableFlags{};

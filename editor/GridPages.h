@@ -13,8 +13,9 @@
 // The grid pages, one per kind of selected item and subnet layout. Each page has one
 // table of row descriptions (editor/GridRow.h) with everything its rows need.
 enum class PageId {
-    None,   // no page: the grid keeps what it shows
-    Empty,  // a cleared grid (the Ethernet root of bus type 4)
+    None,      // no page: the grid keeps what it shows
+    Empty,     // a cleared grid (the Ethernet root of bus type 4)
+    FieldBus,  // the "Field Bus" root of bus types 0, 1 and 3: a cleared grid, the editor state kept
     Ethernet,
     // PROFINET gateway subnets
     MasterSubnet,
@@ -37,7 +38,7 @@ enum class PageId {
 
 bool IsSubnetPage(PageId page);
 
-// The rows of a page in row order; empty for None and Empty.
+// The rows of a page in row order; empty for None, Empty and FieldBus.
 std::span<const RowSpec> PageRows(PageId page);
 const RowSpec* FindRowSpec(PageId page, int row);
 

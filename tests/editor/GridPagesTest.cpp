@@ -593,7 +593,11 @@ TEST(GridPages, FamilyRootPages) {
     state.enableAddNode = true;
     p.m_State.BusType = 1;
     GridPage page = SelectItem(p, state, RootItem());
-    EXPECT_EQ(page.id, PageId::None);  // the grid keeps what it shows
+    // A cleared grid, not the page shown before; the editor state stays.
+    EXPECT_EQ(page.id, PageId::FieldBus);
+    EXPECT_TRUE(page.rows.empty());
+    EXPECT_FALSE(page.configButton);
+    EXPECT_FALSE(page.enable);
     EXPECT_TRUE(state.fieldBusItem);
     EXPECT_TRUE(state.enableAddNode);
 

@@ -112,7 +112,8 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsOpenedAfterTheModelDialog) {
     EXPECT_EQ(project().m_State.GatewayModel, 1);  // the file's model wins
     EXPECT_TRUE(project().m_State.ProjectLoaded);
     EXPECT_EQ(shell->Doc().GetPathName(), file);
-    EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
+    // The title says which file is open, as after File > Open.
+    EXPECT_EQ(Title(), "cmdline.chg - Brackwell");
     ASSERT_EQ(shell->History().GetCount(), 1u);
 }
 
@@ -124,6 +125,7 @@ TEST_F(StartupTest, AnUnreadableCommandLineFileLeavesTheNewProject) {
     EXPECT_FALSE(project().m_State.ProjectLoaded);
     EXPECT_EQ(shell->Doc().GetPathName(), "");
     EXPECT_EQ(shell->History().GetCount(), 0u);
+    EXPECT_EQ(Title(), "Gateway Configuration Software Corvalis");
 }
 
 }  // namespace
