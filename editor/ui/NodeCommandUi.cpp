@@ -218,5 +218,10 @@ void NodeCommandUi::OnDoubleClick(wxMouseEvent& event) {
     if (!item || !OpensFrameDialog(m_view.GetProject(), *item)) return;
     tree->SelectItem(hit);
     // Open the dialog once the click is over, not inside the tree's mouse handling.
-    tree->CallAfter([this, ref = *item] { EditFrameOf(ref); });
+    if (m_frameEditPending) return;
+    m_frameEditPending = true;
+    tree->CallAfter([this, ref = *item] {
+        m_frameEditPending = false;
+        EditFrameOf(ref);
+    });
 }

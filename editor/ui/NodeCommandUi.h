@@ -62,4 +62,6 @@ private:
     wxWindow& m_dialogParent;
     NodeEditState m_state;
     PopupChooser m_popup;
+    // A frame dialog waits to open after a double-click: a quicker second one opens no other.
+    bool m_frameEditPending = false;
 };

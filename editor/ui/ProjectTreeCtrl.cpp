@@ -1,5 +1,6 @@
 #include "editor/ui/ProjectTreeCtrl.h"
 
+#include "platform/ui/HiddenRootKeys.h"
 #include "platform/ui/WxText.h"
 
 namespace {
@@ -16,6 +17,8 @@ ProjectTreeCtrl::ProjectTreeCtrl(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN) {
     AddRoot(wxString());
+    // Between a fill and the selection of its first item, the hidden root is current.
+    KeepKeysOffHiddenRoot(*this);
 }
 
 void ProjectTreeCtrl::Fill(const std::vector<TreeItem>& roots) {

@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include "platform/ui/HiddenRootKeys.h"
+
 ModuleCatalogueTree::ModuleCatalogueTree(wxWindow* parent, wxWindowID id, const ModuleDragTimings& timings)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT),
@@ -14,6 +16,8 @@ ModuleCatalogueTree::ModuleCatalogueTree(wxWindow* parent, wxWindowID id, const 
     Bind(wxEVT_LEFT_UP, &ModuleCatalogueTree::OnLButtonUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &ModuleCatalogueTree::OnCaptureLost, this);
     Bind(wxEVT_TIMER, &ModuleCatalogueTree::OnTimer, this);
+    // Rebuilt, the catalogue has no current item but its hidden root.
+    KeepKeysOffHiddenRoot(*this);
 }
 
 ModuleCatalogueTree::~ModuleCatalogueTree() {
