@@ -1,5 +1,6 @@
 #include <wx/button.h>
 #include <wx/odcombo.h>
+#include <wx/uiaction.h>
 
 #include <chrono>
 #include <optional>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "GuiDriver.h"
-#include "QuickInput.h"
 #include "ViewCellInput.h"
 #include "editor/GridRowNames.h"
 #include "editor/ui/ProjectTreeCtrl.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-// Input quicker than the program reads it, or keys where the toolkit does not expect them,
-// as a user's hands give it: no toolkit assertion (the test program fails on one), and the
-// program works on.
+// Input that reaches the program before it has done what the last input asked for, or keys
+// where the toolkit does not expect them, as a user's hands give it: no toolkit assertion (the test program
+// fails on one), and the program works on.
 class HurriedInputTest : public StartedProgramTest {
 protected:
     void SetUp() override {
@@ -63,25 +63,57 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
     }
 
+    bool KeysInCombo() {
+        for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+            if (w == cells->Combo()) return true;
+        return false;
+    }
+
     std::optional<ViewCellInput> cells;
 };
 
-// The gap between the clicks that reaches the program before it drops the list down depends
-// on the build's speed: a few of them.
-class QuickDoubleClickOnAList : public HurriedInputTest, public ::testing::WithParamInterface<int> {};
+// The program's deferred work held back while it lives, as a slow or busy machine holds it
+// back: the user's next press or key reaches the program before it goes idle.
+class DeferredWorkHeldBack {
+public:
+    DeferredWorkHeldBack() { wxTheApp->SuspendProcessingOfPendingEvents(); }
+    ~DeferredWorkHeldBack() { wxTheApp->ResumeProcessingOfPendingEvents(); }
+    DeferredWorkHeldBack(const DeferredWorkHeldBack&) = delete;
+    DeferredWorkHeldBack& operator=(const DeferredWorkHeldBack&) = delete;
+};
 
-TEST_P(QuickDoubleClickOnAList, DropsTheListDownOnce) {
+// A second press on the combo (the second click of a quick double-click) drops the list
+// down before the program gets round to dropping it down itself.
+TEST_F(HurriedInputTest, ASecondQuickClickOnAListDropsItDownOnce) {
     SelectSubnet(1);
     const wxPoint cell = ValueCell(SubnetRow::DataBits);
-    ASSERT_TRUE(QuickDoubleClickAt(cell, std::chrono::milliseconds(GetParam())));
+    {
+        DeferredWorkHeldBack slowMachine;
+        input.Click(cell);
+        ASSERT_TRUE(PumpUntil([&] { return cells->Combo()->IsShownOnScreen() && KeysInCombo(); }))
+            << "the combo did not open over the cell";
+        ASSERT_FALSE(cells->Combo()->IsPopupShown());
+        // The pointer stays on the cell, now covered by the combo: the press lands there.
+        wxUIActionSimulator().MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return cells->Combo()->IsPopupShown(); }))
+            << "the press on the combo did not drop its list down";
+    }
     ExpectTheListDownOnceAndTheProgramWorkingOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(GapsInMs, QuickDoubleClickOnAList, ::testing::Values(5, 10, 20, 30));
-
 TEST_F(HurriedInputTest, AltDownWhileTheButtonIsHeldOnAListDropsItDownOnce) {
     SelectSubnet(1);
-    ASSERT_TRUE(AltDownWhilePressedAt(ValueCell(SubnetRow::DataBits)));
+    const wxPoint cell = ValueCell(SubnetRow::DataBits);
+    {
+        DeferredWorkHeldBack slowMachine;
+        input.Press(cell);
+        ASSERT_TRUE(PumpUntil([&] { return cells->Combo()->IsShownOnScreen() && KeysInCombo(); }))
+            << "the combo did not open over the cell";
+        input.Key(WXK_DOWN, wxMOD_ALT);
+        ASSERT_TRUE(PumpUntil([&] { return cells->Combo()->IsPopupShown(); }))
+            << "Alt+Down did not drop the list down";
+        input.Release();
+    }
     ExpectTheListDownOnceAndTheProgramWorkingOn();
 }
 
