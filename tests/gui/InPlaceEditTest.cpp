@@ -523,7 +523,7 @@ TEST_F(InPlaceEditTest, CommitDrawsTheRowsItChangedAgain) {
 }
 
 // A project of another gateway family: its one subnet edits in the grid, and its
-// "Field Bus" root leaves the grid as the subnet left it.
+// "Field Bus" root, which has no page, empties the grid.
 TEST_F(InPlaceEditTest, OtherFamilySubnetEditsInTheGrid) {
     ASSERT_TRUE(shell->OpenDocumentFile(std::string(TEST_DATA_DIR) + "/bus3-user.chg"));
     Select({ItemKind::Subnet, 0, 0});
@@ -555,6 +555,7 @@ TEST_F(InPlaceEditTest, OtherFamilySubnetEditsInTheGrid) {
     Click(FamilyUserRow::OtherInterface);
     EXPECT_FALSE(View()->Editors().IsOpen());
     Select({ItemKind::Root, 0, 0});
-    EXPECT_EQ(Cell(FamilyUserRow::CommInterface), "RS232");
-    EXPECT_EQ(Cell(FamilyUserRow::FrameLength), "255");
+    EXPECT_EQ(Cell(FamilyUserRow::CommInterface), "");
+    EXPECT_EQ(Cell(FamilyUserRow::FrameLength), "");
+    EXPECT_EQ(Subnet(0).m_user.m_strCommInterface, "RS232");
 }
