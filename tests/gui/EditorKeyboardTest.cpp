@@ -20,43 +20,18 @@
 
 namespace {
 
-bool WithinWindow(const wxWindow* window, const wxWindow* container) {
-    for (; window; window = window->GetParent())
-        if (window == container) return true;
-    return false;
-}
-
 // Where the keyboard is after an in-place editor closes, from the main window as the program
 // starts it, with the real keys, wheel and mouse under the window manager.
-class EditorKeyboardTest : public StartedProgramTest {
+class EditorKeyboardTest : public StartedGridTest {
 public:
-    using StartedProgramTest::frame;
-    using StartedProgramTest::input;
+    // For the table of ways an editor closes.
+    using StartedGridTest::frame;
+    using StartedGridTest::Grid;
+    using StartedGridTest::input;
 
 protected:
-    void SetUp() override {
-        StartedProgramTest::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(OnScreen(Grid()));
-        cells.emplace(View(), input);
-    }
-
-public:
-    FlexGrid* Grid() { return View()->Grid(); }
-
-protected:
-    InPlaceEditors& Editors() { return View()->Editors(); }
-
-    void Select(const ItemRef& ref) {
-        const wxTreeItemId item = View()->Tree()->Find(ref);
-        ASSERT_TRUE(item.IsOk());
-        input.Click(TreeItemPoint(View()->Tree(), item));
-        ASSERT_TRUE(PumpUntil([&] { return View()->Tree()->GetSelection() == item; }));
-    }
-
     bool KeysIn(const wxWindow* window) {
-        return PumpUntil([&] { return WithinWindow(wxWindow::FindFocus(), window); },
-                         std::chrono::seconds(2));
+        return PumpUntil([&] { return IsWithin(wxWindow::FindFocus(), window); }, std::chrono::seconds(2));
     }
 
     std::string Focused() {
@@ -79,8 +54,6 @@ protected:
         EXPECT_TRUE(Grid()->RowInView(Grid()->Row()));
         EXPECT_FALSE(Editors().IsOpen());
     }
-
-    std::optional<ViewCellInput> cells;
 };
 
 // A way of closing an open editor.
@@ -117,7 +90,7 @@ class EditBoxClose : public EditorKeyboardTest, public ::testing::WithParamInter
 
 TEST_P(EditBoxClose, LeavesTheKeysOnTheGridAtTheEditedRow) {
     const EditorClose& way = GetParam();
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const int row = SubnetRow::RespTimeout;
     ASSERT_TRUE(cells->Click(row));
     ASSERT_TRUE(cells->Type("444"));
@@ -144,7 +117,7 @@ class ListClose : public EditorKeyboardTest, public ::testing::WithParamInterfac
 
 TEST_P(ListClose, LeavesTheKeysOnTheGridAtTheEditedRow) {
     const EditorClose& way = GetParam();
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const int row = SubnetRow::BaudRate;
     ASSERT_TRUE(cells->Click(row));
     input.Key(WXK_DOWN);
@@ -162,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ListClose, ::testing::ValuesIn(kListCloses),
 // With no editor open, Tab and Shift+Tab go round the window's controls as in any window:
 // the tree, the grid and the bottom bar's page; the grid's cursor stays in sight.
 TEST_F(EditorKeyboardTest, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     ASSERT_TRUE(KeysIn(View()->Tree())) << "the keys are in " << Focused();
     wxWindow* page = Bar()->Tabs()->GetCurrentPage();
     ASSERT_NE(page, nullptr);

@@ -32,25 +32,9 @@ std::string Text(const wxRect& r) {
 // The in-place editors of the main window as the program builds and starts it, with the real
 // mouse, wheel and keys and the window manager's own resizing and moving: an editor opens over
 // the whole of its cell inside the grid, and never stays behind when the grid moves under it.
-class EditorPlacementTest : public StartedProgramTest {
+class EditorPlacementTest : public StartedGridTest {
 protected:
-    void SetUp() override {
-        StartedProgramTest::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(OnScreen(Grid()));
-        cells.emplace(View(), input);
-    }
-
-    FlexGrid* Grid() { return View()->Grid(); }
-    InPlaceEditors& Editors() { return View()->Editors(); }
     wxWindow* CellsWindow() { return Grid()->GetGridWindow(); }
-
-    void Select(const ItemRef& ref) {
-        const wxTreeItemId item = View()->Tree()->Find(ref);
-        ASSERT_TRUE(item.IsOk());
-        input.Click(TreeItemPoint(View()->Tree(), item));
-        ASSERT_TRUE(PumpUntil([&] { return View()->Tree()->GetSelection() == item; }));
-    }
 
     // The cells' window and a value cell on the screen, as the user sees them.
     wxRect CellsOnScreen() {
@@ -101,8 +85,6 @@ protected:
         EXPECT_TRUE(PumpUntil(placed, std::chrono::seconds(3)))
             << "the editor stands at " << Text(editor->GetScreenRect()) << "; " << Where(row);
     }
-
-    std::optional<ViewCellInput> cells;
 };
 
 // Rows that the wheel leaves cut off at the top, under the grid's caption.
@@ -126,7 +108,7 @@ class RowCutAtTheTop : public EditorPlacementTest, public ::testing::WithParamIn
 
 TEST_P(RowCutAtTheTop, ScrollsIntoSightAndOpensItsEditorInsideTheGrid) {
     const TopCase c = GetParam();
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     ASSERT_TRUE(WheelAt(WindowPoint(Grid()), c.wheelSteps));
     ASSERT_TRUE(PumpUntil([&] { return CutAtTop(c.row); }))
         << "the wheel left row " << c.row << " uncut: " << Where(c.row);
@@ -147,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RowCutAtTheTop, ::testing::ValuesIn(kTopCases),
 // down a row: that row's edit box opens whole, not cut in half.
 TEST_F(EditorPlacementTest, RowCutAtTheBottomScrollsIntoSightAndOpensItsEditorInsideTheGrid) {
     // The demotion rows come last on the page; they open their edit boxes once enabled.
-    Select({ItemKind::Subnet, 2, 0});
+    ClickTreeItem({ItemKind::Subnet, 2, 0});
     ASSERT_TRUE(cells->Click(MasterRow::AutoDemotion));
     ASSERT_TRUE(cells->Choose("Enable"));
     const int row = MasterRow::DemotionTime;
@@ -191,7 +173,7 @@ class ListWhileTheWindowChanges : public EditorPlacementTest,
 // The dropped-down list of a combo is a window of its own: when the main window is resized or
 // moved under it, it closes without a change instead of staying where it was.
 TEST_P(ListWhileTheWindowChanges, ClosesWithoutAChange) {
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const int row = SubnetRow::OutputMode;
     ASSERT_TRUE(cells->Click(row));
     ASSERT_TRUE(Editors().ListShown());
@@ -235,7 +217,7 @@ class EditBoxWhileTheGridMoves : public EditorPlacementTest,
 // The edit box stands over its cell only while the cells stay where they are: the wheel over the
 // grid or a resized window commits what was typed and closes it.
 TEST_P(EditBoxWhileTheGridMoves, CommitsAndCloses) {
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const int row = SubnetRow::RespTimeout;
     ASSERT_TRUE(cells->Click(row));
     ASSERT_TRUE(cells->Type("1000"));
@@ -268,7 +250,7 @@ TEST_F(EditorPlacementTest, ANameStaysInItsOwnCell) {
     ASSERT_TRUE(DockByGripper(input, frame->Docking(), frame, DockSide::Left));
     frame->SetSize(frame->GetMinSize());
     SettledGridSize();
-    Select({ItemKind::Subnet, 1, 0});
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const int row = SubnetRow::CharInterval;
     ASSERT_EQ(Grid()->Text(row, 1), "");
     ASSERT_EQ(Grid()->Background(row, 1), ProjectView::kReadOnlyColour);

@@ -17,12 +17,11 @@ namespace {
 // The "Field Bus" root of the other gateway families has no page: whatever the grid showed
 // before (another item's page, or the page of the project open before) must not stand there
 // as if it were this item's, with editors that take nothing.
-class FieldBusPageTest : public StartedProgramTest {
+class FieldBusPageTest : public StartedGridTest {
 protected:
     void SetUp() override {
-        StartedProgramTest::SetUp();
+        StartedGridTest::SetUp();
         if (HasFatalFailure()) return;
-        cells.emplace(View(), input);
         // The program starts on the Ethernet page, whose values the bus-3 file does not hold.
         ASSERT_EQ(FromWx(Grid()->Text(EthernetRow::InputBytes, 1)), "256");
         files.openPaths.push_back(std::string(TEST_DATA_DIR) + "/bus3-master.chg");
@@ -30,15 +29,6 @@ protected:
         ASSERT_EQ(project().m_State.BusType, 3);
         ASSERT_EQ(project().m_FieldBus.m_strInputBytes, "16");
     }
-
-    FlexGrid* Grid() { return View()->Grid(); }
-
-    void Select(const wxTreeItemId& item) {
-        ASSERT_TRUE(item.IsOk());
-        input.Click(TreeItemPoint(View()->Tree(), item));
-        ASSERT_TRUE(PumpUntil([&] { return View()->Tree()->GetSelection() == item; }));
-    }
-    wxTreeItemId FieldBusItem() { return View()->Tree()->Find({ItemKind::Root, 0, 0}); }
 
     void ExpectEmptyPage() {
         ASSERT_EQ(View()->Tree()->GetItemText(View()->Tree()->GetSelection()), "Field Bus");
@@ -59,8 +49,6 @@ protected:
         EXPECT_FALSE(cells->EditBox()->IsShown()) << "row " << row;
         EXPECT_FALSE(cells->Combo()->IsShown()) << "row " << row;
     }
-
-    std::optional<ViewCellInput> cells;
 };
 
 TEST_F(FieldBusPageTest, AfterOpeningAFileTheGridIsEmptyAndOpensNothing) {
@@ -72,9 +60,9 @@ TEST_F(FieldBusPageTest, AfterOpeningAFileTheGridIsEmptyAndOpensNothing) {
 }
 
 TEST_F(FieldBusPageTest, AfterAnotherItemsPageTheGridIsEmpty) {
-    Select(View()->Tree()->Find({ItemKind::Subnet, 0, 0}));
+    ClickTreeItem({ItemKind::Subnet, 0, 0});
     ASSERT_NE(FromWx(Grid()->Text(SubnetRow::Protocol, 1)), "");
-    Select(FieldBusItem());
+    ClickTreeItem({ItemKind::Root, 0, 0});
     ExpectEmptyPage();
     ExpectNoEditorOn(SubnetRow::BaudRate);
 }

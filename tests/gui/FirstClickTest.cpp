@@ -19,12 +19,6 @@
 
 namespace {
 
-bool Inside(const wxWindow* window, const wxWindow* ancestor) {
-    for (; window; window = window->GetParent())
-        if (window == ancestor) return true;
-    return false;
-}
-
 // Every window of the bottom bar that takes the keyboard focus while the watch lives.
 class BarFocusWatch : public wxEventFilter {
 public:
@@ -36,7 +30,7 @@ public:
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() == wxEVT_SET_FOCUS) {
             const auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-            if (Inside(window, m_bar))
+            if (IsWithin(window, m_bar))
                 taken.push_back(std::string(wxString(window->GetClassInfo()->GetClassName()).utf8_str()) +
                                 " " + std::to_string(window->GetId()));
         }
@@ -110,16 +104,9 @@ const char* const kResponseTimeoutHelp =
 // keys: nothing puts the grid in front or gives it the keyboard. Whatever state the user left
 // the window in, a click on a value shows the row's help without taking the keyboard into the
 // bottom bar, and a click on an editable value opens its editor with the keys in it.
-class ProgramWindowTest : public StartedProgramTest {
+class ProgramWindowTest : public StartedGridTest {
 protected:
-    void SetUp() override {
-        StartedProgramTest::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(OnScreen(View()->Grid()));
-        cells.emplace(View(), input);
-    }
-
-    bool KeysInGrid() { return Inside(wxWindow::FindFocus(), View()->Grid()); }
+    bool KeysInGrid() { return IsWithin(wxWindow::FindFocus(), View()->Grid()); }
 
     // A dialog that opens next is closed with the real Escape key once it is in front.
     void EscapeNextDialog() {
@@ -161,7 +148,7 @@ protected:
                 // A click on the page itself opens the product pages (when on-line) and goes
                 // no further; its tab takes the keyboard.
                 input.Click(TabPoint(Bar()->Tabs(), BottomBar::NewsPage));
-                ASSERT_TRUE(PumpUntil([&] { return Inside(wxWindow::FindFocus(), Bar()); }));
+                ASSERT_TRUE(PumpUntil([&] { return IsWithin(wxWindow::FindFocus(), Bar()); }));
                 break;
             case StartState::AfterAboutBox:
                 EscapeNextDialog();
@@ -178,8 +165,6 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return frame->IsActive(); }));
         Spin();
     }
-
-    std::optional<ViewCellInput> cells;
 };
 
 class FirstClickTest : public ProgramWindowTest, public ::testing::WithParamInterface<FirstClickCase> {};
@@ -219,7 +204,7 @@ TEST_P(FirstClickTest, ValueCellTakesTheKeysFromEveryStartingState) {
         EXPECT_EQ(FromWx(View()->Grid()->Text(7, 1)), "1000");
     } else {
         ASSERT_TRUE(cells->Click(9));
-        EXPECT_TRUE(PumpUntil([&] { return Inside(wxWindow::FindFocus(), cells->Combo()); }));
+        EXPECT_TRUE(PumpUntil([&] { return IsWithin(wxWindow::FindFocus(), cells->Combo()); }));
         ASSERT_TRUE(cells->Choose("Forbidden"));
         EXPECT_EQ(project().m_Config[1].m_master.m_strOutputMode, "Forbidden");
         EXPECT_EQ(FromWx(View()->Grid()->Text(9, 1)), "Forbidden");

@@ -34,6 +34,8 @@
 #include "app/FileChooser.h"
 #include "app/MainFrame.h"
 #include "app/ProjectSetup.h"
+#include "editor/ui/ProjectTreeCtrl.h"
+#include "editor/ui/ProjectView.h"
 #include "netservices/DeviceServices.h"
 #include "platform/OpenUrlError.h"
 #include "platform/UrlOpener.h"
@@ -41,6 +43,13 @@
 #include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+
+// Whether `window` is `container` or lies inside it.
+inline bool IsWithin(const wxWindow* window, const wxWindow* container) {
+    for (; window; window = window->GetParent())
+        if (window == container) return true;
+    return false;
+}
 
 // Runs the event loop's pending work until `done` or the time limit.
 inline bool PumpUntil(const std::function<bool()>& done,
@@ -652,6 +661,14 @@ protected:
 
     ProjectView* View() { return frame->View(); }
     BottomBar* Bar() { return frame->GetBottomBar(); }
+
+    // Selects a tree item with a real click on it.
+    void ClickTreeItem(const ItemRef& ref) {
+        const wxTreeItemId item = View()->Tree()->Find(ref);
+        ASSERT_TRUE(item.IsOk());
+        input.Click(TreeItemPoint(View()->Tree(), item));
+        ASSERT_TRUE(PumpUntil([&] { return View()->Tree()->GetSelection() == item; }));
+    }
 
     RealInput input;
     MainFrame* frame = nullptr;

@@ -22,24 +22,8 @@ namespace {
 // Input that reaches the program before it has done what the last input asked for, or keys
 // where the toolkit does not expect them, as a user's hands give it: no toolkit assertion (the test program
 // fails on one), and the program works on.
-class HurriedInputTest : public StartedProgramTest {
+class HurriedInputTest : public StartedGridTest {
 protected:
-    void SetUp() override {
-        StartedProgramTest::SetUp();
-        if (HasFatalFailure()) return;
-        cells.emplace(View(), input);
-    }
-
-    FlexGrid* Grid() { return View()->Grid(); }
-    InPlaceEditors& Editors() { return View()->Editors(); }
-
-    void SelectSubnet(int slot) {
-        const wxTreeItemId item = View()->Tree()->Find({ItemKind::Subnet, slot, 0});
-        ASSERT_TRUE(item.IsOk());
-        input.Click(TreeItemPoint(View()->Tree(), item));
-        ASSERT_TRUE(PumpUntil([&] { return View()->Tree()->GetSelection() == item; }));
-    }
-
     // The cell's middle on screen, with the window in front and laid out.
     wxPoint ValueCell(int row) {
         EXPECT_TRUE(input.Front(Grid()));
@@ -63,13 +47,7 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return !Editors().IsOpen(); }));
     }
 
-    bool KeysInCombo() {
-        for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-            if (w == cells->Combo()) return true;
-        return false;
-    }
-
-    std::optional<ViewCellInput> cells;
+    bool KeysInCombo() { return IsWithin(wxWindow::FindFocus(), cells->Combo()); }
 };
 
 // The program's deferred work held back while it lives, as a slow or busy machine holds it
@@ -85,7 +63,7 @@ public:
 // A second press on the combo (the second click of a quick double-click) drops the list
 // down before the program gets round to dropping it down itself.
 TEST_F(HurriedInputTest, ASecondQuickClickOnAListDropsItDownOnce) {
-    SelectSubnet(1);
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const wxPoint cell = ValueCell(SubnetRow::DataBits);
     {
         DeferredWorkHeldBack slowMachine;
@@ -102,7 +80,7 @@ TEST_F(HurriedInputTest, ASecondQuickClickOnAListDropsItDownOnce) {
 }
 
 TEST_F(HurriedInputTest, AltDownWhileTheButtonIsHeldOnAListDropsItDownOnce) {
-    SelectSubnet(1);
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
     const wxPoint cell = ValueCell(SubnetRow::DataBits);
     {
         DeferredWorkHeldBack slowMachine;

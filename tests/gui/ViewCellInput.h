@@ -5,6 +5,7 @@
 #include <wx/vlbox.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -154,4 +155,21 @@ private:
     ProjectView* m_view;
     RealInput& m_input;
     int m_presses = 0;
+};
+
+// The main window as the program builds and starts it, its grid on screen and driven cell by
+// cell with the real mouse and keys.
+class StartedGridTest : public StartedProgramTest {
+protected:
+    void SetUp() override {
+        StartedProgramTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(OnScreen(Grid()));
+        cells.emplace(View(), input);
+    }
+
+    FlexGrid* Grid() { return View()->Grid(); }
+    InPlaceEditors& Editors() { return View()->Editors(); }
+
+    std::optional<ViewCellInput> cells;
 };
