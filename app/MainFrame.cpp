@@ -38,6 +38,7 @@
 #include "platform/WebProbe.h"
 #include "platform/ui/DockingBar.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
@@ -64,12 +65,6 @@ wxSize ViewMinSize(const ProjectView& view) {
     return view.FromDIP(
         wxSize(ProjectView::kGridLeft + kGridWidthKept,
                ProjectView::kCaptionHeight + kRowsKeptInSight * ProjectView::kRowHeight + kGridBorders));
-}
-
-bool Contains(const wxWindow* container, const wxWindow* window) {
-    for (; window; window = window->GetParent())
-        if (window == container) return true;
-    return false;
 }
 
 std::optional<std::string> FetchNewsPage(const std::optional<SiteAddress>& site, const std::string& url) {
@@ -377,7 +372,7 @@ void MainFrame::ToggleBottomBar() {
 void MainFrame::FocusOutOfBottomBar() {
     // A hidden window keeps no keyboard focus: without this the keys (F1 included) go nowhere.
     // A bar moving to or from its floating window leaves the keys in the main window too.
-    if (Contains(m_bottomBar, wxWindow::FindFocus())) m_view->FocusLastPane();
+    if (IsWithin(wxWindow::FindFocus(), m_bottomBar)) m_view->FocusLastPane();
 }
 
 void MainFrame::OnCharHook(wxKeyEvent& event) {
@@ -394,7 +389,7 @@ bool MainFrame::MoveKeysAround(bool forward) {
     const std::array<wxWindow*, 3> ring{m_view->Tree(), m_view->Grid(), bar};
     const wxWindow* focus = wxWindow::FindFocus();
     const auto holder =
-        std::find_if(ring.begin(), ring.end(), [focus](wxWindow* w) { return Contains(w, focus); });
+        std::find_if(ring.begin(), ring.end(), [focus](wxWindow* w) { return IsWithin(focus, w); });
     if (holder == ring.end()) return false;
     const int size = static_cast<int>(ring.size());
     const int from = static_cast<int>(holder - ring.begin());

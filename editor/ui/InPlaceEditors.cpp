@@ -6,6 +6,7 @@
 #include "editor/ClickPlan.h"
 #include "editor/ValueCommit.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/WxText.h"
 
 namespace {
@@ -155,10 +156,12 @@ void InPlaceEditors::CommitOpenEdit() {
     if (keysInEditor) KeysToGrid();
 }
 
+bool InPlaceEditors::Holds(const wxWindow* window) const {
+    return IsWithin(window, m_combo) || IsWithin(window, m_edit);
+}
+
 bool InPlaceEditors::KeysInEditor() const {
-    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-        if (w == m_combo || w == m_edit) return true;
-    return false;
+    return Holds(wxWindow::FindFocus());
 }
 
 void InPlaceEditors::KeysToGrid() {
@@ -239,9 +242,7 @@ void InPlaceEditors::CommitIfFocusLeft() {
     // No focus at all: another program is active; the edit waits for the user's return.
     const wxWindow* focus = wxWindow::FindFocus();
     if (!focus) return;
-    for (const wxWindow* w = focus; w; w = w->GetParent())
-        if (w == m_combo || w == m_edit) return;
-    CommitOpenEdit();
+    if (!Holds(focus)) CommitOpenEdit();
 }
 
 void InPlaceEditors::OnEditorIdle(wxIdleEvent& event) {

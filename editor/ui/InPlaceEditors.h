@@ -64,6 +64,8 @@ public:
     // editor go back to the grid, onto the edited row's value cell.
     void CommitOpenEdit();
     bool IsOpen() const { return m_session.IsOpen(); }
+    // Whether a window is one of the editors or lies inside one (the combo's list).
+    bool Holds(const wxWindow* window) const;
     // The combo's list is dropped down.
     bool ListShown() const { return m_popupShown; }
     const EditSession& Session() const { return m_session; }

@@ -71,9 +71,7 @@ void ProjectView::CommitOpenEdit() {
 }
 
 bool ProjectView::IsInPlaceEditor(const wxWindow* window) const {
-    for (; window; window = window->GetParent())
-        if (window == m_editors->Combo() || window == m_editors->EditBox()) return true;
-    return false;
+    return m_editors->Holds(window);
 }
 
 void ProjectView::FocusGrid() {

@@ -9,6 +9,7 @@
 #include "platform/ui/DockSash.h"
 #include "platform/ui/DockedBarPanel.h"
 #include "platform/ui/FloatingBarFrame.h"
+#include "platform/ui/WindowTree.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ DockRect ToDock(const wxRect& r) {
 
 wxRect ToWx(const DockRect& r) {
     return {r.x, r.y, r.width, r.height};
-}
-
-bool Inside(const wxWindow* window, const wxWindow* container) {
-    for (; window; window = window->GetParent())
-        if (window == container) return true;
-    return false;
 }
 
 }  // namespace
@@ -130,7 +125,7 @@ void DockingBar::EnsureFloatingFrame() {
 }
 
 void DockingBar::TakeFocusOut() {
-    if (m_content && Inside(wxWindow::FindFocus(), m_content) && m_beforeFocusLoss) m_beforeFocusLoss();
+    if (m_content && IsWithin(wxWindow::FindFocus(), m_content) && m_beforeFocusLoss) m_beforeFocusLoss();
 }
 
 void DockingBar::OnFrameSize(wxSizeEvent& event) {

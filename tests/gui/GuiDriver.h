@@ -39,17 +39,11 @@
 #include "netservices/DeviceServices.h"
 #include "platform/OpenUrlError.h"
 #include "platform/UrlOpener.h"
+#include "platform/ui/WindowTree.h"
 #include "support/FakeDeviceSearch.h"
 #include "support/FakeNetwork.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-
-// Whether `window` is `container` or lies inside it.
-inline bool IsWithin(const wxWindow* window, const wxWindow* container) {
-    for (; window; window = window->GetParent())
-        if (window == container) return true;
-    return false;
-}
 
 // Runs the event loop's pending work until `done` or the time limit.
 inline bool PumpUntil(const std::function<bool()>& done,
