@@ -159,3 +159,40 @@ TEST_F(EditorKeyboardTest, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 hides the bar whose Info page has the keys: they go back to the tree or the grid,
+// whichever the user had last, never stay in the hidden page.
+class HiddenInfoPage : public EditorKeyboardTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenInfoPage, GivesTheKeysBackToThePaneUsedLast) {
+    const bool gridLast = GetParam();
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
+    if (gridLast) {
+        ASSERT_TRUE(cells->Click(SubnetRow::DataBits, 0));  // a label: help, no editor
+    }
+    wxWindow* pane = gridLast ? static_cast<wxWindow*>(Grid()) : View()->Tree();
+    ASSERT_TRUE(KeysIn(pane)) << "the keys are in " << Focused();
+    if (!Bar()->Info()->IsShownOnScreen()) input.Click(TabPoint(Bar()->Tabs(), BottomBar::InfoPage));
+    input.Click(WindowPoint(Bar()->Info()));
+    ASSERT_TRUE(KeysIn(Bar()->Info())) << "the keys are in " << Focused();
+    input.Key(WXK_F1);
+    ASSERT_TRUE(PumpUntil([&] { return !frame->IsBottomBarShown(); }));
+    EXPECT_TRUE(KeysIn(pane)) << "the keys are in " << Focused();
+    input.Key(WXK_DOWN);
+    if (gridLast) {
+        EXPECT_TRUE(PumpUntil([&] { return Grid()->Row() == SubnetRow::Parity; }));
+    } else {
+        EXPECT_TRUE(PumpUntil([&] {
+            return View()->Tree()->SelectedRef() != ItemRef{ItemKind::Subnet, 1, 0};
+        }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, HiddenInfoPage, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "GridLast" : "TreeLast";
+                         });
+
+}  // namespace
