@@ -13,7 +13,6 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "app/AppShell.h"
@@ -383,27 +382,22 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
 }
 
 bool MainFrame::MoveKeysAround(bool forward) {
-    // The bar takes part while it is docked here and shown; floating, it has its own window.
-    wxWindow* bar =
-        wxGetTopLevelParent(m_bottomBar) == this && m_bottomBar->IsShownOnScreen() ? m_bottomBar : nullptr;
-    const std::array<wxWindow*, 3> ring{m_view->Tree(), m_view->Grid(), bar};
+    std::vector<wxWindow*> stops{m_view->Tree(), m_view->Grid()};
+    // The bar takes part while it is docked here; floating, it has its own window.
+    if (wxGetTopLevelParent(m_bottomBar) == this) stops.push_back(m_bottomBar);
+    std::erase_if(stops, [](const wxWindow* w) { return !w->IsShownOnScreen(); });
     const wxWindow* focus = wxWindow::FindFocus();
     const auto holder =
-        std::find_if(ring.begin(), ring.end(), [focus](wxWindow* w) { return IsWithin(focus, w); });
-    if (holder == ring.end()) return false;
-    const int size = static_cast<int>(ring.size());
-    const int from = static_cast<int>(holder - ring.begin());
-    for (int step = 1; step < size; ++step) {
-        wxWindow* next = ring[(from + (forward ? step : size - step)) % size];
-        if (!next || !next->IsShownOnScreen()) continue;
-        if (next == m_bottomBar)
-            m_bottomBar->FocusPage();
-        else if (next == m_view->Grid())
-            m_view->FocusGrid();
-        else
-            next->SetFocus();
-        break;
-    }
+        std::find_if(stops.begin(), stops.end(), [focus](wxWindow* w) { return IsWithin(focus, w); });
+    if (holder == stops.end()) return false;
+    const size_t from = static_cast<size_t>(holder - stops.begin());
+    wxWindow* next = stops[(from + (forward ? 1 : stops.size() - 1)) % stops.size()];
+    if (next == m_bottomBar)
+        m_bottomBar->FocusPage();
+    else if (next == m_view->Grid())
+        m_view->Grid()->TakeKeys();
+    else
+        next->SetFocus();
     return true;
 }
 

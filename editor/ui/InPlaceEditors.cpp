@@ -120,7 +120,6 @@ void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::
     m_combo->SetSelection(selected);
     m_openedChoice = selected;
     m_session.Open(target, EditorKind::Combo);
-    m_editRow = target.row;
     ++m_generation;
     m_edit->Hide();
     m_combo->SetSize(EditorRect(target));
@@ -138,7 +137,6 @@ void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::
 
 void InPlaceEditors::OpenEdit(const EditTarget& target) {
     m_session.Open(target, EditorKind::Edit);
-    m_editRow = target.row;
     ++m_generation;
     m_combo->Hide();
     m_edit->ChangeValue(m_grid->Text(target.row, target.col));
@@ -153,7 +151,7 @@ void InPlaceEditors::OpenEdit(const EditTarget& target) {
 void InPlaceEditors::CommitOpenEdit() {
     const bool keysInEditor = KeysInEditor();
     Commit(false);
-    if (keysInEditor) KeysToGrid();
+    if (keysInEditor) m_grid->TakeKeys();
 }
 
 bool InPlaceEditors::Holds(const wxWindow* window) const {
@@ -162,16 +160,6 @@ bool InPlaceEditors::Holds(const wxWindow* window) const {
 
 bool InPlaceEditors::KeysInEditor() const {
     return Holds(wxWindow::FindFocus());
-}
-
-void InPlaceEditors::KeysToGrid() {
-    // The closed editor keeps no keyboard: the grid takes it with its cursor on the edited
-    // row's value cell, so the next arrow key moves on from there.
-    if (m_editRow >= 0 && m_editRow < m_grid->Rows()) {
-        m_grid->SetGridCursor(m_editRow, kValueCol);
-        m_grid->MakeCellVisible(m_editRow, kValueCol);
-    }
-    m_grid->SetFocus();
 }
 
 void InPlaceEditors::Commit(bool comboChoice) {
@@ -230,7 +218,7 @@ void InPlaceEditors::EndForMovedCell() {
             // The list leaves its cell without a choice, as Escape closes it.
             const bool keysInEditor = KeysInEditor();
             DropOpenEdit();
-            if (keysInEditor) KeysToGrid();
+            if (keysInEditor) m_grid->TakeKeys();
         } else {
             CommitOpenEdit();
         }
@@ -263,7 +251,7 @@ void InPlaceEditors::TakeChoice() {
             Commit(true);
     }
     m_popupShown = false;
-    KeysToGrid();
+    m_grid->TakeKeys();
 }
 
 void InPlaceEditors::OnComboDropDown(wxCommandEvent& event) {
@@ -282,12 +270,7 @@ void InPlaceEditors::OnComboCloseUp(wxCommandEvent& event) {
         if (m_generation != generation || !m_session.IsOpen() || m_session.Editor() != EditorKind::Combo ||
             m_popupShown || m_committing)
             return;
-        if (m_combo->GetSelection() != m_openedChoice) {
-            TakeChoice();
-            return;
-        }
-        DropOpenEdit();
-        KeysToGrid();
+        TakeOrDropChoice();
     });
 }
 
@@ -320,7 +303,7 @@ void InPlaceEditors::OnWindowMoved(wxMoveEvent& event) {
 
 void InPlaceEditors::OnEditEnter(wxCommandEvent&) {
     Commit(false);
-    KeysToGrid();
+    m_grid->TakeKeys();
 }
 
 void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
@@ -351,19 +334,23 @@ void InPlaceEditors::OnEditorKey(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    KeysToGrid();
+    m_grid->TakeKeys();
 }
 
 void InPlaceEditors::TakeHighlightedChoice() {
     auto* list = dynamic_cast<wxVListBox*>(m_combo->GetPopupControl()->GetControl());
     const int highlighted = list ? list->GetSelection() : wxNOT_FOUND;
     if (highlighted != wxNOT_FOUND) m_combo->SetSelection(highlighted);
+    TakeOrDropChoice();
+}
+
+void InPlaceEditors::TakeOrDropChoice() {
     if (m_combo->GetSelection() != m_openedChoice) {
         TakeChoice();
         return;
     }
     DropOpenEdit();
-    KeysToGrid();
+    m_grid->TakeKeys();
 }
 
 void InPlaceEditors::DropOpenEdit() {

@@ -86,12 +86,15 @@ private:
     // without a change.
     void EndForMovedCell();
 
+    // The keys of a closed editor go to the grid (FlexGrid::TakeKeys): its cursor stands on the
+    // edited cell, where the click that opened the editor put it.
     bool KeysInEditor() const;
-    void KeysToGrid();
 
     void OnComboSelected(wxCommandEvent& event);
     void TakeChoice();
     void TakeHighlightedChoice();
+    // Takes the list's selection when it is a new choice, else ends the edit as Escape does.
+    void TakeOrDropChoice();
     void OnComboDropDown(wxCommandEvent& event);
     void OnComboCloseUp(wxCommandEvent& event);
     void OnEditorKillFocus(wxFocusEvent& event);
@@ -118,6 +121,4 @@ private:
     int m_storedChoice = wxNOT_FOUND;
     // The entry selected when the list opened.
     int m_openedChoice = wxNOT_FOUND;
-    // The grid row of the last editor opened; its keys return there.
-    int m_editRow = -1;
 };

@@ -74,17 +74,11 @@ bool ProjectView::IsInPlaceEditor(const wxWindow* window) const {
     return m_editors->Holds(window);
 }
 
-void ProjectView::FocusGrid() {
-    const int row = m_wndGrid->Row(), col = m_wndGrid->Col();
-    if (row >= 0 && col >= 0) m_wndGrid->MakeCellVisible(row, col);
-    m_wndGrid->SetFocus();
-}
-
 void ProjectView::FocusLastPane() {
     if (m_treeHadKeysLast)
         m_wndTree->SetFocus();
     else
-        FocusGrid();
+        m_wndGrid->TakeKeys();
 }
 
 void ProjectView::OnSize(wxSizeEvent& event) {

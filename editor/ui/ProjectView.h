@@ -60,8 +60,6 @@ public:
     void CommitOpenEdit();
     // Whether a window is one of the in-place editors (a click there keeps the edit open).
     bool IsInPlaceEditor(const wxWindow* window) const;
-    // Gives the keyboard to the grid, its cursor in sight.
-    void FocusGrid();
     // Gives the keyboard to the tree or the grid, whichever had it last.
     void FocusLastPane();
 

@@ -80,7 +80,6 @@ void DockingBar::Show(bool show) {
 void DockingBar::Dock(DockSide side) {
     if (m_floating) {
         TakeFocusOut();
-        m_floatPosition = m_floatFrame->GetPosition();
         m_floatSize = m_floatFrame->GetClientSize();
         if (m_content) m_content->Reparent(m_panel);
         // A window hidden and shown again goes back where it stood last, wherever the bar is

@@ -101,6 +101,11 @@ void FlexGrid::ScrollWindow(int dx, int dy, const wxRect* rect) {
     if (onScrolled) onScrolled();
 }
 
+void FlexGrid::TakeKeys() {
+    if (Row() >= 0 && Col() >= 0) MakeCellVisible(Row(), Col());
+    SetFocus();
+}
+
 void FlexGrid::Clear() {
     BeginBatch();
     ClearGrid();

@@ -35,6 +35,8 @@ public:
     wxRect CellRect(int row, int col) const;
     // Whether the row is wholly in sight, not scrolled away or cut off at the top or bottom.
     bool RowInView(int row) const;
+    // Gives the keyboard to the grid with its cursor in sight.
+    void TakeKeys();
     // Shows the first row and column.
     void ScrollToTop() { Scroll(0, 0); }
 
