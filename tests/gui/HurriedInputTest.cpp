@@ -24,9 +24,8 @@ namespace {
 // fails on one), and the program works on.
 class HurriedInputTest : public StartedGridTest {
 protected:
-    // The cell's middle on screen, with the window in front and laid out.
+    // The cell's middle on screen, once laid out.
     wxPoint ValueCell(int row) {
-        EXPECT_TRUE(input.Front(Grid()));
         const wxPoint at = GridCellPoint(Grid(), row, 1);
         SettleAt(at);
         return at;
@@ -124,7 +123,9 @@ TEST_P(CatalogueKey, AfterAClickOnEmptySpaceChangesNothing) {
         ran = true;
         auto* modules = dynamic_cast<ModuleConfigDialog*>(&dialog);
         ASSERT_NE(modules, nullptr);
-        EXPECT_TRUE(input.Front(&dialog)) << "the dialog never became the active window";
+        // The window manager gives the new dialog the keyboard by itself.
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsActive(); }))
+            << "the dialog never became the active window";
         ModuleCatalogueTree* tree = modules->Tree();
         const auto shape = [tree] {
             std::vector<std::pair<bool, size_t>> roots;

@@ -194,10 +194,11 @@ TEST_F(MainFrameTest, PrintAndPlaceholderCommandsChangeNothing) {
 TEST_F(MainFrameTest, ACommandFirstCommitsTheInPlaceEditAndTheGridTakesItsKeys) {
     MainFrame* frame = StartProgram();
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(input.Front(frame));
+    // The window manager makes the new window the active one by itself.
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsActive(); }));
     ProjectView* view = frame->View();
     view->Tree()->SelectItem(view->Tree()->Find({ItemKind::Subnet, 1, 0}));
-    ViewCellInput cells(view, input);
+    ViewCellInput cells(view, input, ViewCellInput::Windows::AsLeft);
     ASSERT_TRUE(cells.Click(SubnetRow::RespTimeout));
     ASSERT_TRUE(cells.Type("555"));
     Command(Cmd::FilePrint);

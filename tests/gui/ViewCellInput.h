@@ -24,7 +24,12 @@ using EditorCombo = decltype(std::declval<InPlaceEditors&>().Combo());
 // for a user. Each call reports a failed step as a test failure and returns false.
 class ViewCellInput {
 public:
-    ViewCellInput(ProjectView* view, RealInput& input) : m_view(view), m_input(input) {
+    // Whether a click first puts the grid's window in front, or takes the windows as the
+    // program left them (a click then fails unless the grid's window is the active one).
+    enum class Windows { BringToFront, AsLeft };
+
+    ViewCellInput(ProjectView* view, RealInput& input, Windows windows = Windows::BringToFront)
+        : m_view(view), m_input(input), m_windows(windows) {
         // Counts the presses that reach the cells (the grid handles one fully before the next).
         Grid()->GetGridWindow()->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
             ++m_presses;
@@ -37,7 +42,10 @@ public:
     // down on return.
     bool Click(int row, int col = 1, bool rightEnd = false) {
         // The window first, so that the screen points below are the ones the user sees.
-        m_input.Front(Grid());
+        if (m_windows == Windows::BringToFront)
+            m_input.Front(Grid());
+        else if (!static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(Grid()))->IsActive())
+            return Fail("the grid's window is not the active one");
         if (!OnScreen(Grid())) return Fail("the grid never came on screen");
         if (Sight(Grid()->CellRect(row, col)).IsEmpty())
             return Fail("row " + std::to_string(row) + " is not in sight");
@@ -154,18 +162,19 @@ private:
 
     ProjectView* m_view;
     RealInput& m_input;
+    Windows m_windows;
     int m_presses = 0;
 };
 
 // The main window as the program builds and starts it, its grid on screen and driven cell by
-// cell with the real mouse and keys.
+// cell with the real mouse and keys; nothing puts a window in front or gives it the keyboard.
 class StartedGridTest : public StartedProgramTest {
 protected:
     void SetUp() override {
         StartedProgramTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(OnScreen(Grid()));
-        cells.emplace(View(), input);
+        cells.emplace(View(), input, ViewCellInput::Windows::AsLeft);
     }
 
     FlexGrid* Grid() { return View()->Grid(); }
