@@ -81,15 +81,7 @@ public:
     }
 
     // Device Select of Debug: the simulated gateway is found and chosen.
-    void ChooseTheGateway() {
-        dialogs.Then([this](wxDialog& d) {
-            deviceSearch.Find(FoundGateway(9, "127.0.0.1"));
-            auto& select = dynamic_cast<DeviceSelectDialog&>(d);
-            ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 1; }));
-            select.List()->Select(0);
-            DialogScript::Click(wxID_OK)(d);
-        });
-    }
+    void ChooseTheGateway() { ChooseDeviceAt("127.0.0.1"); }
 
     size_t Writes() const {
         size_t writes = 0;
