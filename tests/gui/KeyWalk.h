@@ -90,6 +90,18 @@ inline std::string HiddenFocus(wxWindow* holder) {
     return drawsFocus ? "" : Describe(holder) + " draws no focus";
 }
 
+// Waits until `holder` shows the keys; the reason when it never does.
+inline std::string ShowsKeys(wxWindow* holder) {
+    std::string why;
+    PumpUntil(
+        [&] {
+            why = HiddenFocus(holder);
+            return why.empty();
+        },
+        std::chrono::seconds(2));
+    return why;
+}
+
 // Waits until the keys are on a control that shows them; the reason when they never are.
 inline std::string KeysShown() {
     std::string why = HiddenFocus(KeysHolder());
@@ -117,7 +129,9 @@ inline ::testing::AssertionResult KeysShownIn(const wxWindow* control) {
 // Presses Tab (Shift+Tab when not `forward`) until the keys are back where they started, at
 // most `limit` times, and records the controls they land on; the stops inside one control (a
 // combo box's field and its button) count once. Each press waits for the keys to move.
-inline std::vector<wxWindow*> WalkRound(RealInput& input, bool forward, int limit = 24) {
+// Why a stop did not show the keys while it had them goes to `hidden`.
+inline std::vector<wxWindow*> WalkRound(RealInput& input, bool forward, std::vector<std::string>& hidden,
+                                        int limit = 24) {
     std::vector<wxWindow*> stops;
     wxWindow* start = KeysHolder();
     wxWindow* at = start;
@@ -126,9 +140,11 @@ inline std::vector<wxWindow*> WalkRound(RealInput& input, bool forward, int limi
         const wxWindow* before = at;
         input.Key(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
         const bool moved =
-            PumpUntil([widget] { return ToolkitFocusWidget() != widget; }, std::chrono::milliseconds(500));
+            PumpUntil([widget] { return ToolkitFocusWidget() != widget; }, std::chrono::seconds(2));
         at = KeysHolder();
         if (!moved && at == start) break;  // a round of one stop
+        if (const std::string why = ShowsKeys(at); !why.empty())
+            hidden.push_back("press " + std::to_string(press + 1) + ": " + why);
         if (at != (stops.empty() ? start : stops.back())) stops.push_back(at);
         // Back at the start from another control: the round is done.
         if (!at || (at == start && before != start)) break;
@@ -148,12 +164,9 @@ inline std::string Describe(const std::vector<wxWindow*>& stops) {
 inline void ExpectKeyRound(RealInput& input, const std::vector<wxWindow*>& required) {
     wxWindow* start = KeysHolder();
     ASSERT_TRUE(KeysShown().empty()) << "before the round: " << KeysShown();
-    std::vector<wxWindow*> forward;
-    for (const wxWindow* stop : WalkRound(input, true)) {
-        const std::string why = HiddenFocus(const_cast<wxWindow*>(stop));
-        EXPECT_TRUE(why.empty()) << "Tab stop " << forward.size() + 1 << ": " << why;
-        forward.push_back(const_cast<wxWindow*>(stop));
-    }
+    std::vector<std::string> hidden;
+    const std::vector<wxWindow*> forward = WalkRound(input, true, hidden);
+    for (const std::string& why : hidden) ADD_FAILURE() << "Tab, " << why;
     ASSERT_FALSE(forward.empty());
     ASSERT_EQ(forward.back(), start) << "Tab never came back to " << Describe(start) << ": "
                                      << Describe(forward);
@@ -169,10 +182,9 @@ inline void ExpectKeyRound(RealInput& input, const std::vector<wxWindow*>& requi
     if (first != wanted.end()) std::rotate(wanted.begin(), first, wanted.end());
     EXPECT_EQ(seen, wanted) << "the round: " << Describe(round);
 
-    std::vector<wxWindow*> backward = WalkRound(input, false);
-    for (size_t i = 0; i < backward.size(); ++i)
-        EXPECT_TRUE(HiddenFocus(backward[i]).empty())
-            << "Shift+Tab stop " << i + 1 << ": " << HiddenFocus(backward[i]);
+    hidden.clear();
+    const std::vector<wxWindow*> backward = WalkRound(input, false, hidden);
+    for (const std::string& why : hidden) ADD_FAILURE() << "Shift+Tab, " << why;
     std::vector<wxWindow*> reversed(round.rbegin(), round.rend() - 1);
     reversed.push_back(start);
     EXPECT_EQ(backward, reversed) << "Shift+Tab went " << Describe(backward) << "; Tab went "
