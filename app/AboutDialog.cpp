@@ -31,6 +31,16 @@ const wxSize kCloseButtonSize(50, 14);
 constexpr int kTextLeft = 10;
 constexpr int kLineHeight = 10;
 
+// The logo's place: a picture, no stop of the keyboard, which would show nothing there.
+class LogoPlace : public wxWindow {
+public:
+    LogoPlace(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+        : wxWindow(parent, id, pos, size) {
+        SetCanFocus(false);
+    }
+    bool AcceptsFocus() const override { return false; }
+};
+
 }  // namespace
 
 const wxColour AboutDialog::kLinkColour(0, 0, 238);
@@ -72,7 +82,7 @@ AboutDialog::AboutDialog(wxWindow* parent, const AboutSources& sources)
     }
 
     m_logoPlace =
-        new wxWindow(this, IDC_LOGO, ConvertDialogToPixels(kLogoPos), ConvertDialogToPixels(kLogoSize));
+        new LogoPlace(this, IDC_LOGO, ConvertDialogToPixels(kLogoPos), ConvertDialogToPixels(kLogoSize));
     LoadLogo(sources.programFolder);
     // The logo keeps its own size, top-left in its place; what does not fit is clipped.
     m_logoPlace->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
@@ -83,6 +93,8 @@ AboutDialog::AboutDialog(wxWindow* parent, const AboutSources& sources)
     auto* close = new wxButton(this, wxID_OK, "Close", ConvertDialogToPixels(kCloseButtonPos),
                                ConvertDialogToPixels(kCloseButtonSize));
     close->SetDefault();
+    // The box opens with the keys on Close, where they show.
+    close->SetFocus();
 
     Bind(wxEVT_HYPERLINK, &AboutDialog::OnLinkClicked, this, IDC_LINK);
     CentreOnParent();

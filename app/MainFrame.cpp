@@ -37,6 +37,7 @@
 #include "platform/WebProbe.h"
 #include "platform/ui/DockingBar.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WindowTree.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
@@ -377,28 +378,16 @@ void MainFrame::FocusOutOfBottomBar() {
 void MainFrame::OnCharHook(wxKeyEvent& event) {
     // Tab and Shift+Tab go round the tree, the grid and the bottom bar's page, as in any
     // window: the grid would move its own cursor instead, into no cell the user can see.
-    const bool tab = event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown();
-    if (!tab || !MoveKeysAround(!event.ShiftDown())) event.Skip();
+    if (!IsRoundKey(event, false) || !MoveKeysAround(!event.ShiftDown())) event.Skip();
 }
 
 bool MainFrame::MoveKeysAround(bool forward) {
-    std::vector<wxWindow*> stops{m_view->Tree(), m_view->Grid()};
+    std::vector<KeyStop> stops{{m_view->Tree(), {}},
+                               {m_view->Grid(), [this] { m_view->Grid()->TakeKeys(); }}};
     // The bar takes part while it is docked here; floating, it has its own window.
-    if (wxGetTopLevelParent(m_bottomBar) == this) stops.push_back(m_bottomBar);
-    std::erase_if(stops, [](const wxWindow* w) { return !w->IsShownOnScreen(); });
-    const wxWindow* focus = wxWindow::FindFocus();
-    const auto holder =
-        std::find_if(stops.begin(), stops.end(), [focus](wxWindow* w) { return IsWithin(focus, w); });
-    if (holder == stops.end()) return false;
-    const size_t from = static_cast<size_t>(holder - stops.begin());
-    wxWindow* next = stops[(from + (forward ? 1 : stops.size() - 1)) % stops.size()];
-    if (next == m_bottomBar)
-        m_bottomBar->FocusPage();
-    else if (next == m_view->Grid())
-        m_view->Grid()->TakeKeys();
-    else
-        next->SetFocus();
-    return true;
+    if (wxGetTopLevelParent(m_bottomBar) == this)
+        stops.push_back({m_bottomBar, [this] { m_bottomBar->FocusPage(); }});
+    return ::MoveKeysAround(stops, forward);
 }
 
 bool MainFrame::IsInPlaceEditor(wxObject* clicked) const {

@@ -185,14 +185,14 @@ void IoMonitor::Restart(std::optional<IoArea> area) {
     if (area && !m_bClosing) StartTimer(*area);
 }
 
-void IoMonitor::OnWrite(const std::string& address, const std::string& data) {
+IoWriteField IoMonitor::OnWrite(const std::string& address, const std::string& data) {
     const auto checked = CheckWriteInput(address, data);
     if (const int* fault = std::get_if<int>(&checked)) {
         if (*fault == NetText::WriteAddressWrong)
             m_prompt.MessageText(WriteAddressMessage());
         else if (*fault != 0)
             m_prompt.Message(*fault);
-        return;
+        return WriteFaultField(*fault);
     }
     const IoWrite& write = std::get<IoWrite>(checked);
     const auto restart = RestartArea();
@@ -200,6 +200,7 @@ void IoMonitor::OnWrite(const std::string& address, const std::string& data) {
     if (m_client.WriteBuffer(write.at, write.data) != IoBufferClient::Outcome::Done)
         m_prompt.Message(NetText::WriteFailed);
     Restart(restart);
+    return IoWriteField::None;
 }
 
 bool IoMonitor::DumpRows(bool shownRows, std::vector<std::string>& rows) {

@@ -12,6 +12,7 @@
 #include "model/DeviceState.h"
 #include "netservices/IoBufferClient.h"
 #include "netservices/IoMonitorText.h"
+#include "netservices/IoWriteInput.h"
 #include "netservices/NetTiming.h"
 #include "platform/Ticker.h"
 #include "platform/UserPrompt.h"
@@ -75,7 +76,9 @@ public:
     // The row to select for the position text; nullopt for an address outside the
     // selected area.
     std::optional<int> OnPosition(const std::string& position) const;
-    void OnWrite(const std::string& address, const std::string& data);
+    // The field whose value was refused with a message; None when the write went out (or
+    // there was nothing to write).
+    IoWriteField OnWrite(const std::string& address, const std::string& data);
     void OnSaveData();
     // Exit, Cancel or the close box: the timers stop and the worker ends.
     void OnExit();

@@ -39,6 +39,19 @@ std::variant<IoWrite, int> CheckWriteInput(std::string_view addressText, std::st
     return IoWrite{*at, std::move(data)};
 }
 
+IoWriteField WriteFaultField(int fault) {
+    switch (fault) {
+        case NetText::WriteAddressWrong:
+            return IoWriteField::Address;
+        case NetText::WriteDataWrong:
+        case NetText::WriteDataTooLong:
+        case NetText::WritePastArea:
+            return IoWriteField::Data;
+        default:
+            return IoWriteField::None;
+    }
+}
+
 std::string WriteAddressMessage() {
     char text[256];
     // The pattern is our own string-table text with two "%.4X" places.

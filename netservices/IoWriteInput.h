@@ -20,5 +20,12 @@ struct IoWrite {
 // bytes past the area's end. An id of 0 means there is nothing to write (no data).
 std::variant<IoWrite, int> CheckWriteInput(std::string_view address, std::string_view data);
 
+// The field of Write whose value a rule refused.
+enum class IoWriteField { None, Address, Data };
+
+// The field at fault for a string id of CheckWriteInput; bytes past the area's end are the
+// data's (the address alone is in the area). None for 0 and for any other id.
+IoWriteField WriteFaultField(int fault);
+
 // The address rule's message with the last address of each area filled in.
 std::string WriteAddressMessage();

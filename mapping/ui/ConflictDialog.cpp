@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WxText.h"
 
 namespace {
@@ -74,10 +75,16 @@ ConflictDialog::ConflictDialog(wxWindow* parent, Project& project, UserPrompt& p
     SetSizer(all);
     SetSize(FromDIP(wxSize(1060, 560)));
     CentreOnParent();
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
-        CloseByEscape();
-    });
+    Bind(wxEVT_CHAR_HOOK, &ConflictDialog::OnCharHook, this);
+}
+
+void ConflictDialog::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE) return CloseByEscape();
+    // Tab goes round the list and the two grids, which would move their cursors on it.
+    if (IsRoundKey(event, true) &&
+        MoveKeysAround({{m_list, {}}, {m_inputGrid, {}}, {m_outputGrid, {}}}, !event.ShiftDown()))
+        return;
+    event.Skip();
 }
 
 void ConflictDialog::CloseByEscape() {
@@ -110,8 +117,7 @@ wxGrid* ConflictDialog::MakeGrid(int id, ConflictGridTable* table) {
     grid->EnableDragRowSize(false);
     grid->EnableDragColSize(false);
     grid->EnableDragGridSize(false);
-    grid->SetCellHighlightPenWidth(0);
-    grid->SetCellHighlightROPenWidth(0);
+    ShowGridKeys(grid);
     const int width = kLabelWidth + kConflictGridByteColumns * kByteColumnWidth + 20;
     grid->SetMinSize(wxSize(width, 200));
     grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, &ConflictDialog::OnLeaveGrid, this);
@@ -157,6 +163,8 @@ void ConflictDialog::OnClickGrid(wxGridEvent& event, bool inputGrid) {
         m_bitUsage->Destroy();
         m_bitUsage = nullptr;
     }
+    // The keys stand on the byte pressed.
+    (inputGrid ? m_inputGrid : m_outputGrid)->SetGridCursor(event.GetRow(), event.GetCol());
     const wxPoint cursor = wxGetMousePosition();
     m_bitUsage = new BitUsagePopup(this, m_detection, event.GetRow(), event.GetCol() + 1, inputGrid);
     // Just beside the cursor, so the release still lands on the grid.

@@ -48,6 +48,7 @@ private:
     void OnLeaveGrid(wxMouseEvent& event);
     void OnMoveOverGrid(wxMouseEvent& event);
     void OnGridKeyDown(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     // Escape closes the dialog, like the close box.
     void CloseByEscape();
     void OnCaptureLost(wxMouseCaptureLostEvent& event);

@@ -7,6 +7,7 @@
 #include "mapping/ModuleCatalogue.h"
 #include "mapping/ModuleGridTexts.h"
 #include "mapping/ui/BaseAddressEditor.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WxText.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
@@ -61,7 +62,7 @@ ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserP
     m_grid->EnableEditing(false);
     m_grid->EnableDragRowSize(false);
     m_grid->DisableDragColSize();
-    m_grid->SetCellHighlightPenWidth(0);
+    ShowGridKeys(m_grid);
     for (int c = 0; c < kModuleGridColumns; ++c) {
         m_grid->SetColSize(c, kColumnWidths[c]);
         wxGridCellAttr* attr = new wxGridCellAttr;
@@ -180,6 +181,10 @@ void ModuleConfigDialog::OpenBaseAddressEditor(int row) {
 
 void ModuleConfigDialog::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) return CloseByEscape();
+    // Tab goes between the module grid, which would move its cursor on it, and the catalogue.
+    if (IsRoundKey(event, true) &&
+        MoveKeysAround({{m_grid, {}}, {m_tree, [this] { GiveTreeKeys(m_tree); }}}, !event.ShiftDown()))
+        return;
     if (event.GetKeyCode() == WXK_DELETE && m_model.DeleteKey()) RefreshProject();
     event.Skip();
 }

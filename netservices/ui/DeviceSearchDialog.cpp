@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "netservices/ui/SearchDialogLayout.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WxText.h"
 #include "res/NetText.h"
 #include "res/StringTable.h"
@@ -50,6 +51,7 @@ DeviceSearchDialog::DeviceSearchDialog(wxWindow* parent, DeviceState& device, co
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &DeviceSearchDialog::OnItemSelected, this);
 
     m_login->Disable();
+    EnableListWithRows(m_list);
     m_search.Start();
     if (m_search.Mode() == SearchMode::Direct) {
         FillList();
@@ -103,6 +105,7 @@ void DeviceSearchDialog::FillList() {
         for (int column = 1; column <= static_cast<int>(std::size(texts)); ++column)
             m_list->SetItem(row, column, ToWx(*texts[column - 1]));
     }
+    EnableListWithRows(m_list);
 }
 
 void DeviceSearchDialog::SearchComplete() {
@@ -127,6 +130,8 @@ void DeviceSearchDialog::OnTimer(wxTimerEvent&) {
 }
 
 void DeviceSearchDialog::OnRefresh(wxCommandEvent&) {
+    // Refresh and the list give up the keys while the search runs: Cancel takes them.
+    KeysKept keys(FindWindow(wxID_CANCEL));
     if (m_search.Mode() == SearchMode::Direct) {
         FillList();
         return;
@@ -134,6 +139,7 @@ void DeviceSearchDialog::OnRefresh(wxCommandEvent&) {
     m_search.Refresh();
     ShowState(NetText::SearchInProgress);
     m_list->DeleteAllItems();
+    EnableListWithRows(m_list);
     m_progress->SetValue(0);
     m_login->Disable();
     m_refresh->Disable();

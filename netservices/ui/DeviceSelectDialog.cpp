@@ -11,6 +11,7 @@
 #include "netservices/DeviceInformation.h"
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "netservices/ui/SearchDialogLayout.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WxText.h"
 #include "res/NetText.h"
 #include "res/StringTable.h"
@@ -74,6 +75,7 @@ DeviceSelectDialog::~DeviceSelectDialog() {
 
 void DeviceSelectDialog::StartSearch(bool refresh) {
     m_list->DeleteAllItems();
+    EnableListWithRows(m_list);
     m_progress->SetValue(0);
     m_state->SetLabel(ToWx(LoadString(NetText::Searching)));
     // Capture threads never touch the window: they ask the window's own thread to add the rows.
@@ -98,6 +100,7 @@ void DeviceSelectDialog::AddFoundRows() {
         m_list->SetItem(row, 3, ToWx(device.gateway));
         m_list->SetItem(row, 4, ToWx(device.mask));
     }
+    EnableListWithRows(m_list);
     // The keyboard starts from the first row.
     if (m_list->GetItemCount() > 0 && m_list->GetFocusedItem() < 0) m_list->Focus(0);
 }
@@ -116,6 +119,8 @@ void DeviceSelectDialog::SearchCompleted() {
 }
 
 void DeviceSelectDialog::OnRefresh(wxCommandEvent&) {
+    // Refresh and the list give up the keys while the search runs: Login, the default, takes them.
+    KeysKept keys(FindWindow(wxID_OK));
     StartSearch(true);
 }
 

@@ -15,6 +15,7 @@
 
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "netservices/ui/TextFileDialog.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxTicker.h"
 #include "res/NetText.h"
@@ -193,16 +194,19 @@ void IoMonitorDialog::ShowState() {
 }
 
 void IoMonitorDialog::OnInputBuffer(wxCommandEvent&) {
+    KeysKept keys;
     m_monitor->OnInputBuffer();
     ShowState();
 }
 
 void IoMonitorDialog::OnOutputBuffer(wxCommandEvent&) {
+    KeysKept keys;
     m_monitor->OnOutputBuffer();
     ShowState();
 }
 
 void IoMonitorDialog::OnStartMonitor(wxCommandEvent&) {
+    KeysKept keys;
     m_monitor->OnStartMonitor();
     ShowState();
 }
@@ -223,16 +227,23 @@ void IoMonitorDialog::Position() {
 }
 
 void IoMonitorDialog::OnWrite(wxCommandEvent&) {
+    // After the write, or its message, the keys are back where they were; after a refused
+    // value, in the field at fault.
+    KeysKept keys;
     m_write->Disable();
+    IoWriteField fault = IoWriteField::None;
     {
         wxBusyCursor busy;
-        m_monitor->OnWrite(FromWx(m_address->GetValue()), FromWx(m_data->GetValue()));
+        fault = m_monitor->OnWrite(FromWx(m_address->GetValue()), FromWx(m_data->GetValue()));
     }
     m_write->Enable();
+    if (fault == IoWriteField::Address) keys.MoveTo(m_address);
+    if (fault == IoWriteField::Data) keys.MoveTo(m_data);
     ShowState();
 }
 
 void IoMonitorDialog::OnSaveData(wxCommandEvent&) {
+    KeysKept keys;
     m_save->Disable();
     m_monitor->OnSaveData();
     m_save->Enable();

@@ -37,3 +37,7 @@ SearchDialogControls BuildSearchDialog(wxDialog& dialog,
     dialog.CentreOnParent();
     return c;
 }
+
+void EnableListWithRows(wxListView* list) {
+    list->Enable(list->GetItemCount() > 0);
+}

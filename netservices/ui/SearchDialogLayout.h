@@ -43,3 +43,6 @@ SearchDialogControls BuildSearchDialog(wxDialog& dialog,
                                        const std::vector<SearchDialogControls::Column>& columns,
                                        wxSize listSize, int refreshId,
                                        const SearchDialogControls::Texts& texts);
+
+// The device list takes the keys only while it has rows: an empty list shows no focus.
+void EnableListWithRows(wxListView* list);

@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 #include <wx/fileconf.h>
 #include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -37,6 +38,7 @@
 #include "editor/ui/ProjectTreeCtrl.h"
 #include "editor/ui/ProjectView.h"
 #include "netservices/DeviceServices.h"
+#include "netservices/ui/SearchDialogLayout.h"
 #include "platform/OpenUrlError.h"
 #include "platform/UrlOpener.h"
 #include "platform/ui/WindowTree.h"
@@ -618,6 +620,18 @@ protected:
     void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, ToolkitId(id));
         shell->Frame()->ProcessWindowEvent(event);
+    }
+
+    // Device Select as a command opens it: a gateway is found at `ip` and chosen with Login.
+    void ChooseDeviceAt(const std::string& ip) {
+        dialogs.Then([this, ip](wxDialog& d) {
+            deviceSearch.Find(FoundGateway(9, ip));
+            auto* list = dynamic_cast<wxListView*>(d.FindWindow(SearchDialogControls::IDC_DEVICE_LIST));
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(PumpUntil([&] { return list->GetItemCount() == 1; }));
+            list->Select(0);
+            DialogScript::Click(wxID_OK)(d);
+        });
     }
 
     std::string Title() const { return std::string(shell->Frame()->GetTitle().utf8_str()); }

@@ -5,7 +5,6 @@
 
 #include "GuiDriver.h"
 #include "netservices/IoMonitorText.h"
-#include "netservices/ui/DeviceSelectDialog.h"
 #include "netservices/ui/IoMonitorDialog.h"
 #include "res/CommandTable.h"
 #include "res/NetText.h"
@@ -294,13 +293,7 @@ TEST_F(DebugCommandTest, MonitorOpensForTheChosenDeviceOnly) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, "Device Select");
 
-    dialogs.Then([this](wxDialog& d) {
-        deviceSearch.Find(FoundGateway(9, "127.0.0.1"));
-        auto& select = dynamic_cast<DeviceSelectDialog&>(d);
-        ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 1; }));
-        select.List()->Select(0);
-        DialogScript::Click(wxID_OK)(d);
-    });
+    ChooseDeviceAt("127.0.0.1");
     dialogs.Then([](wxDialog& d) {
         EXPECT_EQ(d.GetId(), M::IDD_IO_MONITOR);
         DialogScript::Click(M::IDC_EXIT)(d);

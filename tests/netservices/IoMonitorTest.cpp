@@ -130,7 +130,7 @@ TEST_F(IoMonitorTest, StartButtonCaptions) {
 }
 
 TEST_F(IoMonitorTest, WrittenBytesShowInTheNextPoll) {
-    monitor->OnWrite("10", "11 22 33");
+    EXPECT_EQ(monitor->OnWrite("10", "11 22 33"), IoWriteField::None);
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(Requests(), std::vector<std::string>{ToHexText(HexBytes(
                               "00 00 00 F0 | 00 00 00 0B | 00 01 | 00 00 | 00 10 | 00 03 | 11 22 33"))});
@@ -349,16 +349,19 @@ TEST_F(IoMonitorTest, PositionFindsTheRowOfAnAddressInTheSelectedArea) {
     }
 }
 
+// Each refusal names the field at fault, where the window puts the keys back.
 TEST_F(IoMonitorTest, WriteInputErrorsSendNothing) {
-    monitor->OnWrite("400", "AA");
-    monitor->OnWrite("4000", "ABC");
-    monitor->OnWrite("4000", "   ");
-    monitor->OnWrite("3FF", "AA BB");
-    ASSERT_EQ(prompt.asked.size(), 3u);
+    EXPECT_EQ(monitor->OnWrite("400", "AA"), IoWriteField::Address);
+    EXPECT_EQ(monitor->OnWrite("4000", "ABC"), IoWriteField::Data);
+    EXPECT_EQ(monitor->OnWrite("4000", "   "), IoWriteField::None);
+    EXPECT_EQ(monitor->OnWrite("3FF", "AA BB"), IoWriteField::Data);
+    EXPECT_EQ(monitor->OnWrite("4000", std::string(241 * 2, 'A')), IoWriteField::Data);
+    ASSERT_EQ(prompt.asked.size(), 4u);
     EXPECT_EQ(prompt.asked[0].text,
               "Error filling the write buffer address!\r\nCorrect ranged : [0,0x03FF],[0x4000,0x43FF]");
     EXPECT_EQ(prompt.asked[1].id, NetText::WriteDataWrong);
     EXPECT_EQ(prompt.asked[2].id, NetText::WritePastArea);
+    EXPECT_EQ(prompt.asked[3].id, NetText::WriteDataTooLong);
     EXPECT_TRUE(gateway.Received().empty());
 }
 
