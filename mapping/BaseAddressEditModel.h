@@ -48,8 +48,8 @@ public:
     int FirstBlock(BlockSide side) const;
     std::int32_t Start(BlockSide side, int block) const;
     std::int32_t Size(BlockSide side, int block) const;
-    // What the count edit shows for what is stored: the count, or empty while the
-    // side has no block and the edit was left empty (so it is at opening).
+    // The count edit's text: as typed until the edit is left, then the count stored
+    // (an empty text stays empty, as it opens for a side without blocks).
     const std::string& CountText(BlockSide side) const;
 
     // The count edit's text changed: a value of 0 to 512 becomes the side's
