@@ -54,7 +54,11 @@ struct BaseAddressEditModel::SideRef {
 
 BaseAddressEditModel::BaseAddressEditModel(Project& project, UserPrompt& prompt)
     : m_project(project), m_prompt(prompt), m_edited(project.m_Modules) {
-    for (BlockSide side : kSides) m_countText[Index(side)] = CountText(side);
+    for (BlockSide side : kSides) {
+        const int n = Count(side);
+        m_countText[Index(side)] = n == 0 ? std::string() : FormatDecimal(n);
+        m_countTaken[Index(side)] = m_countText[Index(side)];
+    }
 }
 
 BaseAddressEditModel::SideRef BaseAddressEditModel::Blocks(BlockSide side) {
@@ -84,9 +88,8 @@ std::int32_t BaseAddressEditModel::Size(BlockSide side, int block) const {
     return side == BlockSide::Input ? m_edited.InSize[block] : m_edited.OutSize[block];
 }
 
-std::string BaseAddressEditModel::CountText(BlockSide side) const {
-    const int n = Count(side);
-    return n == 0 ? std::string() : FormatDecimal(n);
+const std::string& BaseAddressEditModel::CountText(BlockSide side) const {
+    return m_countText[Index(side)];
 }
 
 int BaseAddressEditModel::CountTextChanged(BlockSide side, std::string_view text) {
@@ -103,8 +106,16 @@ EditOutcome BaseAddressEditModel::Refuse(int messageId, EditField field, BlockSi
 }
 
 EditOutcome BaseAddressEditModel::LeaveCount(BlockSide side) {
-    if (!CountInRange(ParseDecimal(m_countText[Index(side)])))
+    std::string& text = m_countText[Index(side)];
+    std::string& taken = m_countTaken[Index(side)];
+    if (!CountInRange(ParseDecimal(text))) {
+        // Typing the refused text took its in-range beginnings ("6", "60" of "600").
+        text = taken;
+        Blocks(side).count = static_cast<std::int32_t>(ParseDecimal(taken));
         return Refuse(IllegalBlockNumber(side), EditField::Count, side);
+    }
+    if (!text.empty()) text = FormatDecimal(Count(side));
+    taken = text;
     return {};
 }
 

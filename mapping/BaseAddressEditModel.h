@@ -48,14 +48,16 @@ public:
     int FirstBlock(BlockSide side) const;
     std::int32_t Start(BlockSide side, int block) const;
     std::int32_t Size(BlockSide side, int block) const;
-    // The count edit's text at opening: empty when the side has no block.
-    std::string CountText(BlockSide side) const;
+    // The count edit's text: as typed until the edit is left, then the count stored
+    // (an empty text stays empty, as it opens for a side without blocks).
+    const std::string& CountText(BlockSide side) const;
 
     // The count edit's text changed: a value of 0 to 512 becomes the side's
     // block count. Returns how many entries the block list gets (none for a
     // value out of range).
     int CountTextChanged(BlockSide side, std::string_view text);
-    // Leaving the count edit: a value out of range is refused with its message.
+    // Leaving the count edit: a value out of range is refused with its message, and
+    // the count taken when the edit was last left, or at opening, comes back.
     EditOutcome LeaveCount(BlockSide side);
     // Leaving the base-address or byte edit with block `block` chosen (-1 for
     // none, which stores nothing). An empty count edit takes the focus first.
@@ -79,4 +81,5 @@ private:
     UserPrompt& m_prompt;
     ModuleTable m_edited;
     std::array<std::string, 2> m_countText;
+    std::array<std::string, 2> m_countTaken;  // the count text when last left
 };

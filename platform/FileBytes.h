@@ -22,8 +22,9 @@ FileRead ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes
 // Replaces `path` with `bytes` so that the target holds either its old or its
 // new contents, never a part: a temporary file in the same folder is written,
 // flushed to disk and renamed over the target. The temporary file is private
-// (0600) until the data is in place; then it takes the target's permissions, or
-// the usual ones (0666 less the umask) for a new file. A target that may not be
+// (0600) until the data is in place; then it takes the target's owner and group, as
+// far as the user may set them, and its permissions, or the usual ones (0666 less
+// the umask) for a new file. A target that may not be
 // written (no write permission, or not a regular file) is refused and left alone.
 // Temporary files that killed saves of the same target left behind are removed.
 // On failure the target is unchanged and no temporary file of this save remains.

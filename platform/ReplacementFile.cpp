@@ -137,6 +137,20 @@ bool MayReplace(const std::string& target, const struct stat& st, std::string& e
     return true;
 }
 
+// Gives the file the owner and group of the file it replaces, as far as the user may,
+// and returns the mode to set afterwards (a change of owner clears set-id bits).
+mode_t KeepOwnership(int fd, uid_t owner, gid_t group, mode_t mode) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return mode;
+    if (now.st_uid == owner && now.st_gid == group) return mode;
+    if (::fchown(fd, owner, group) == 0) return mode;
+    // Only root may give a file to another user; a member of the group may still keep it.
+    if (now.st_gid == group || ::fchown(fd, static_cast<uid_t>(-1), group) == 0) return mode;
+    // The user's own group had no rights of its own on the old file: it gets what others had.
+    const mode_t others = mode & S_IRWXO;
+    return (mode & ~S_IRWXG) | (others << 3);
+}
+
 }  // namespace
 
 ReplacementFile::~ReplacementFile() {
@@ -151,6 +165,9 @@ bool ReplacementFile::Create(const std::string& path, std::string& error) {
     const bool exists = ::stat(m_target.c_str(), &old) == 0;
     if (exists && !MayReplace(m_target, old, error)) return false;
     m_mode = exists ? old.st_mode & 07777 : 0666 & ~CurrentUmask();
+    m_replaces = exists;
+    m_owner = old.st_uid;
+    m_group = old.st_gid;
 
     const std::string prefix = TemporaryPrefix(NameOf(m_target), NameMax(m_folder));
     RemoveLeftovers(m_folder, prefix);
@@ -172,8 +189,10 @@ bool ReplacementFile::Create(const std::string& path, std::string& error) {
 }
 
 bool ReplacementFile::Commit(std::string& error) {
-    // The target's permissions only now that the data is in place.
-    if (::fchmod(m_fd.get(), m_mode) != 0) {
+    // The target's owner, group and permissions only now that the data is in place;
+    // the mode after the owner, whose change may clear set-id bits.
+    const mode_t mode = m_replaces ? KeepOwnership(m_fd.get(), m_owner, m_group, m_mode) : m_mode;
+    if (::fchmod(m_fd.get(), mode) != 0) {
         error = Reason("cannot set permissions");
         return false;
     }

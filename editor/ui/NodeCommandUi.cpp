@@ -2,6 +2,8 @@
 
 #include <wx/menu.h>
 
+#include <utility>
+
 #include "editor/CommandEditing.h"
 #include "editor/GridPages.h"
 #include "editor/NodeCopyPaste.h"
@@ -27,11 +29,15 @@ NodeCommandUi::NodeCommandUi(ProjectView& view, CommandRouter& router, UserPromp
     : m_view(view), m_router(router), m_prompt(prompt), m_dialogParent(dialogParent), m_popup(ShowPopup) {
     RegisterCommands();
     m_view.Tree()->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &NodeCommandUi::OnRightClick, this);
+    m_view.Tree()->Bind(wxEVT_TREE_ITEM_MENU, &NodeCommandUi::OnItemMenu, this);
+    m_view.Tree()->Bind(wxEVT_CONTEXT_MENU, &NodeCommandUi::OnContextMenu, this);
     m_view.Tree()->Bind(wxEVT_LEFT_DCLICK, &NodeCommandUi::OnDoubleClick, this);
 }
 
 NodeCommandUi::~NodeCommandUi() {
     m_view.Tree()->Unbind(wxEVT_TREE_ITEM_RIGHT_CLICK, &NodeCommandUi::OnRightClick, this);
+    m_view.Tree()->Unbind(wxEVT_TREE_ITEM_MENU, &NodeCommandUi::OnItemMenu, this);
+    m_view.Tree()->Unbind(wxEVT_CONTEXT_MENU, &NodeCommandUi::OnContextMenu, this);
     m_view.Tree()->Unbind(wxEVT_LEFT_DCLICK, &NodeCommandUi::OnDoubleClick, this);
 }
 
@@ -178,12 +184,7 @@ void NodeCommandUi::EditFrameOf(const ItemRef& item) {
     m_view.ShowRows(item, FrameEditedRows(project, item));
 }
 
-void NodeCommandUi::OnRightClick(wxTreeEvent& event) {
-    ProjectTreeCtrl* tree = m_view.Tree();
-    const wxTreeItemId item = event.GetItem();
-    if (!item.IsOk()) return;
-    // The menu's commands act on the selected item, so the click selects first.
-    if (tree->GetSelection() != item) tree->SelectItem(item);
+void NodeCommandUi::ShowContextMenu(const wxPoint& at) {
     const EditEnabling enabling = Enabling();
     if (!enabling.showContextMenu) return;
 
@@ -200,12 +201,52 @@ void NodeCommandUi::OnRightClick(wxTreeEvent& event) {
         menu.Append(ToolkitId(id), ToWx(FindCommand(id)->menuText), ToWx(CommandPrompt(id)));
         menu.Enable(ToolkitId(id), enabled);
     }
-    const int chosen = m_popup(*tree, menu, event.GetPoint());
+    ProjectTreeCtrl* tree = m_view.Tree();
+    const int chosen = m_popup(*tree, menu, at);
     if (chosen == wxID_NONE) return;
     // The chosen entry travels the ordinary route to the main window.
     wxCommandEvent command(wxEVT_MENU, chosen);
     command.SetEventObject(tree);
     tree->ProcessWindowEvent(command);
+}
+
+void NodeCommandUi::ShowContextMenuAtSelection() {
+    ProjectTreeCtrl* tree = m_view.Tree();
+    const wxTreeItemId item = tree->GetSelection();
+    if (!item.IsOk() || !tree->RefOf(item)) return;
+    tree->EnsureVisible(item);
+    // Just below the item's label, which stays readable; the pointer may be anywhere.
+    wxRect label;
+    if (!tree->GetBoundingRect(item, label, true)) return;
+    ShowContextMenu(label.GetBottomLeft() + wxPoint(0, 1));
+}
+
+void NodeCommandUi::OnRightClick(wxTreeEvent& event) {
+    ProjectTreeCtrl* tree = m_view.Tree();
+    const wxTreeItemId item = event.GetItem();
+    if (item.IsOk()) {
+        // The menu's commands act on the selected item, so the click selects first.
+        if (tree->GetSelection() != item) tree->SelectItem(item);
+        ShowContextMenu(event.GetPoint());
+    }
+    m_menuAnsweredByClick = true;
+    tree->CallAfter([this] { m_menuAnsweredByClick = false; });
+}
+
+void NodeCommandUi::OnItemMenu(wxTreeEvent&) {
+    // The Menu key; after a right click the click has shown the menu already.
+    if (std::exchange(m_menuAnsweredByClick, false)) return;
+    ShowContextMenuAtSelection();
+}
+
+void NodeCommandUi::OnContextMenu(wxContextMenuEvent& event) {
+    // Shift+F10 comes without a position; one with a position is a mouse press, which is
+    // answered by the tree's right click (or, off the items, by no menu).
+    if (event.GetPosition() != wxDefaultPosition) {
+        event.Skip();
+        return;
+    }
+    ShowContextMenuAtSelection();
 }
 
 void NodeCommandUi::OnDoubleClick(wxMouseEvent& event) {

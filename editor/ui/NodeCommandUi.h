@@ -53,7 +53,14 @@ private:
     void ChooseModbusCommands(const ItemRef& node);
     void EditFrameOf(const ItemRef& command);
 
+    // Shows the context menu of the selected item at `at` (tree coordinates) and sends the
+    // chosen command on its way.
+    void ShowContextMenu(const wxPoint& at);
+    // The menu from the keys: for the selected item, placed at that item.
+    void ShowContextMenuAtSelection();
     void OnRightClick(wxTreeEvent& event);
+    void OnItemMenu(wxTreeEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
 
     ProjectView& m_view;
@@ -64,4 +71,6 @@ private:
     PopupChooser m_popup;
     // A frame dialog waits to open after a double-click: a quicker second one opens no other.
     bool m_frameEditPending = false;
+    // The tree follows a right click with its menu event, which the click has answered.
+    bool m_menuAnsweredByClick = false;
 };

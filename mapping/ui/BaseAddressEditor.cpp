@@ -139,10 +139,31 @@ void BaseAddressEditor::FillBlockList(BlockSide side) {
 
 void BaseAddressEditor::ShowBlock(BlockSide side) {
     const SideControls& c = Side(side);
-    const int block = c.blocks->GetSelection();
-    if (block == wxNOT_FOUND) return;
-    c.base->ChangeValue(ToWx(FormatDecimal(m_model.Start(side, block))));
-    c.bytes->ChangeValue(ToWx(FormatDecimal(m_model.Size(side, block))));
+    for (wxTextCtrl* edit : {c.base, c.bytes}) ShowStored(edit->GetId(), c.blocks->GetSelection());
+}
+
+void BaseAddressEditor::ShowStored(int id, int block) {
+    const FieldId f = FieldOf(id);
+    const SideControls& c = Side(f.side);
+    switch (f.field) {
+        case EditField::Count:
+            if (FromWx(c.count->GetValue()) == m_model.CountText(f.side)) return;
+            c.count->ChangeValue(ToWx(m_model.CountText(f.side)));
+            FillBlockList(f.side);
+            ShowBlock(f.side);
+            break;
+        case EditField::Base:
+        case EditField::Bytes: {
+            // No block chosen: nothing is stored, and nothing is shown.
+            wxTextCtrl* edit = f.field == EditField::Base ? c.base : c.bytes;
+            const std::int32_t value =
+                f.field == EditField::Base ? m_model.Start(f.side, block) : m_model.Size(f.side, block);
+            edit->ChangeValue(block < 0 ? wxString() : ToWx(FormatDecimal(value)));
+            break;
+        }
+        case EditField::None:
+            break;
+    }
 }
 
 bool BaseAddressEditor::LeaveField(int id, int block) {
@@ -165,6 +186,9 @@ bool BaseAddressEditor::LeaveField(int id, int block) {
             break;
     }
     m_busy = false;
+    // The edit shows what is stored, the value taken or the one a refused text left, unless
+    // another block has been chosen meanwhile (its values are shown then).
+    if (ChosenBlock(id) == block || f.field == EditField::Count) ShowStored(id, block);
     if (outcome.Taken()) return true;
     FocusOn(outcome);
     return false;
@@ -199,13 +223,16 @@ void BaseAddressEditor::FocusOn(const EditOutcome& outcome) {
     wxTextCtrl* edit = outcome.focus == EditField::Count  ? c.count
                        : outcome.focus == EditField::Base ? c.base
                                                           : c.bytes;
+    ShowStored(edit->GetId(), c.blocks->GetSelection());
     edit->SetFocus();
     edit->SelectAll();
     m_lastField = edit->GetId();
 }
 
 void BaseAddressEditor::OnCountText(wxCommandEvent& event) {
-    FillBlockList(FieldOf(event.GetId()).side);
+    const BlockSide side = FieldOf(event.GetId()).side;
+    FillBlockList(side);
+    ShowBlock(side);  // the list has lost its choice
 }
 
 void BaseAddressEditor::OnBlockChosen(wxCommandEvent& event) {

@@ -49,7 +49,10 @@ private:
 
     void CreateSide(BlockSide side, wxSizer* column);
     void FillBlockList(BlockSide side);
+    // The chosen block's base address and number of bytes; both empty for none.
     void ShowBlock(BlockSide side);
+    // Puts what is stored for edit `id` (with block `block` on its side) into the edit.
+    void ShowStored(int id, int block);
     // What leaving edit `id` with block `block` chosen on its side does: the value is
     // taken, or refused with the focus sent back. True when taken.
     bool LeaveField(int id, int block);

@@ -2,6 +2,8 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "GuiDriver.h"
@@ -9,6 +11,8 @@
 #include "mapping/ModuleDialogModel.h"
 #include "mapping/ui/BaseAddressEditor.h"
 #include "mapping/ui/ModuleConfigDialog.h"
+#include "model/NumberText.h"
+#include "platform/ui/WxText.h"
 #include "platform/ui/WxUserPrompt.h"
 #include "res/CommandTable.h"
 #include "res/MappingText.h"
@@ -142,10 +146,13 @@ TEST_F(BaseAddressEditorGui, FieldsRefuseOutOfRangeValuesAndAnInvalidOkChangesNo
     Type(editor->CountEdit(In), "3");
     EXPECT_EQ(Entries(editor->BlockList(In)), (std::vector<wxString>{"Block1", "Block2", "Block3"}));
     EXPECT_EQ(editor->Model().Count(In), 3);
+    input.Key(WXK_TAB);  // the count is taken as the edit is left
+    ASSERT_TRUE(input.Focus(editor->CountEdit(In)));
     Type(editor->CountEdit(In), "600");
     input.Key(WXK_TAB);
     EXPECT_TRUE(HasFocus(editor->CountEdit(In)));
     EXPECT_EQ(editor->Model().Count(In), 3);
+    EXPECT_EQ(editor->CountEdit(In)->GetValue(), "3");
     Type(editor->CountEdit(In), "2");
 
     // 513 is refused and the focus goes back; 512 and 0 are taken.
@@ -287,6 +294,109 @@ TEST_F(BaseAddressEditorProgram, AnAddressLeftWithTabIsWhatOkTakes) {
     EXPECT_EQ(project().m_Modules.InStart[2], 520);
     EXPECT_TRUE(prompt.asked.empty());
 }
+
+// The editor as the user reaches it from the main window as the program starts: the
+// Configuration button, then a double-click on the example's first module (input and output
+// block 1, 128 bytes at I 256 and Q 256). A text typed and left with Tab is put back as what
+// is stored, whether it was taken or refused, so the edit shows what OK keeps.
+struct LeftText {
+    const char* name;
+    int field;
+    const char* typed;
+    int message;  // 0: taken
+    const char* shown;
+    bool okKeeps;  // OK closes the editor with the value (a size alone breaks an input+output module)
+};
+
+void PrintTo(const LeftText& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const LeftText kLeftTexts[] = {
+    // The leading digits are the number: "1.024" is 1, not a thousand and twenty-four.
+    {"BaseWithADot", BaseAddressEditor::IDC_IN_BASE, "1.024", 0, "1", true},
+    {"BaseBeyondTheAddresses", BaseAddressEditor::IDC_IN_BASE, "70000", MappingText::IllegalBaseAddress,
+     "256", false},
+    {"BytesWithAComma", BaseAddressEditor::IDC_IN_BYTES, "8,5", 0, "8", false},
+    {"BytesBeyond512", BaseAddressEditor::IDC_IN_BYTES, "600", MappingText::IllegalByteNumber, "128", false},
+    // Typing "600" goes through "6" and "60", which the block list follows.
+    {"CountBeyond512", BaseAddressEditor::IDC_IN_COUNT, "600", MappingText::IllegalBlockNumberInput, "2",
+     false},
+    {"CountWithBlanks", BaseAddressEditor::IDC_IN_COUNT, " 2 ", 0, "2", true},
+};
+
+class EditorFromProgram : public StartedProgramTest, public ::testing::WithParamInterface<LeftText> {
+protected:
+    // Runs `steps` in the editor opened on the first module, then closes what is still open.
+    void InEditor(const std::function<void(BaseAddressEditor&)>& steps) {
+        bool done = false;
+        dialogs.Then([&](wxDialog& dialog) {
+            ASSERT_TRUE(PumpUntil([&] { return dialog.IsActive(); }))
+                << "the module dialog never became active";
+            auto* modules = dynamic_cast<ModuleConfigDialog*>(&dialog);
+            ASSERT_NE(modules, nullptr);
+            input.DoubleClick(GridCellPoint(modules->ModuleGrid(), 1, 1));
+            PumpUntil([&] { return done; });
+            dialog.EndModal(wxID_CANCEL);
+        });
+        dialogs.Then([&](wxDialog& dialog) {
+            auto* editor = dynamic_cast<BaseAddressEditor*>(&dialog);
+            ASSERT_NE(editor, nullptr);
+            ASSERT_TRUE(PumpUntil([&] { return editor->IsActive(); })) << "the editor never became active";
+            steps(*editor);
+            if (editor->IsModal()) editor->EndModal(wxID_CANCEL);
+            done = true;
+        });
+        wxButton* configure = View()->ConfigButton();
+        ASSERT_TRUE(configure->IsShown());
+        input.Click(WindowPoint(configure));
+        PumpUntil([&] { return done; });
+        EXPECT_TRUE(done) << "the editor never opened";
+    }
+
+    // Tab until the keys are in `field`, as a user moves through the dialog.
+    bool TabTo(wxWindow* field) {
+        for (int i = 0; i < kMostTabs && wxWindow::FindFocus() != field; ++i) input.Key(WXK_TAB);
+        return HasFocus(field);
+    }
+
+    static constexpr int kMostTabs = 10;
+};
+
+TEST_P(EditorFromProgram, ALeftTextIsShownAsStored) {
+    const LeftText& c = GetParam();
+    InEditor([&](BaseAddressEditor& editor) {
+        auto* field = dynamic_cast<wxTextCtrl*>(editor.FindWindow(c.field));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(TabTo(field)) << "Tab never reached the field";
+        input.Type(c.typed);
+        ASSERT_EQ(FromWx(field->GetValue()), c.typed) << "the keys did not replace the field's text";
+        input.Key(WXK_TAB);
+        const std::vector<int> messages = c.message ? std::vector<int>{c.message} : std::vector<int>{};
+        EXPECT_TRUE(PumpUntil([&] { return FromWx(field->GetValue()) == c.shown; }, std::chrono::seconds(2)))
+            << "the field shows " << FromWx(field->GetValue());
+        EXPECT_EQ(prompt.Ids(), messages);
+        if (c.message) {
+            EXPECT_TRUE(HasFocus(field)) << "the keys did not go back to the field";
+            return;
+        }
+        EXPECT_NE(wxWindow::FindFocus(), field);
+        if (!c.okKeeps) return;
+        // What the field shows is what OK keeps: the edit is left for OK once more, with Return.
+        ASSERT_TRUE(TabTo(field));
+        input.Key(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !editor.IsModal(); }, std::chrono::seconds(2)))
+            << "Return did not end the editor with OK";
+        EXPECT_EQ(editor.GetReturnCode(), wxID_OK);
+    });
+    if (!c.okKeeps) return;
+    const ModuleTable& kept = project().m_Modules;
+    EXPECT_EQ(FormatDecimal(c.field == BaseAddressEditor::IDC_IN_BASE ? kept.InStart[0] : kept.InCount),
+              c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EditorFromProgram, ::testing::ValuesIn(kLeftTexts),
+                         [](const ::testing::TestParamInfo<LeftText>& param) { return param.param.name; });
 
 using BaseAddressCommands = ShellTest;
 

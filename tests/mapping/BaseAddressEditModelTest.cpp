@@ -98,6 +98,34 @@ TEST_F(BaseAddressEdit, CountsOutsideZeroTo512AreNeverTaken) {
     EXPECT_EQ(project, before);  // all on the copy
 }
 
+// Typing "600" takes "6" and "60" on the way, as the block list follows the text; leaving
+// it refused brings back the count taken when the edit was last left. A count that is
+// taken is shown as it is stored.
+TEST_F(BaseAddressEdit, ARefusedCountBringsBackTheCountLastTaken) {
+    for (const char* typed : {"6", "60", "600"}) model.CountTextChanged(In, typed);
+    EXPECT_EQ(model.Count(In), 60);
+    EXPECT_EQ(model.LeaveCount(In).focus, EditField::Count);
+    EXPECT_EQ(model.Count(In), 2);
+    EXPECT_EQ(model.CountText(In), "2");
+
+    model.CountTextChanged(In, " 3x");
+    EXPECT_TRUE(model.LeaveCount(In).Taken());
+    EXPECT_EQ(model.CountText(In), "3");
+    model.CountTextChanged(In, "-1");
+    EXPECT_FALSE(model.LeaveCount(In).Taken());
+    EXPECT_EQ(model.Count(In), 3);
+    EXPECT_EQ(model.CountText(In), "3");
+
+    // A side without blocks opens with an empty count, and comes back to it.
+    Project none = fixture::EmptyProject();
+    BaseAddressEditModel empty(none, prompt);
+    empty.CountTextChanged(Out, "700");
+    EXPECT_FALSE(empty.LeaveCount(Out).Taken());
+    EXPECT_EQ(empty.CountText(Out), "");
+    EXPECT_EQ(empty.Count(Out), 0);
+    EXPECT_EQ(project, before);  // all on the copy
+}
+
 TEST_F(BaseAddressEdit, FieldsTakeTheirRangeAndRefuseTheRest) {
     struct Case {
         EditField field;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -154,6 +156,30 @@ TEST_F(ProjectDocumentTest, AWriteProtectedFileIsNotReplaced) {
     EXPECT_EQ(TempDir::Read(file), "old");
     EXPECT_TRUE(project.m_State.ConfigModified);
     EXPECT_EQ(doc.GetPathName(), "");
+}
+
+// A project in a folder shared through a group keeps its owner, group and mode when it is
+// saved over, so the colleagues can still write it.
+TEST_F(ProjectDocumentTest, SavingOverAFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner and group";
+    constexpr uid_t kOwner = 12345;
+    constexpr gid_t kNoGroup = 65534;
+    const std::string file = dir.File("shared.chg");
+    ASSERT_TRUE(doc.SaveDocument(file, false));
+    ASSERT_EQ(::chown(file.c_str(), kOwner, kNoGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0660), 0);
+    project.m_Config[1].m_node[0].m_strName = "Pump";
+    project.m_State.ConfigModified = true;
+
+    ASSERT_TRUE(doc.SaveDocument(file, true));
+
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Saved successfully!"});
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOwner);
+    EXPECT_EQ(st.st_gid, kNoGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_NE(TempDir::Read(file).find("Pump"), std::string::npos);
 }
 
 struct BadOpen {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -87,11 +88,24 @@ bool KilledSave(const std::string& path) {
 }
 
 constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+// An owner and a group no account of the machine has, which only root can give a file.
+constexpr uid_t kOtherOwner = 12345;
+constexpr gid_t kOtherGroup = 12345;
 
 // Runs `body` as an ordinary user, whom permission bits bind; root is needed to switch.
 int AsNobody(const std::function<int()>& body) {
     return InChild([&] {
         if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 100;
+        return body();
+    });
+}
+
+// Runs `body` as user nobody with `group` as primary group and `others` besides.
+int AsNobodyIn(gid_t group, const std::vector<gid_t>& others, const std::function<int()>& body) {
+    return InChild([&] {
+        if (::setgroups(others.size(), others.data()) != 0 || ::setgid(group) != 0 || ::setuid(kNobody) != 0)
+            return 100;
         return body();
     });
 }
@@ -406,3 +420,77 @@ TEST_F(FileBytesTest, TargetThatIsNotARegularFileIsLeftAlone) {
     EXPECT_TRUE(fs::is_fifo(Path("fifo.chg")));
     EXPECT_EQ(Names(m_dir), std::vector<std::string>{"fifo.chg"});
 }
+
+namespace {
+
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+Ownership OwnershipOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+void ExpectOwnership(const std::string& path, const Ownership& expected) {
+    const Ownership now = OwnershipOf(path);
+    EXPECT_EQ(now.owner, expected.owner);
+    EXPECT_EQ(now.group, expected.group);
+    EXPECT_EQ(now.mode, expected.mode) << std::oct << now.mode << " for " << expected.mode;
+}
+
+// Colleagues share a project folder through a group: a file saved over keeps its owner and
+// group as it keeps its mode, set-id bits included (a change of owner clears them).
+TEST_F(FileBytesTest, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file another owner and group";
+    for (const mode_t mode : {mode_t{0660}, mode_t{06770}}) {
+        SCOPED_TRACE(mode);
+        Put(Path("a.chg"), "old");
+        ASSERT_EQ(::chown(Path("a.chg").c_str(), kOtherOwner, kNoGroup), 0);
+        ASSERT_EQ(::chmod(Path("a.chg").c_str(), mode), 0);
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(Path("a.chg"), kNew, error)) << error;
+        EXPECT_EQ(Get(Path("a.chg")), std::string("new\0\xFF", 5));
+        ExpectOwnership(Path("a.chg"), {kOtherOwner, kNoGroup, mode});
+        EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
+    }
+}
+
+// A user may not give a file away, and may set only a group of their own: the save still
+// goes through, keeping what the user may keep. A group that can't be kept gets no more
+// rights than others had on the old file.
+TEST_F(FileBytesTest, AnOrdinaryUserSavesKeepingWhatTheUserMayKeep) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the save as another user";
+    fs::permissions(m_dir, fs::perms::all);
+    const struct {
+        const char* name;
+        Ownership old;
+        std::vector<gid_t> userGroups;  // besides the user's own group, kOtherGroup
+        Ownership saved;
+    } cases[] = {
+        {"a member of the file's group", {0, kNoGroup, 0660}, {kNoGroup}, {kNobody, kNoGroup, 0660}},
+        {"the owner, outside the file's group", {kNobody, 0, 0660}, {}, {kNobody, kOtherGroup, 0600}},
+        {"anybody, by the others' rights", {0, 0, 0646}, {}, {kNobody, kOtherGroup, 0666}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(Path("a.chg"), "old");
+        ASSERT_EQ(::chown(Path("a.chg").c_str(), c.old.owner, c.old.group), 0);
+        ASSERT_EQ(::chmod(Path("a.chg").c_str(), c.old.mode), 0);
+        const int status = AsNobodyIn(kOtherGroup, c.userGroups, [&] {
+            std::string error;
+            return WriteFileAtomically(Path("a.chg"), kNew, error) ? 0 : 1;
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save failed, 100: the user could not be switched";
+        EXPECT_EQ(Get(Path("a.chg")), std::string("new\0\xFF", 5));
+        ExpectOwnership(Path("a.chg"), c.saved);
+        EXPECT_EQ(Names(m_dir), std::vector<std::string>{"a.chg"});
+        fs::remove(Path("a.chg"));
+    }
+}
+
+}  // namespace
