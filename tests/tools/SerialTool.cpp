@@ -19,6 +19,8 @@
 #include "editor/ProjectOpening.h"
 #include "mapping/DownloadChecks.h"
 #include "model/ProjectDocument.h"
+#include "platform/CodePage.h"
+#include "platform/ProfileFile.h"
 #include "res/StringTable.h"
 #include "res/TransferText.h"
 #include "transfer/SerialDownload.h"
@@ -160,6 +162,7 @@ int Upload(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetCurrentCodePage(ProgramCodePage());
     if (argc >= 4 && std::strcmp(argv[1], "download") == 0) return Download(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "upload") == 0) return Upload(argc, argv);
     return Usage();

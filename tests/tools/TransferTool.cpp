@@ -26,7 +26,9 @@
 #include "model/ProjectDocument.h"
 #include "netservices/DeviceServices.h"
 #include "netservices/TransferDeviceServices.h"
+#include "platform/CodePage.h"
 #include "platform/MillisecondClock.h"
+#include "platform/ProfileFile.h"
 #include "transfer/EthernetDownload.h"
 #include "transfer/EthernetUpload.h"
 #include "transfer/UdpTransferLink.h"
@@ -205,6 +207,7 @@ int Upload(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetCurrentCodePage(ProgramCodePage());
     if (argc >= 4 && std::strcmp(argv[1], "download") == 0) return Download(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "upload") == 0) return Upload(argc, argv);
     return Usage();
