@@ -7,33 +7,10 @@
 #include "platform/CodePage.h"
 #include "platform/ProfileFile.h"
 #include "support/ScopedCodePage.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Sets (or, with nullopt, removes) an environment variable while it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
 
 TEST(CodePage, FollowsTheLocaleAsWindowsFollowsTheSystemLocale) {
     struct Case {
@@ -90,9 +67,9 @@ TEST(CodePage, FollowsTheLocaleAsWindowsFollowsTheSystemLocale) {
 }
 
 TEST(CodePage, ReadsTheLocaleFromTheEnvironment) {
-    ScopedVariable all("LC_ALL", std::nullopt);
-    ScopedVariable ctype("LC_CTYPE", "ko_KR.UTF-8");
-    ScopedVariable lang("LANG", "zh_CN.UTF-8");
+    ScopedEnvironment all("LC_ALL", std::nullopt);
+    ScopedEnvironment ctype("LC_CTYPE", "ko_KR.UTF-8");
+    ScopedEnvironment lang("LANG", "zh_CN.UTF-8");
     EXPECT_EQ(CodePageOfEnvironment(), 949);
 }
 
@@ -110,10 +87,10 @@ TEST(CodePage, TheSettingOverTheLocale) {
 
 TEST(CodePage, TheProfileSettingOverTheLocale) {
     TempDir dir;
-    ScopedVariable home("XDG_CONFIG_HOME", dir.path());
-    ScopedVariable all("LC_ALL", std::nullopt);
-    ScopedVariable ctype("LC_CTYPE", std::nullopt);
-    ScopedVariable lang("LANG", "ru_RU.UTF-8");
+    ScopedEnvironment home("XDG_CONFIG_HOME", dir.path());
+    ScopedEnvironment all("LC_ALL", std::nullopt);
+    ScopedEnvironment ctype("LC_CTYPE", std::nullopt);
+    ScopedEnvironment lang("LANG", "ru_RU.UTF-8");
     struct Case {
         const char* name;
         const char* file;  // nullptr: no file
