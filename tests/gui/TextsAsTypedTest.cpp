@@ -18,6 +18,7 @@
 #include "editor/ui/ProjectView.h"
 #include "export/ui/ExportCommand.h"
 #include "model/ProjectFile.h"
+#include "netservices/ui/IoMonitorDialog.h"
 #include "platform/FileBytes.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxUserPrompt.h"
@@ -172,6 +173,25 @@ TEST_F(TextsAsTypedTest, AMessageNamingAFileShowsItAsTyped) {
         EXPECT_TRUE(KeysOnTree()) << "the keys are not back where they were";
     }
     EXPECT_EQ(files.workbookAsked, 3);
+}
+
+// So does the I/O monitor's Save Data for a file it cannot write.
+TEST_F(TextsAsTypedTest, SaveDataNamesTheFileItCannotWriteAsTyped) {
+    const std::string path = dir.File("Schreibgesch\xC3\xBCtzt_\xE5\x8F\xAA\xE8\xAF\xBB") + "/mon1.txt";
+    DeviceState device;
+    device.DeviceIpAddress = "127.0.0.1";
+    IoMonitorHooks hooks;
+    hooks.chooseSaveFile = [&path] { return path; };
+    IoMonitorDialog monitor(nullptr, devices, device, boxes, hooks);
+    monitor.Show();
+    ASSERT_TRUE(PumpUntil([&] { return monitor.IsActive(); })) << "the display gives the monitor no keyboard";
+    std::vector<std::string> texts;
+    AnswerBoxWithKey(dialogs, input, WXK_RETURN, &texts);  // "Save object selection": Yes, the rows shown
+    AnswerBoxWithKey(dialogs, input, WXK_RETURN, &texts);
+    input.Click(WindowPoint(monitor.FindWindow(IoMonitorDialog::IDC_SAVE_DATA)));
+    ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); })) << "fewer message boxes than expected";
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "The data file " + path + " could not be written.");
 }
 
 // A project made on a Chinese desktop names its node in GBK bytes, or as a 16-bit text: under
