@@ -58,6 +58,13 @@ void AnswerBoxWithKey(DialogScript& script, RealInput& input, int key, std::vect
     script.Then(answer);
 }
 
+// Whether a dialog of the program is on the screen.
+bool DialogShown() {
+    for (wxWindow* top : wxTopLevelWindows)
+        if (dynamic_cast<wxDialog*>(top) && top->IsShown()) return true;
+    return false;
+}
+
 // The text of the field that has the keys in GTK's file dialog: its name field.
 std::string NameFieldText(wxDialog& dialog) {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
@@ -253,14 +260,28 @@ TEST_F(TextsAsTypedTest, ASixteenBitTextTheCodePageCannotHoldIsReportedOnOpen) {
         std::vector<std::string> texts;
         AnswerBoxWithKey(dialogs, input, step.key, &texts);
         input.Key('O', wxMOD_CONTROL);
-        ASSERT_TRUE(PumpUntil([&] { return dialogs.Done(); })) << "nothing was asked";
-        Spin();
+        ASSERT_TRUE(PumpUntil([&] { return dialogs.Done() && !DialogShown(); })) << "nothing was asked";
         EXPECT_EQ(texts, std::vector<std::string>{LostCharactersQuestion(1252)});
         EXPECT_EQ(NodeLabel(1, 1), step.opened ? "?\?-1" : before);
         EXPECT_EQ(Title(), step.opened ? "wide-node.chg - Brackwell" : title);
         EXPECT_EQ(shell->Doc().GetPathName(), step.opened ? wideFile : "");
         EXPECT_TRUE(KeysOnTree());
     }
+
+    // A file named on the command line is asked about too, before the main window shows.
+    Stop();
+    boxes.SetParent(nullptr);  // as in the program: the prompt gets its window after start-up
+    ShellServices services = Services();
+    services.prompt = &boxes;
+    shell = std::make_unique<AppShell>(std::move(services));
+    shell->SetProjectBuilder(BuildNewProject);
+    std::vector<std::string> texts;
+    dialogs.Then(DialogScript::ChooseModel(0));
+    AnswerBoxWithKey(dialogs, input, WXK_RETURN, &texts);
+    ASSERT_TRUE(shell->Start({wideFile}));
+    EXPECT_EQ(texts, std::vector<std::string>{LostCharactersQuestion(1252)});
+    EXPECT_EQ(NodeLabel(1, 1), "?\?-1");
+    EXPECT_EQ(Title(), "wide-node.chg - Brackwell");
 }
 
 // The replace question of the save dialogs names the file as typed. The name reaches GTK's

@@ -3,7 +3,9 @@
 // The project is opened as File > Open opens it, so the workbook is the one Export EXCEL
 // writes after opening the same file. The templates come from DIR, or from the tool's
 // own folder. Exit 0 on success (also when the project's family has no workbook: nothing
-// is written then), 1 with the message on a failure.
+// is written then), 1 with the message on a failure. Project texts are read in the code page
+// the program would choose; the open's question about 16-bit texts that code page cannot hold
+// is printed on the standard error and answered with OK.
 #include <cstdio>
 #include <string>
 #include <utility>

@@ -8,7 +8,8 @@
 // type 0, 1 or 3 (115200 for the upload, which starts from a new project), 8 bits,
 // no parity, one stop bit. Every message the program would show is printed with its
 // string id; questions are answered Yes. Exit 0 when the transfer completed, 1 when
-// it did not, 2 for a wrong command line.
+// it did not, 2 for a wrong command line. Project texts are read in the code page the program
+// would choose.
 #include <cstdio>
 #include <cstring>
 #include <memory>

@@ -13,7 +13,8 @@
 // pauses are the program's, none with --fast. Exit 0 only when the transfer was
 // confirmed end to end (and a restart asked for went out), 1 otherwise, 2 for a wrong
 // command line. There is no device search here: a station that a PLC holds cannot be
-// renamed, which is reported as the program reports a rename it cannot send.
+// renamed, which is reported as the program reports a rename it cannot send. Project texts are
+// read in the code page the program would choose.
 #include <cstdio>
 #include <cstring>
 #include <memory>
