@@ -54,7 +54,7 @@ bool AppShell::Start(const std::vector<std::string>& commandLineFiles) {
     m_frame->FocusTree();
     m_frame->Update();
     // A file opened from the command line keeps its name in the title, as File > Open gives it.
-    if (!opened) m_frame->SetTitle(ToWx(LoadString(AppText::MainCaption)));
+    if (!opened) m_frame->SetTitle(ShownToWx(LoadString(AppText::MainCaption)));
     m_frame->StartInternetWatch();
     return true;
 }
@@ -88,7 +88,7 @@ void AppShell::OnAppAbout() {
 
 bool AppShell::OpenDocumentFile(const std::string& path) {
     if (!OpenProjectFile(m_doc, *m_project, path)) return false;
-    m_history.AddFileToHistory(wxString(path.c_str(), wxConvFile));
+    m_history.AddFileToHistory(PathToWx(path));
     SaveHistory();
     ProjectReplaced();
     UpdateTitle();
@@ -160,7 +160,8 @@ void AppShell::FrameClosing() {
 }
 
 void AppShell::UpdateTitle() {
-    if (m_frame) m_frame->SetTitle(ToWx(m_doc.GetTitle() + " - " + LoadString(AppText::Title)));
+    // The file's name as the user typed it: a name is no project text.
+    if (m_frame) m_frame->SetTitle(PathToWx(m_doc.GetTitle() + " - " + LoadString(AppText::Title)));
 }
 
 void AppShell::ProjectReplaced() {

@@ -42,7 +42,7 @@ BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     // The browser keeps its size; the page clips it.
     m_newsPage = new QuietPage<wxPanel>(m_changingPage, m_tabs, IDC_NEWS_PAGE);
     m_browser = new PageBrowser(m_newsPage, IDC_NEWS_BROWSER, wxPoint(0, 0), wxSize(1920, 200));
-    m_tabs->AddPage(m_newsPage, ToWx(LoadString(AppText::News)));
+    m_tabs->AddPage(m_newsPage, ShownToWx(LoadString(AppText::News)));
 
     m_browser->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
     m_browser->Bind(wxEVT_LEFT_DCLICK, &BottomBar::OnNewsClick, this);
@@ -86,11 +86,11 @@ void BottomBar::OnIdle(wxIdleEvent& event) {
 }
 
 void BottomBar::SetInfoText(const std::string& text) {
-    m_info->ChangeValue(ToWx(text));
+    m_info->ChangeValue(ShownToWx(text));
 }
 
 std::string BottomBar::InfoText() const {
-    return FromWx(m_info->GetValue());
+    return ShownFromWx(m_info->GetValue());
 }
 
 wxWindow* BottomBar::NewsWindow() const {

@@ -9,6 +9,8 @@
 #include "app/UserProfile.h"
 #include "app/WxFileChooser.h"
 #include "platform/BrowserLauncher.h"
+#include "platform/CodePage.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxUserPrompt.h"
@@ -43,9 +45,11 @@ bool BrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
 
 bool BrackwellApp::OnInit() {
     if (!wxApp::OnInit()) return false;
-    SetAppName(ToWx(LoadString(AppText::Title)));
+    SetAppName(ShownToWx(LoadString(AppText::Title)));
     SetVendorName(kProfileVendor);
     m_config = std::make_unique<UserProfile>(GetAppName(), GetVendorName());
+    // Before any project text is read or shown; the tools choose it the same way.
+    SetCurrentCodePage(ProgramCodePage());
 
     m_prompt = std::make_unique<WxUserPrompt>();
     m_files = std::make_unique<WxFileChooser>(*m_prompt);

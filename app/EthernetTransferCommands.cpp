@@ -52,8 +52,8 @@ bool ChooseDevice(wxWindow* parent, AppShell& shell) {
 
 TransferSettings ProfileTransferSettings(wxConfigBase* config) {
     if (!config) return {};
-    return TransferSettingsFromTexts(FromWx(config->Read(kEraseGuardKey, wxString())),
-                                     FromWx(config->Read(kRestartGuardWordKey, wxString())));
+    return TransferSettingsFromTexts(ShownFromWx(config->Read(kEraseGuardKey, wxString())),
+                                     ShownFromWx(config->Read(kRestartGuardWordKey, wxString())));
 }
 
 void RunEthernetDownload(wxWindow* parent, AppShell& shell, std::function<void()> projectChanged) {

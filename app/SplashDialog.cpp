@@ -60,7 +60,7 @@ SplashDialog::SplashDialog(wxWindow* parent, SplashSources sources)
     (new wxButton(this, wxID_CANCEL, "Cancel"))->Hide();
 
     auto* title =
-        new wxStaticText(this, IDC_TITLE, "    " + ToWx(LoadString(AppText::MainCaption)),
+        new wxStaticText(this, IDC_TITLE, "    " + ShownToWx(LoadString(AppText::MainCaption)),
                          wxPoint(kTitleLeft, client.y - kTitleFromBottom), kTitleSize, wxST_NO_AUTORESIZE);
     title->SetForegroundColour(*wxWHITE);
 

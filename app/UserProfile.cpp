@@ -4,30 +4,21 @@
 #include <wx/log.h>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/ProfileFile.h"
 
 namespace {
-
-constexpr const char* kFileExtension = ".conf";
 // The folder holds the user's own settings only.
 constexpr int kFolderPermissions = 0700;
-
-// The file in the configuration folder; the folder need not exist.
-std::string ProfilePath(const wxString& name) {
-    return UserProfile::ConfigFolder() + "/" + std::string(name.utf8_str()) + kFileExtension;
-}
-
 }  // namespace
 
 std::string UserProfile::ConfigFolder() {
-    // A relative XDG_CONFIG_HOME is invalid and ignored.
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return xdg;
-    return std::string(wxFileName::GetHomeDir().utf8_str()) + "/.config";
+    return ProfileFolder();
 }
 
+// The file in the configuration folder; the folder need not exist.
 UserProfile::UserProfile(const wxString& name, const wxString& vendor)
-    : UserProfile(ProfilePath(name), name, vendor, wxLogNull()) {}
+    : UserProfile(ProfilePath(std::string(name.utf8_str())), name, vendor, wxLogNull()) {}
 
 // The temporary `quiet` lives until this constructor is done, so the base's complaints
 // about an unreadable or malformed file never reach the toolkit's log box.

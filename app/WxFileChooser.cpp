@@ -20,7 +20,7 @@ std::string WithProjectExtension(const std::string& path) {
 
 // Each dialog is titled with its command's name as the menu and toolbar show it.
 std::string WxFileChooser::ChooseOpenPath() {
-    wxFileDialog dialog(m_parent, ToWx(CommandTooltip(Cmd::FileOpen)), wxEmptyString, wxEmptyString,
+    wxFileDialog dialog(m_parent, ShownToWx(CommandTooltip(Cmd::FileOpen)), wxEmptyString, wxEmptyString,
                         kProjectFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return {};
     return std::string(dialog.GetPath().fn_str());

@@ -4,6 +4,7 @@
 #include "editor/SubnetRules.h"
 #include "editor/ViewTexts.h"
 #include "model/ValueText.h"
+#include "platform/CodePage.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -133,7 +134,7 @@ GridPage BuildPage(const Project& project, const ItemRef& item) {
         const INSTRUCTION& command = subnet.m_command[item.index - 1];
         if (!HasOwningNode(subnet, command)) {
             labelsOnly = true;
-            page.diagnostic = LoadString(ViewText::CommandWithoutNode) + command.m_strFunctionCode;
+            page.diagnostic = LoadString(ViewText::CommandWithoutNode) + ShownText(command.m_strFunctionCode);
         }
     }
     for (const RowSpec& spec : PageRows(page.id)) {

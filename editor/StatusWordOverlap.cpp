@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "platform/CodePage.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
 
@@ -34,8 +35,8 @@ std::optional<std::string> StatusWordOverlapMessage(const Project& project, int 
         for (int i = 0; i < config.CommandsInUse(); ++i) {
             const INSTRUCTION& command = config.m_command[i];
             if (MapsIntoStatusWords(config, command, statusWordEnd))
-                return "Subnet" + FormatDecimal(slot) + "Node" + command.m_strSlaveAddress + "Command index" +
-                       command.m_strIndexValue + LoadString(kOutOfRangeId);
+                return "Subnet" + FormatDecimal(slot) + "Node" + ShownText(command.m_strSlaveAddress) +
+                       "Command index" + ShownText(command.m_strIndexValue) + LoadString(kOutOfRangeId);
         }
     }
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/NumberText.h"
-#include "platform/Windows1252.h"
 #include "res/StringTable.h"
 
 namespace {
@@ -21,7 +20,7 @@ const std::string kModuleSizeUnit = "byte";
 }  // namespace
 
 int FindSheetNamed(const SheetGrid& book, int nameId) {
-    return book.FindSheet(Utf8FromCp1252(LoadString(nameId)));
+    return book.FindSheet(LoadString(nameId));
 }
 
 SheetWriter SheetNamed(SheetGrid& book, int nameId) {

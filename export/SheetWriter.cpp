@@ -2,10 +2,10 @@
 
 #include "export/CellForms.h"
 #include "model/NumberText.h"
-#include "platform/Windows1252.h"
+#include "platform/CodePage.h"
 
 void SheetWriter::Put(int row, int column, std::string_view projectText) {
-    m_book.Set(m_sheet, row, column, Utf8FromCp1252(projectText));
+    m_book.Set(m_sheet, row, column, ShownText(projectText));
 }
 
 void SheetWriter::PutDecimal(int row, int column, std::int64_t value) {

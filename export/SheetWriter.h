@@ -22,7 +22,8 @@ struct FieldCell {
     CellForm form = CellForm::Stored;
 };
 
-// Writes project texts (Windows-1252) into one sheet of a workbook as UTF-8.
+// Writes project texts (bytes in the current code page, CodePage.h) into one sheet of a
+// workbook as UTF-8. The program's own texts it writes are ASCII, which reads the same.
 class SheetWriter {
 public:
     SheetWriter(SheetGrid& book, int sheet) : m_book(book), m_sheet(sheet) {}

@@ -8,6 +8,7 @@
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
 #include "model/UserFrameRecord.h"
+#include "platform/CodePage.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
@@ -31,7 +32,7 @@ MappingResult PreCheckFailure(MappingCode code, int messageId, int slot, int com
     MappingResult r;
     r.code = code;
     r.messageId = messageId;
-    r.message = FormatText(LoadString(messageId), {FormatDecimal(slot), functionCode});
+    r.message = FormatText(LoadString(messageId), {FormatDecimal(slot), ShownText(functionCode)});
     r.slot = slot;
     r.command = command;
     return r;

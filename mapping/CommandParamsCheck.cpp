@@ -2,6 +2,7 @@
 #include "model/NumberText.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
+#include "platform/CodePage.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
@@ -12,7 +13,7 @@ MappingResult Failure(MappingCode code, int messageId, int slot, int command, co
     MappingResult r;
     r.code = code;
     r.messageId = messageId;
-    r.message = FormatText(LoadString(messageId), {FormatDecimal(slot), cmd.m_strIndexValue});
+    r.message = FormatText(LoadString(messageId), {FormatDecimal(slot), ShownText(cmd.m_strIndexValue)});
     r.slot = slot;
     r.command = command;
     return r;

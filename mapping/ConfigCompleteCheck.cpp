@@ -3,6 +3,7 @@
 #include "mapping/DownloadChecks.h"
 #include "model/Project.h"
 #include "model/SubnetProtocol.h"
+#include "platform/CodePage.h"
 #include "res/MappingText.h"
 #include "res/StringTable.h"
 
@@ -14,13 +15,14 @@ MappingResult Silent(MappingCode code) {
     return r;
 }
 
-// The head text followed directly by each piece; the id is the last piece's.
+// The head text followed directly by each piece; the id is the last piece's. A piece
+// without an id is a project text.
 MappingResult Unfinished(std::initializer_list<std::pair<int, std::string>> pieces, int command) {
     MappingResult r;
     r.code = MappingCode::ConfigUnfinished;
     r.message = LoadString(MappingText::ConfigUnfinished);
     for (const auto& [id, text] : pieces) {
-        r.message += id != 0 ? LoadString(id) : text;
+        r.message += id != 0 ? LoadString(id) : ShownText(text);
         if (id != 0) r.messageId = id;
     }
     r.slot = 0;

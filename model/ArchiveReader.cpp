@@ -1,8 +1,9 @@
 #include "model/ArchiveReader.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "platform/Windows1252.h"
+#include "platform/CodePage.h"
 
 void ArchiveReader::Fail(const std::string& reason) {
     if (m_error.empty()) m_error = reason.empty() ? "invalid archive" : reason;
@@ -88,7 +89,9 @@ std::string ArchiveReader::Text() {
     for (std::uint32_t i = 0; i < length; ++i) {
         units[i] = static_cast<char16_t>(at[2 * i] | (at[2 * i + 1] << 8));
     }
-    return Cp1252FromUtf16(units);
+    CodePageBytes text = ProjectTextFromUtf16(units, CurrentCodePage());
+    m_lostCharacters |= text.lost;
+    return std::move(text.bytes);
 }
 
 const ArchiveClass* ArchiveReader::ObjectTag(std::span<const ArchiveClass> known) {

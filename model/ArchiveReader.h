@@ -25,8 +25,10 @@ public:
     std::uint8_t Byte();
     std::uint16_t Word();
     std::int32_t Int();
-    // An 8-bit text, or a UTF-16 text converted to Windows-1252.
+    // An 8-bit text, or a UTF-16 text converted to the current code page (CodePage.h).
     std::string Text();
+    // A UTF-16 text held a character the code page cannot hold; it reads as '?'.
+    bool LostCharacters() const { return m_lostCharacters; }
     // Fills `out` completely or fails.
     void Bytes(std::span<std::uint8_t> out);
 
@@ -45,6 +47,7 @@ private:
     std::size_t m_pos = 0;
     std::string m_error;
     std::uint16_t m_lastTag = 0;
+    bool m_lostCharacters = false;
     // Classes and objects in order of appearance; index 0 is unused, as in the
     // archive's numbering. nullptr marks an object.
     std::vector<const ArchiveClass*> m_loaded{nullptr};

@@ -1,11 +1,14 @@
 #include "model/ProjectDocument.h"
 
+#include "model/NumberText.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
+#include "platform/CodePage.h"
 #include "platform/FileBytes.h"
 #include "platform/UserPrompt.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
+#include "res/TextFormat.h"
 
 std::string ProjectDocument::GetTitle() const {
     if (m_path.empty()) return LoadString(AppText::Untitled);
@@ -49,12 +52,20 @@ bool ProjectDocument::OpenDocumentFile(const std::string& path) {
         m_prompt.MessageText(kUnexpectedFileFormat);
         return false;
     }
+    // Asked before anything changes: Cancel leaves everything as a failed open does.
+    if (read.lostCharacters && !AcceptLostCharacters()) return false;
     // Members the file lacks get the defaults, not what the previous project held.
     ProjectReset reset;
     if (m_builder) reset = [this](Project& p) { m_builder(p, false); };
     LoadProject(m_project, read.project, reset);
     m_path = path;
     return true;
+}
+
+bool ProjectDocument::AcceptLostCharacters() {
+    const std::string question =
+        FormatText(LoadString(AppText::TextsOutsideCodePage), {FormatDecimal(CurrentCodePage())});
+    return m_prompt.Ask(AppText::TextsOutsideCodePage, question, PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 
 bool ProjectDocument::SaveDocument(const std::string& path, bool reportSuccess) {

@@ -29,7 +29,9 @@ public:
     void OnNewDocument(bool example);
 
     // Reads the file into staging and replaces the project only when every record
-    // was read. On failure the user is told and nothing changes.
+    // was read. On failure the user is told and nothing changes. When 16-bit texts of the
+    // file hold characters the code page cannot hold, the user is asked first; Cancel
+    // changes nothing either.
     bool OpenDocumentFile(const std::string& path);
 
     // Writes the project to `path` through a temporary file; on success the
@@ -37,6 +39,9 @@ public:
     bool SaveDocument(const std::string& path, bool reportSuccess);
 
 private:
+    // Whether to open a file whose 16-bit texts lost characters (they read as '?').
+    bool AcceptLostCharacters();
+
     Project& m_project;
     UserPrompt& m_prompt;
     ProjectBuilder m_builder;

@@ -32,6 +32,8 @@ struct ProjectFileReadResult {
     LoadedProject project;  // meaningful only when ok
     // Bytes after the last record; they are ignored.
     std::size_t trailingBytes = 0;
+    // A 16-bit text held characters that the current code page cannot hold: they read as '?'.
+    bool lostCharacters = false;
 };
 
 // What the writer needs: the save snapshot and the state it stores.

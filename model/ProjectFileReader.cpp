@@ -25,6 +25,7 @@ public:
         }
         result.ok = true;
         result.trailingBytes = m_ar.Remaining();
+        result.lostCharacters = m_ar.LostCharacters();
         return result;
     }
 

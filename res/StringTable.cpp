@@ -82,3 +82,12 @@ std::vector<int> ConflictingStringIds() {
         if (all[i].id == all[i - 1].id && all[i].text != all[i - 1].text) ids.push_back(all[i].id);
     return ids;
 }
+
+std::vector<int> NonAsciiStringIds() {
+    std::vector<int> ids;
+    for (const Entry& entry : Entries())
+        if (std::any_of(entry.text.begin(), entry.text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            ids.push_back(entry.id);
+    return ids;
+}

@@ -13,9 +13,15 @@
 // its number. The commands' texts (commands.inc) are COMMAND(Name, "text") lines: their ids are
 // the command ids Cmd::Name of res/CommandTable.h.
 //
+// The texts are UTF-8, shown as they stand whatever the code page of project texts is. A text
+// that the program stores in a project (a protocol name, "Node-") must be ASCII, which reads the
+// same in every code page; only help texts hold other letters.
+//
 // An id without an entry gives an empty text, so a missing entry shows as a blank
 // instead of stopping the program.
 const std::string& LoadString(int id);
 bool HasString(int id);
 // Ids that two lines define with different texts (must be none).
 std::vector<int> ConflictingStringIds();
+// Ids whose texts hold a byte outside ASCII, in order.
+std::vector<int> NonAsciiStringIds();

@@ -10,7 +10,7 @@
 CommandSelectDialog::CommandSelectDialog(wxWindow* parent, RowChosen onRowChosen)
     : wxDialog(parent, wxID_ANY, "Command Select"), m_onRowChosen(std::move(onRowChosen)) {
     wxArrayString names;
-    for (const auto& choice : kModbusChoices) names.Add(ToWx(LoadString(choice.nameId)));
+    for (const auto& choice : kModbusChoices) names.Add(ShownToWx(LoadString(choice.nameId)));
     m_list = new wxListBox(this, IDC_COMMAND_LIST, wxDefaultPosition, wxSize(200, 200), names, wxLB_SINGLE);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(m_list, 1, wxEXPAND | wxALL, 10);

@@ -107,7 +107,8 @@ wxRect InPlaceEditors::EditorRect(const EditTarget& target) const {
 void InPlaceEditors::OpenCombo(const EditTarget& target, const std::vector<std::string>& choices) {
     wxArrayString items;
     for (const auto& choice : choices) items.Add(ToWx(choice));
-    const std::string cell = FromWx(m_grid->Text(target.row, target.col));
+    // The stored bytes, not the cell's text read back: bytes the code page cannot show stay.
+    const std::string cell = m_host.ShownValue(target.row);
     int selected = InitialChoice(choices, cell);
     m_storedChoice = wxNOT_FOUND;
     // A stored value that is none of the choices (a file of another family, an older
@@ -139,7 +140,8 @@ void InPlaceEditors::OpenEdit(const EditTarget& target) {
     m_session.Open(target, EditorKind::Edit);
     ++m_generation;
     m_combo->Hide();
-    m_edit->ChangeValue(m_grid->Text(target.row, target.col));
+    m_editedValue = m_host.ShownValue(target.row);
+    m_edit->ChangeValue(ToWx(m_editedValue));
     m_edit->SetSize(EditorRect(target));
     m_edit->Show();
     m_edit->SetFocus();
@@ -179,7 +181,7 @@ void InPlaceEditors::Commit(bool comboChoice) {
         result = comboChoice ? CommitSelection(project, target, choice, prompt)
                              : CommitComboClose(project, target, choice, prompt);
     } else {
-        const std::string text = FromWx(m_edit->GetValue());
+        const std::string text = FromWx(m_edit->GetValue(), m_editedValue);
         m_edit->Hide();
         result = CommitTypedValue(project, target, text, m_host.PulseOutput(), prompt);
     }

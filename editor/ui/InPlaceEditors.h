@@ -24,6 +24,8 @@ public:
     virtual UserPrompt& Prompt() = 0;
     // The item whose page the grid shows, if any.
     virtual std::optional<ItemRef> ShownItem() const = 0;
+    // The text the value cell of a grid row shows, as the page holds it (project bytes).
+    virtual std::string ShownValue(int row) const = 0;
     virtual bool PulseOutput() const = 0;
     virtual void SetPulseOutput(bool pulse) = 0;
 
@@ -121,4 +123,6 @@ private:
     int m_storedChoice = wxNOT_FOUND;
     // The entry selected when the list opened.
     int m_openedChoice = wxNOT_FOUND;
+    // The value the edit box opened with: committed unchanged, its bytes stay as stored.
+    std::string m_editedValue;
 };

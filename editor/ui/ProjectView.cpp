@@ -245,6 +245,12 @@ std::optional<ItemRef> ProjectView::ShownItem() const {
     return m_wndTree->SelectedRef();
 }
 
+std::string ProjectView::ShownValue(int row) const {
+    for (const PageRow& shown : m_page.rows)
+        if (shown.row == row) return shown.value;
+    return {};
+}
+
 void ProjectView::ShowInfoPage() {
     if (m_showInfoPage) m_showInfoPage();
 }
@@ -290,7 +296,7 @@ void ProjectView::RedrawRows(const std::vector<PageRow>& rows) {
 }
 
 void ProjectView::DrawRow(const PageRow& row) {
-    m_wndGrid->SetText(row.row, kLabelCol, ToWx(row.label));
+    m_wndGrid->SetText(row.row, kLabelCol, ShownToWx(row.label));
     m_wndGrid->SetText(row.row, kValueCol, ToWx(row.value));
     m_wndGrid->SetBackground(row.row, kValueCol, row.grey ? kReadOnlyColour : *wxWHITE);
 }

@@ -101,6 +101,7 @@ private:
     Project& EditedProject() override { return *m_project; }
     UserPrompt& Prompt() override { return m_prompt; }
     std::optional<ItemRef> ShownItem() const override;
+    std::string ShownValue(int row) const override;
     bool PulseOutput() const override { return m_editor.pulseOutput; }
     void SetPulseOutput(bool pulse) override { m_editor.pulseOutput = pulse; }
     void ShowInfoPage() override;

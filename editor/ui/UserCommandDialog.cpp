@@ -151,7 +151,7 @@ wxSizer* UserCommandDialog::BuildSide(FrameSide side, const SideIds& ids, const 
 
     c.checkBox = new wxCheckBox(box, ids.checkBox, "Parity");
     wxArrayString choices;
-    for (int id : kCheckChoiceIds) choices.Add(ToWx(LoadString(id)));
+    for (int id : kCheckChoiceIds) choices.Add(ShownToWx(LoadString(id)));
     // Not a wxChoice: on wxGTK it reports no focus, and the list's tip would never show.
     c.checkList = new wxOwnerDrawnComboBox(box, ids.checkList, wxEmptyString, wxDefaultPosition,
                                            wxDefaultSize, choices, wxCB_READONLY);
@@ -247,7 +247,7 @@ void UserCommandDialog::ValidateEverything() {
 }
 
 void UserCommandDialog::ShowTip(FrameField field) {
-    m_tip->SetLabel(ToWx(LoadString(TipIdOf(field))));
+    m_tip->SetLabel(ShownToWx(LoadString(TipIdOf(field))));
     m_tip->Wrap(m_tip->GetClientSize().x);
 }
 

@@ -13,14 +13,15 @@
 std::string AskSavePath(wxWindow* parent, const std::string& title, const char* filter,
                         const std::string& extension, UserPrompt& prompt) {
     for (;;) {
-        wxFileDialog dialog(parent, ToWx(title), wxEmptyString, wxEmptyString, filter,
+        wxFileDialog dialog(parent, ShownToWx(title), wxEmptyString, wxEmptyString, filter,
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return {};
         const std::string chosen(dialog.GetPath().fn_str());
         const std::string path = WithDefaultExtension(chosen, extension);
         const wxString file(path.c_str(), wxConvFile);
         if (path == chosen || !wxFileName::Exists(file)) return path;
-        const std::string name = FromWx(wxFileName(file).GetFullName());
+        // The name as typed: a file name never passes through the code page of project texts.
+        const std::string name = path.substr(path.find_last_of('/') + 1);
         const std::string question = FormatText(LoadString(AppText::ReplaceQuestion), {name});
         if (prompt.Ask(AppText::ReplaceQuestion, question, PromptButtons::YesNo) == PromptAnswer::Yes)
             return path;

@@ -1,25 +1,42 @@
 #include "platform/ui/WxText.h"
 
-#include <wx/strconv.h>
+#include "platform/CodePage.h"
 
 namespace {
-wxCSConv& Cp1252() {
-    static wxCSConv conv(wxFONTENCODING_CP1252);
-    return conv;
+
+std::string Utf8Of(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
 }
+
 }  // namespace
 
 wxString ToWx(const std::string& bytes) {
-    return wxString(bytes.data(), Cp1252(), bytes.size());
+    const std::string shown = ShownText(bytes);
+    return wxString::FromUTF8(shown.data(), shown.size());
 }
 
 std::string FromWx(const wxString& text) {
-    std::string out;
-    out.reserve(text.length());
-    for (wxUniChar ch : text) {
-        wxString one(ch);
-        const wxCharBuffer converted = one.mb_str(Cp1252());
-        out += (converted.length() == 1) ? converted.data()[0] : '?';
-    }
-    return out;
+    return ProjectText(Utf8Of(text)).bytes;
+}
+
+std::string FromWx(const wxString& text, const std::string& shownBytes) {
+    return text == ToWx(shownBytes) ? shownBytes : FromWx(text);
+}
+
+wxString ShownToWx(const std::string& utf8) {
+    const std::string valid = ValidShownText(utf8);
+    return wxString::FromUTF8(valid.data(), valid.size());
+}
+
+std::string ShownFromWx(const wxString& text) {
+    return Utf8Of(text);
+}
+
+wxString PathToWx(const std::string& path) {
+    return ShownToWx(path);
+}
+
+std::string PathFromWx(const wxString& path) {
+    return std::string(path.fn_str());
 }

@@ -53,7 +53,7 @@ PromptAnswer WxUserPrompt::Ask(int id, const std::string& text, PromptButtons bu
 
 PromptAnswer WxUserPrompt::AskWithLook(int, const std::string& text, PromptButtons buttons, PromptLook look) {
     const std::string& caption = LoadString(look.captionId == 0 ? AppText::Title : look.captionId);
-    wxGenericMessageDialog dialog(PromptOwner(m_parent), ToWx(text), ToWx(caption),
+    wxGenericMessageDialog dialog(PromptOwner(m_parent), ShownToWx(text), ShownToWx(caption),
                                   ButtonStyle(buttons) | PromptIconStyle(look.icon) | wxCENTRE);
     switch (dialog.ShowModal()) {
         case wxID_OK:

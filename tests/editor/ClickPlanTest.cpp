@@ -81,7 +81,7 @@ TEST(RowHelp, TextsAreByteExact) {
         {"protocol row with the left quote", sample::Nothing, Subnet(1, SubnetRow::Protocol),
          "There are four protocols that you can select: Modbus Master, Modbus Slave, Custom Protocol and "
          "User "
-         "Config. If communication protocol of your device is not Modbus you can choose the \x93User "
+         "Config. If communication protocol of your device is not Modbus you can choose the \xE2\x80\x9CUser "
          "Config\"."},
         {"response timeout with trailing blank", sample::Nothing, Subnet(1, SubnetRow::RespTimeout),
          "After the gateway sends a request, it will wait for the Modbus slave's response for the set time. "

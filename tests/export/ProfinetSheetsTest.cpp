@@ -5,6 +5,7 @@
 #include "export/ProfinetSheets.h"
 #include "model/UserFrameRecord.h"
 #include "support/SampleProjects.h"
+#include "support/ScopedCodePage.h"
 
 namespace {
 
@@ -293,11 +294,24 @@ TEST_F(ProfinetSheetsTest, ModuleSheetNeedsByteTotalsAndKeepsRowsOfNoKind) {
     EXPECT_EQ(RowOf(book, kModule, 3, 1, 4), Texts({"2", "output-8byte", "t", "256"}));
 }
 
+// Project texts are read in the code page of project texts.
 TEST_F(ProfinetSheetsTest, ProjectTextsBecomeUtf8) {
     NoCommands();
-    project.m_FieldBus.m_strIpMode = "Manual \xE9\x80";
-    const SheetGrid book = Fill();
-    EXPECT_EQ(RowOf(book, kEthernet, 2, 2, 2)[0], "Manual \xC3\xA9\xE2\x82\xAC");
+    struct Case {
+        int page;
+        std::string stored;
+        std::string cell;
+    } cases[] = {
+        {1252, "Manual \xE9\x80", "Manual \xC3\xA9\xE2\x82\xAC"},
+        {936, kGbkNodeName, kChineseNodeName},
+        {1253, "\xCA\xFC\xEC\xE2\xEF\xF2", "\xCE\x9A\xCF\x8C\xCE\xBC\xCE\xB2\xCE\xBF\xCF\x82"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ScopedCodePage page(c.page);
+        project.m_FieldBus.m_strIpMode = c.stored;
+        EXPECT_EQ(RowOf(Fill(), kEthernet, 2, 2, 2)[0], c.cell);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "editor/CanonicalText.h"
@@ -11,9 +12,9 @@
 #include "editor/UserFrameForm.h"
 #include "editor/UserFrameValidation.h"
 #include "model/NumberText.h"
+#include "platform/CodePage.h"
 #include "platform/Ipv4Text.h"
 #include "platform/SiteAddress.h"
-#include "platform/Windows1252.h"
 #include "transfer/TransferSettings.h"
 
 namespace {
@@ -87,11 +88,19 @@ void Guards(const std::string& text) {
     Require(IsValidRestartGuardWord(settings.RestartGuardWord));
 }
 
-// Texts that come from the window toolkit arrive as UTF-16.
-void Utf16(const std::uint8_t* data, std::size_t size) {
+// One code page per input: project bytes always show as UTF-8, Windows-1252 bytes come back
+// as they were, and a character becomes at most two bytes.
+void CodePageTexts(const std::uint8_t* data, std::size_t size) {
+    const std::span<const int> pages = SupportedCodePages();
+    const int page = pages[size % pages.size()];
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string shown = ShownText(bytes, page);
+    Require(ValidShownText(shown) == shown);
+    if (page == kWesternCodePage) Require(ProjectText(shown, page).bytes == bytes);
+    Require(ProjectText(bytes, page).bytes.size() <= 2 * size);
     std::u16string units;
     for (std::size_t i = 0; i + 1 < size; i += 2) units += static_cast<char16_t>(data[i] | data[i + 1] << 8);
-    Require(Cp1252FromUtf16(units).size() <= units.size());
+    Require(ProjectTextFromUtf16(units, page).bytes.size() <= 2 * units.size());
 }
 
 }  // namespace
@@ -104,6 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FrameDialog(text);
     Site(text);
     Guards(text);
-    Utf16(data, size);
+    CodePageTexts(data, size);
     return 0;
 }

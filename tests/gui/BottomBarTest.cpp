@@ -65,7 +65,8 @@ TEST_F(BottomBarTest, SelectPageAndInfoText) {
     bar->SelectPage(-1);
     EXPECT_EQ(bar->SelectedPage(), BottomBar::InfoPage);
 
-    const std::string text = "Baud rate: 1200 to 115200 \xB5s\r\nsecond line";
+    // Help texts are the program's own, UTF-8.
+    const std::string text = "Baud rate: 1200 to 115200 \xC2\xB5s\r\nsecond line";
     bar->SetInfoText(text);
     EXPECT_EQ(bar->InfoText(), text);
     EXPECT_FALSE(project().m_State.ConfigModified);

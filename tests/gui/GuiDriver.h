@@ -44,6 +44,7 @@
 #include "platform/ui/WindowTree.h"
 #include "support/FakeDeviceSearch.h"
 #include "support/FakeNetwork.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -517,30 +518,6 @@ protected:
 
 private:
     wxLog* m_previous;
-};
-
-// Sets (or, with nullopt, removes) an environment variable while it lives.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
 };
 
 // Deletes windows that were closed.

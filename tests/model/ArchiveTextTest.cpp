@@ -5,6 +5,7 @@
 #include "model/ArchiveReader.h"
 #include "model/ArchiveWriter.h"
 #include "support/ByteBuilder.h"
+#include "support/ScopedCodePage.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(ArchiveText, KeepsRawBytes) {
     EXPECT_EQ(ReadOneText(w.bytes()), raw);
 }
 
-TEST(ArchiveText, ReadsUtf16AsWindows1252) {
+TEST(ArchiveText, ReadsUtf16AsWindows1252ByDefault) {
     struct Case {
         const char* bytes;
         std::string text;
@@ -164,4 +165,32 @@ TEST(ArchiveWriter, NumbersClassesAndObjectsWithOneCounter) {
         EXPECT_EQ(cls->name, name);
     }
     EXPECT_EQ(r.Remaining(), 0u);
+}
+
+// A 16-bit text becomes bytes of the current code page; the reader notes characters it lost.
+TEST(ArchiveText, ReadsUtf16InTheCurrentCodePage) {
+    const char* const wideNode = "FF FE FF 04 82 82 B9 70 2D 00 31 00";  // 节点-1
+    struct Case {
+        int page;
+        const char* bytes;
+        std::string text;
+        bool lost;
+    } cases[] = {
+        {936, wideNode, "\xBD\xDA\xB5\xE3-1", false},
+        {950, wideNode, "?\?-1", true},  // simplified letters, which Big5 has not
+        {1252, wideNode, "?\?-1", true},
+        {1253, "FF FE FF 06 9A 03 CC 03 BC 03 B2 03 BF 03 C2 03", "\xCA\xFC\xEC\xE2\xEF\xF2",
+         false},  // Κόμβος
+        {1252, "FF FE FF 06 9A 03 CC 03 BC 03 B2 03 BF 03 C2 03", "??????", true},
+        {936, "03 41 42 43", "ABC", false},  // 8-bit texts are taken as they are
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + " " + c.bytes);
+        ScopedCodePage page(c.page);
+        const std::vector<std::uint8_t> bytes = ByteBuilder().Hex(c.bytes).bytes();
+        ArchiveReader ar(bytes);
+        EXPECT_EQ(ar.Text(), c.text);
+        EXPECT_TRUE(ar.ok());
+        EXPECT_EQ(ar.LostCharacters(), c.lost);
+    }
 }

@@ -8,6 +8,8 @@
 #include "model/ProjectFile.h"
 #include "model/ProjectLoader.h"
 #include "platform/FileBytes.h"
+#include "res/AppText.h"
+#include "support/CodePageFiles.h"
 #include "support/ProjectCompare.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -236,6 +238,66 @@ TEST_F(ProjectDocumentTest, AFileFarTooBigForAProjectIsRefusedUnread) {
     EXPECT_EQ(Texts(), std::vector<std::string>{"Unexpected file format."});
     EXPECT_EQ(project.m_State, before);
     EXPECT_EQ(doc.GetPathName(), good);
+}
+
+// A file whose 16-bit texts the code page cannot hold: the open asks once, naming the code
+// page, before anything changes. Cancel leaves everything as a failed open does, without an
+// error; OK opens it with '?' in place of what was lost. The file itself is never changed.
+TEST_F(ProjectDocumentTest, SixteenBitTextsOutsideTheCodePageAreReportedBeforeTheOpen) {
+    const std::string good = dir.File("good.chg");
+    ASSERT_TRUE(doc.SaveDocument(good, false));
+    const std::string wide = dir.File("wide.chg");
+    const std::vector<std::uint8_t> bytes =
+        WithWideText(FileWithNodeNamed(kGbkNodeName), kGbkNodeName, kWideNodeName);
+    TempDir::Write(wide, std::string(bytes.begin(), bytes.end()));
+    project.m_State.ConfigModified = true;
+    const Project before = project;
+    ScopedCodePage western(1252);
+    const std::string question =
+        "Some texts of this file cannot be shown in code page 1252 and would be replaced by \"?\". Open it "
+        "anyway?";
+
+    EXPECT_FALSE(doc.OpenDocumentFile(wide));  // the script answers Cancel
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].id, AppText::TextsOutsideCodePage);
+    EXPECT_EQ(prompt.asked[0].text, question);
+    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::OkCancel);
+    EXPECT_EQ(project.m_State, before.m_State);
+    for (int k = 0; k < kSlotCount; ++k)
+        EXPECT_TRUE(SameConfig(project.m_Config[k], before.m_Config[k])) << k;
+    EXPECT_EQ(doc.GetPathName(), good);
+
+    ScriptedPrompt yes({PromptAnswer::Ok});
+    ProjectDocument opening(project, yes);
+    EXPECT_TRUE(opening.OpenDocumentFile(wide));
+    ASSERT_EQ(yes.asked.size(), 1u);
+    EXPECT_EQ(yes.asked[0].text, question);
+    EXPECT_EQ(project.m_Config[1].m_node[0].m_strName, "?\?-1");
+    EXPECT_EQ(opening.GetPathName(), wide);
+    EXPECT_FALSE(project.m_State.ConfigModified);
+    EXPECT_EQ(TempDir::Read(wide), std::string(bytes.begin(), bytes.end()));
+}
+
+TEST_F(ProjectDocumentTest, NothingIsAskedWhenTheCodePageHoldsEveryText) {
+    const std::vector<std::uint8_t> gbk = FileWithNodeNamed(kGbkNodeName);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        int page;
+    } cases[] = {
+        {"16-bit under 936", WithWideText(gbk, kGbkNodeName, kWideNodeName), 936},
+        {"GBK bytes under 936", gbk, 936},
+        {"GBK bytes under 1252", gbk, 1252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedCodePage page(c.page);
+        const std::string file = dir.File("node.chg");
+        TempDir::Write(file, std::string(c.bytes.begin(), c.bytes.end()));
+        EXPECT_TRUE(doc.OpenDocumentFile(file));
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(project.m_Config[1].m_node[0].m_strName, kGbkNodeName);
+    }
 }
 
 TEST_F(ProjectDocumentTest, NewDocumentBuildsTheProjectAndClearsTheFlags) {

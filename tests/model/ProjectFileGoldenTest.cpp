@@ -5,6 +5,7 @@
 
 #include "model/ProjectFile.h"
 #include "support/ByteBuilder.h"
+#include "support/CodePageFiles.h"
 #include "support/SampleFrame.h"
 
 namespace {
@@ -213,7 +214,7 @@ TEST(ProjectFileGolden, ExtendedSubnetFlagIsWrittenAsItIs) {
     ExpectReadsBack(bytes, image, 1);
 }
 
-TEST(ProjectFileGolden, Utf16TextInAFileReadsAsWindows1252) {
+TEST(ProjectFileGolden, Utf16TextInAFileReadsAsWindows1252ByDefault) {
     ByteBuilder file;
     file.Hex("02 00 00 00").Hex("FF FF 01 00 08 00").Ascii("FIELDBUS");
     file.Hex("FF FE FF 06  4E 00 6F 00 64 00 E9 00 AC 20 00 4E");  // "Nodé€" and a CJK character
@@ -225,6 +226,37 @@ TEST(ProjectFileGolden, Utf16TextInAFileReadsAsWindows1252) {
     const ProjectFileReadResult r = ReadProjectFile(file.bytes());
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.project.fieldBus.m_strBusName, "Nod\xE9\x80?");
+    EXPECT_TRUE(r.lostCharacters);
+}
+
+// A node named in Chinese on a Chinese desktop: GBK bytes, or the same name as a 16-bit text.
+// Under code page 936 both read as the GBK bytes, with nothing lost, and are written back so.
+TEST(ProjectFileGolden, GbkAndSixteenBitNamesReadAlikeUnderCodePage936) {
+    const std::vector<std::uint8_t> gbk = FileWithNodeNamed(kGbkNodeName);
+    const std::vector<std::uint8_t> wide = WithWideText(gbk, kGbkNodeName, kWideNodeName);
+    // A length and six bytes give way to FF FE FF, a length and four characters of two bytes.
+    ASSERT_EQ(wide.size(), gbk.size() - 7 + 12);
+    ScopedCodePage chinese(936);
+    for (const auto* file : {&gbk, &wide}) {
+        SCOPED_TRACE(file == &gbk ? "GBK" : "16-bit");
+        const ProjectFileReadResult r = ReadProjectFile(*file);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_FALSE(r.lostCharacters);
+        EXPECT_EQ(r.project.config[1].m_node[0].m_strName, kGbkNodeName);
+        ExpectBytes(WriteProjectFile(ImageOfLoaded(r.project)), gbk);
+    }
+}
+
+TEST(ProjectFileGolden, SixteenBitNameOutsideTheCodePageIsNoted) {
+    const std::vector<std::uint8_t> wide =
+        WithWideText(FileWithNodeNamed(kGbkNodeName), kGbkNodeName, kWideNodeName);
+    ScopedCodePage western(1252);
+    const ProjectFileReadResult r = ReadProjectFile(wide);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.lostCharacters);
+    EXPECT_EQ(r.project.config[1].m_node[0].m_strName, "?\?-1");
+    EXPECT_FALSE(
+        ReadProjectFile(FileWithNodeNamed(kGbkNodeName)).lostCharacters);  // 8-bit bytes lose nothing
 }
 
 TEST(ProjectFileGolden, WritingTwiceGivesTheSameBytes) {

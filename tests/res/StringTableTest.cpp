@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "res/EditText.h"
 #include "res/StringTable.h"
 
 TEST(StringTable, KnownIdsGiveTheirTexts) {
@@ -25,4 +26,10 @@ TEST(StringTable, UnknownIdGivesEmptyText) {
 
 TEST(StringTable, NoIdHasTwoDifferentTexts) {
     EXPECT_TRUE(ConflictingStringIds().empty());
+}
+
+// Texts are UTF-8 and shown as they stand; stored ones are ASCII, the same in every code page.
+TEST(StringTable, OnlyAHelpTextLeavesAscii) {
+    EXPECT_EQ(NonAsciiStringIds(), std::vector<int>{EditText::HelpProtocol});
+    EXPECT_NE(LoadString(EditText::HelpProtocol).find("the \xE2\x80\x9CUser Config\"."), std::string::npos);
 }

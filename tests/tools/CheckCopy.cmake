@@ -1,20 +1,44 @@
-# chgtool copy IN OUT: EXPECT=identical wants OUT byte-identical to IN;
+# chgtool copy IN OUT: EXPECT=identical wants OUT byte-identical to EXPECTED (IN when not
+# given) and nothing on the standard error unless STDERR gives what it must match;
 # EXPECT=refused wants a non-zero exit with the reason and OUT left as it was.
+# LOCALE runs the tool with that locale and a profile of its own, which says
+# "CodePage=" PROFILE_CODE_PAGE when that is given; no profile of the user's is read.
 set(previous "previous contents\n")
 file(WRITE ${OUT} "${previous}")
 if(EXPECT STREQUAL "identical")
   file(REMOVE ${OUT})
 endif()
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED ${IN})
+endif()
 
-execute_process(COMMAND ${CHGTOOL} copy ${IN} ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE err)
+set(environment)
+if(DEFINED LOCALE)
+  set(config ${OUT}.config)
+  file(REMOVE_RECURSE ${config})
+  file(MAKE_DIRECTORY ${config})
+  if(DEFINED PROFILE_CODE_PAGE)
+    file(WRITE ${config}/Brackwell.conf "[Project]\nCodePage=${PROFILE_CODE_PAGE}\n")
+  endif()
+  set(environment ${CMAKE_COMMAND} -E env --unset=LC_CTYPE --unset=LANG LC_ALL=${LOCALE}
+      XDG_CONFIG_HOME=${config})
+endif()
+execute_process(COMMAND ${environment} ${CHGTOOL} copy ${IN} ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE err)
 
 if(EXPECT STREQUAL "identical")
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "copy failed (${rc}): ${err}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${IN} ${OUT} RESULT_VARIABLE differ)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${OUT} RESULT_VARIABLE differ)
   if(NOT differ EQUAL 0)
-    message(FATAL_ERROR "${OUT} differs from ${IN}")
+    message(FATAL_ERROR "${OUT} differs from ${EXPECTED}")
+  endif()
+  if(DEFINED STDERR)
+    if(NOT err MATCHES "${STDERR}")
+      message(FATAL_ERROR "the standard error does not match ${STDERR}: ${err}")
+    endif()
+  elseif(NOT err STREQUAL "")
+    message(FATAL_ERROR "unexpected standard error: ${err}")
   endif()
 else()
   if(rc EQUAL 0)

@@ -1,5 +1,6 @@
 # exporttool IN OUT [--templates DIR] with one expectation:
-#   EXPECT=written  exit 0 and OUT a workbook that python3-openpyxl reads;
+#   EXPECT=written  exit 0 and OUT a workbook that python3-openpyxl reads; the standard error
+#                   matches MESSAGE when that is given;
 #   EXPECT=nothing  exit 0, no OUT and nothing said;
 #   EXPECT=failed   exit 1 with a message matching MESSAGE, and OUT left as it was.
 set(previous "previous contents\n")
@@ -15,7 +16,13 @@ endif()
 if(IN STREQUAL "")
   set(args)
 endif()
-execute_process(COMMAND ${EXPORTTOOL} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# LOCALE runs the tool with that locale and no profile of the user's.
+set(environment)
+if(DEFINED LOCALE)
+  set(environment ${CMAKE_COMMAND} -E env --unset=LC_CTYPE --unset=LANG LC_ALL=${LOCALE}
+      XDG_CONFIG_HOME=${OUT}.no-profile)
+endif()
+execute_process(COMMAND ${environment} ${EXPORTTOOL} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 if(EXPECT STREQUAL "written")
   if(NOT rc EQUAL 0)
@@ -24,6 +31,9 @@ if(EXPECT STREQUAL "written")
   execute_process(COMMAND ${PYTHON3} ${XLSX_DUMP} ${OUT} RESULT_VARIABLE read OUTPUT_VARIABLE dump ERROR_VARIABLE why)
   if(NOT read EQUAL 0 OR NOT dump MATCHES "sheet\t")
     message(FATAL_ERROR "${OUT} cannot be read back (${read}): ${why}")
+  endif()
+  if(DEFINED MESSAGE AND NOT err MATCHES "${MESSAGE}")
+    message(FATAL_ERROR "message does not match '${MESSAGE}': ${err}")
   endif()
 elseif(EXPECT STREQUAL "nothing")
   if(NOT rc EQUAL 0 OR EXISTS ${OUT} OR NOT "${out}${err}" STREQUAL "")

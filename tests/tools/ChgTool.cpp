@@ -1,10 +1,13 @@
 // Test tool for "*.chg" files: prints every field, or copies a file through the
-// reader and the writer alone.
+// reader and the writer alone. 16-bit texts of a file are read into the code page of
+// project texts, chosen as the program chooses it; characters it cannot hold are reported.
 #include <cstdio>
 #include <string>
 
 #include "model/ProjectFile.h"
+#include "platform/CodePage.h"
 #include "platform/FileBytes.h"
+#include "platform/ProfileFile.h"
 
 namespace {
 
@@ -64,6 +67,15 @@ public:
     }
 };
 
+// Said as the program asks before it opens such a file; the tool goes on.
+void ReportLostCharacters(const char* path, const ProjectFileReadResult& r) {
+    if (r.lostCharacters)
+        std::fprintf(stderr,
+                     "chgtool: %s: some 16-bit texts hold characters that code page %d cannot hold; "
+                     "they read as '?'\n",
+                     path, CurrentCodePage());
+}
+
 bool Load(const char* path, std::vector<std::uint8_t>& bytes) {
     std::string error;
     if (ReadFileBytes(path, bytes, error) == FileRead::Done) return true;
@@ -82,6 +94,7 @@ int Dump(const char* path) {
         return 1;
     }
     if (r.trailingBytes) std::printf("trailing_bytes=%zu\n", r.trailingBytes);
+    ReportLostCharacters(path, r);
     return 0;
 }
 
@@ -95,6 +108,7 @@ int Copy(const char* in, const char* out) {
     }
     if (r.trailingBytes)
         std::fprintf(stderr, "chgtool: %s: %zu trailing bytes dropped\n", in, r.trailingBytes);
+    ReportLostCharacters(in, r);
     std::string error;
     if (!WriteFileAtomically(out, WriteProjectFile(ImageOfLoaded(r.project)), error)) {
         std::fprintf(stderr, "chgtool: %s\n", error.c_str());
@@ -106,6 +120,7 @@ int Copy(const char* in, const char* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetCurrentCodePage(ProgramCodePage());
     if (argc == 3 && std::string(argv[1]) == "dump") return Dump(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "copy") return Copy(argv[2], argv[3]);
     return Usage();

@@ -9,6 +9,7 @@
 #include "model/ProjectFile.h"
 #include "model/UserFrameRecord.h"
 #include "platform/FileBytes.h"
+#include "support/CodePageFiles.h"
 
 namespace {
 
@@ -254,5 +255,11 @@ int main(int argc, char** argv) {
     for (const auto& f : families)
         ok = ok && Save(data + "/" + f.name, WriteProjectFile(OtherFamily(f.busType, f.model, f.slot0)));
     ok = ok && Save(data + "/extended.chg", WriteProjectFile(Extended()));
+
+    // A node named in Chinese as a Chinese desktop saves it, and as a 16-bit text.
+    const std::vector<std::uint8_t> gbk = FileWithNodeNamed(kGbkNodeName);
+    ok = ok && Save(data + "/gbk-node.chg", gbk) &&
+         Save(data + "/wide-node.chg", WithWideText(gbk, kGbkNodeName, kWideNodeName)) &&
+         Save(data + "/wide-node-as-1252.chg", FileWithNodeNamed("?\?-1"));  // what Windows-1252 keeps
     return ok ? 0 : 1;
 }

@@ -8,7 +8,8 @@
 // type 0, 1 or 3 (115200 for the upload, which starts from a new project), 8 bits,
 // no parity, one stop bit. Every message the program would show is printed with its
 // string id; questions are answered Yes. Exit 0 when the transfer completed, 1 when
-// it did not, 2 for a wrong command line.
+// it did not, 2 for a wrong command line. Project texts are read in the code page the program
+// would choose.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "editor/ProjectOpening.h"
 #include "mapping/DownloadChecks.h"
 #include "model/ProjectDocument.h"
+#include "platform/CodePage.h"
+#include "platform/ProfileFile.h"
 #include "res/StringTable.h"
 #include "res/TransferText.h"
 #include "transfer/SerialDownload.h"
@@ -160,6 +163,7 @@ int Upload(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetCurrentCodePage(ProgramCodePage());
     if (argc >= 4 && std::strcmp(argv[1], "download") == 0) return Download(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "upload") == 0) return Upload(argc, argv);
     return Usage();

@@ -13,7 +13,8 @@
 // pauses are the program's, none with --fast. Exit 0 only when the transfer was
 // confirmed end to end (and a restart asked for went out), 1 otherwise, 2 for a wrong
 // command line. There is no device search here: a station that a PLC holds cannot be
-// renamed, which is reported as the program reports a rename it cannot send.
+// renamed, which is reported as the program reports a rename it cannot send. Project texts are
+// read in the code page the program would choose.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,7 +27,9 @@
 #include "model/ProjectDocument.h"
 #include "netservices/DeviceServices.h"
 #include "netservices/TransferDeviceServices.h"
+#include "platform/CodePage.h"
 #include "platform/MillisecondClock.h"
+#include "platform/ProfileFile.h"
 #include "transfer/EthernetDownload.h"
 #include "transfer/EthernetUpload.h"
 #include "transfer/UdpTransferLink.h"
@@ -205,6 +208,7 @@ int Upload(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetCurrentCodePage(ProgramCodePage());
     if (argc >= 4 && std::strcmp(argv[1], "download") == 0) return Download(argc, argv);
     if (argc >= 4 && std::strcmp(argv[1], "upload") == 0) return Upload(argc, argv);
     return Usage();

@@ -21,9 +21,9 @@ EthernetTransferDialog::EthernetTransferDialog(wxWindow* parent, int id, const w
                                                const wxString& transferText, UserPrompt& prompt)
     : TransferWorkerDialog(parent, id, caption, prompt) {
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
-    m_status =
-        new wxStaticText(group->GetStaticBox(), statusId, ToWx(LoadString(initialText)), wxDefaultPosition,
-                         ConvertDialogToPixels(kStatusSize), wxALIGN_LEFT | wxST_NO_AUTORESIZE);
+    m_status = new wxStaticText(group->GetStaticBox(), statusId, ShownToWx(LoadString(initialText)),
+                                wxDefaultPosition, ConvertDialogToPixels(kStatusSize),
+                                wxALIGN_LEFT | wxST_NO_AUTORESIZE);
     m_progress = new wxGauge(group->GetStaticBox(), IDC_PROGRESS, 1);
     group->Add(m_status, 0, wxEXPAND | wxALL, 8);
     group->Add(m_progress, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -47,7 +47,7 @@ EthernetTransferDialog::EthernetTransferDialog(wxWindow* parent, int id, const w
 
 void EthernetTransferDialog::SetStatus(const std::string& text) {
     CallAfter([this, text] {
-        m_status->SetLabel(ToWx(text));
+        m_status->SetLabel(ShownToWx(text));
         // Painted at once, not when the loop next gets round to it.
         m_status->Update();
     });
@@ -61,5 +61,5 @@ void EthernetTransferDialog::SetProgress(int done, int total) {
 }
 
 std::string EthernetTransferDialog::StatusText() const {
-    return FromWx(m_status->GetLabel());
+    return ShownFromWx(m_status->GetLabel());
 }

@@ -33,7 +33,7 @@ constexpr Row kRows[] = {
 template <typename Texts>
 wxArrayString Choices(const Texts& texts) {
     wxArrayString choices;
-    for (const auto& text : texts) choices.Add(ToWx(text));
+    for (const auto& text : texts) choices.Add(ShownToWx(text));
     return choices;
 }
 

@@ -100,7 +100,7 @@ void SerialTransferDialog::CreateTransferControls() {
 }
 
 void SerialTransferDialog::UpdateStatus(int line, const std::string& text) {
-    if (m_status[line]) m_status[line]->SetLabel(ToWx(text));
+    if (m_status[line]) m_status[line]->SetLabel(ShownToWx(text));
 }
 
 void SerialTransferDialog::SetStatus(int line, const std::string& text) {
@@ -109,7 +109,7 @@ void SerialTransferDialog::SetStatus(int line, const std::string& text) {
 
 void SerialTransferDialog::SetStepLabel(int step, const std::string& text) {
     CallAfter([this, step, text] {
-        if (m_steps[step]) m_steps[step]->SetLabel(ToWx(text));
+        if (m_steps[step]) m_steps[step]->SetLabel(ShownToWx(text));
     });
 }
 
@@ -135,11 +135,11 @@ void SerialTransferDialog::MarkSubnetDone(int slot) {
 }
 
 std::string SerialTransferDialog::StatusText(int line) const {
-    return m_status[line] ? FromWx(m_status[line]->GetLabel()) : std::string();
+    return m_status[line] ? ShownFromWx(m_status[line]->GetLabel()) : std::string();
 }
 
 std::string SerialTransferDialog::StepText(int step) const {
-    return m_steps[step] ? FromWx(m_steps[step]->GetLabel()) : std::string();
+    return m_steps[step] ? ShownFromWx(m_steps[step]->GetLabel()) : std::string();
 }
 
 bool SerialTransferDialog::MarkerShown(int slot) const {

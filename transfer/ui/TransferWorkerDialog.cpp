@@ -52,7 +52,7 @@ void TransferWorkerDialog::EnableButtons(bool enabled) {
     if (enabled)
         cancel->UnsetToolTip();
     else
-        cancel->SetToolTip(ToWx(LoadString(TransferText::CancelWhileRunning)));
+        cancel->SetToolTip(ShownToWx(LoadString(TransferText::CancelWhileRunning)));
 }
 
 void TransferWorkerDialog::RestoreFocus() {
