@@ -59,11 +59,11 @@ AboutDialog::AboutDialog(wxWindow* parent, const AboutSources& sources)
         return new wxStaticText(this, wxID_ANY, label, ConvertDialogToPixels(wxPoint(kTextLeft, top)),
                                 ConvertDialogToPixels(wxSize(width, kLineHeight)), wxST_NO_AUTORESIZE);
     };
-    text(8, ToWx(LoadString(AppText::MainCaption)));
+    text(8, ShownToWx(LoadString(AppText::MainCaption)));
     text(20, wxString("Version ") + kProgramVersion, kLogoPos.x - kTextLeft - 4);
-    text(36, ToWx(LoadString(AppText::MakerName)));
-    text(47, ToWx(LoadString(AppText::MakerSales)));
-    text(57, ToWx(LoadString(AppText::MakerSupport)));
+    text(36, ShownToWx(LoadString(AppText::MakerName)));
+    text(47, ShownToWx(LoadString(AppText::MakerSales)));
+    text(57, ShownToWx(LoadString(AppText::MakerSupport)));
     wxStaticText* visitLine = text(70, "More technical information, please visit:");
 
     // The link's text and address are the same; without a site there is no link line. The

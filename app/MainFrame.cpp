@@ -133,7 +133,7 @@ private:
 };
 
 MainFrame::MainFrame(AppShell& shell)
-    : wxFrame(nullptr, wxID_ANY, ToWx(LoadString(AppText::Title)), wxDefaultPosition,
+    : wxFrame(nullptr, wxID_ANY, ShownToWx(LoadString(AppText::Title)), wxDefaultPosition,
               wxSize(kWidth, kHeight)),
       m_shell(shell),
       m_site(ParseSiteAddress(shell.Services().siteAddress)) {
@@ -190,7 +190,7 @@ void MainFrame::CreateMenus() {
         auto* menu = new wxMenu;
         for (int id : MenuCommands(place)) {
             if (id == Cmd::AppExit) menu->AppendSeparator();
-            menu->Append(ToolkitId(id), ToWx(FindCommand(id)->menuText), ToWx(CommandPrompt(id)));
+            menu->Append(ToolkitId(id), ShownToWx(FindCommand(id)->menuText), ShownToWx(CommandPrompt(id)));
         }
         bar->Append(menu, title);
     }
@@ -216,9 +216,9 @@ void MainFrame::CreateToolbar() {
     const std::vector<int> ids = ToolbarCommands();
     for (size_t i = 0; i < ids.size(); ++i) {
         // The caption stands under the image; tooltip and status prompt come from the string table.
-        toolbar->AddTool(ToolkitId(ids[i]), ToWx(FindCommand(ids[i])->toolbarText),
+        toolbar->AddTool(ToolkitId(ids[i]), ShownToWx(FindCommand(ids[i])->toolbarText),
                          ToolbarImage(static_cast<int>(i)), wxNullBitmap, wxITEM_NORMAL,
-                         ToWx(CommandTooltip(ids[i])), ToWx(CommandPrompt(ids[i])));
+                         ShownToWx(CommandTooltip(ids[i])), ShownToWx(CommandPrompt(ids[i])));
     }
     toolbar->Realize();
 }
@@ -228,9 +228,9 @@ void MainFrame::CreateStatusPanes() {
     int widths[4] = {-1, 0, 0, 0};
     const int ids[3] = {AppText::CapsIndicator, AppText::NumIndicator, AppText::ScrollIndicator};
     for (int i = 0; i < 3; ++i)
-        widths[i + 1] = status->GetTextExtent(ToWx(LoadString(ids[i]))).GetWidth() + 16;
+        widths[i + 1] = status->GetTextExtent(ShownToWx(LoadString(ids[i]))).GetWidth() + 16;
     status->SetStatusWidths(4, widths);
-    SetStatusText(ToWx(LoadString(AppText::Ready)), 0);
+    SetStatusText(ShownToWx(LoadString(AppText::Ready)), 0);
 }
 
 void MainFrame::RegisterHandlers() {
@@ -354,7 +354,7 @@ void MainFrame::OnCommand(wxCommandEvent& event) {
 
 void MainFrame::OnMenuHighlight(wxMenuEvent& event) {
     // The tree's context menu is no part of the menu bar, where the toolkit looks for prompts.
-    DoGiveHelp(ToWx(CommandPrompt(CommandIdOf(event.GetMenuId()))), true);
+    DoGiveHelp(ShownToWx(CommandPrompt(CommandIdOf(event.GetMenuId()))), true);
 }
 
 void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
@@ -494,7 +494,7 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
     const unsigned state = (caps ? 1u : 0u) | (num ? 2u : 0u) | (scroll ? 4u : 0u);
     if (state == m_lockState) return;
     m_lockState = state;
-    SetStatusText(caps ? ToWx(LoadString(AppText::CapsIndicator)) : wxString(), 1);
-    SetStatusText(num ? ToWx(LoadString(AppText::NumIndicator)) : wxString(), 2);
-    SetStatusText(scroll ? ToWx(LoadString(AppText::ScrollIndicator)) : wxString(), 3);
+    SetStatusText(caps ? ShownToWx(LoadString(AppText::CapsIndicator)) : wxString(), 1);
+    SetStatusText(num ? ShownToWx(LoadString(AppText::NumIndicator)) : wxString(), 2);
+    SetStatusText(scroll ? ShownToWx(LoadString(AppText::ScrollIndicator)) : wxString(), 3);
 }

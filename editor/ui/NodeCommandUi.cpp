@@ -198,7 +198,7 @@ void NodeCommandUi::ShowContextMenu(const wxPoint& at) {
         {Cmd::ContextPasteNode, enabling.pasteNode},
     };
     for (const auto& [id, enabled] : entries) {
-        menu.Append(ToolkitId(id), ToWx(FindCommand(id)->menuText), ToWx(CommandPrompt(id)));
+        menu.Append(ToolkitId(id), ShownToWx(FindCommand(id)->menuText), ShownToWx(CommandPrompt(id)));
         menu.Enable(ToolkitId(id), enabled);
     }
     ProjectTreeCtrl* tree = m_view.Tree();

@@ -88,7 +88,7 @@ BaseAddressEditor::BaseAddressEditor(wxWindow* parent, Project& project, UserPro
     // A side without blocks opens with an empty count.
     for (BlockSide side : kSides) {
         if (m_model.Count(side) == 0) continue;
-        Side(side).count->ChangeValue(ToWx(m_model.CountText(side)));
+        Side(side).count->ChangeValue(ShownToWx(m_model.CountText(side)));
         FillBlockList(side);
         Side(side).blocks->SetSelection(m_model.FirstBlock(side));
         ShowBlock(side);
@@ -131,9 +131,9 @@ void BaseAddressEditor::FillBlockList(BlockSide side) {
     const int n = m_model.CountTextChanged(side, FromWx(Side(side).count->GetValue()));
     wxChoice* list = Side(side).blocks;
     list->Clear();
-    const wxString block = ToWx(LoadString(MappingText::Block));
+    const wxString block = ShownToWx(LoadString(MappingText::Block));
     wxArrayString entries;
-    for (int i = 1; i <= n; ++i) entries.Add(block + ToWx(FormatDecimal(i)));
+    for (int i = 1; i <= n; ++i) entries.Add(block + ShownToWx(FormatDecimal(i)));
     list->Append(entries);
 }
 
@@ -148,7 +148,7 @@ void BaseAddressEditor::ShowStored(int id, int block) {
     switch (f.field) {
         case EditField::Count:
             if (FromWx(c.count->GetValue()) == m_model.CountText(f.side)) return;
-            c.count->ChangeValue(ToWx(m_model.CountText(f.side)));
+            c.count->ChangeValue(ShownToWx(m_model.CountText(f.side)));
             FillBlockList(f.side);
             ShowBlock(f.side);
             break;
@@ -158,7 +158,7 @@ void BaseAddressEditor::ShowStored(int id, int block) {
             wxTextCtrl* edit = f.field == EditField::Base ? c.base : c.bytes;
             const std::int32_t value =
                 f.field == EditField::Base ? m_model.Start(f.side, block) : m_model.Size(f.side, block);
-            edit->ChangeValue(block < 0 ? wxString() : ToWx(FormatDecimal(value)));
+            edit->ChangeValue(block < 0 ? wxString() : ShownToWx(FormatDecimal(value)));
             break;
         }
         case EditField::None:

@@ -31,7 +31,7 @@ ConflictDialog::ConflictDialog(wxWindow* parent, Project& project, UserPrompt& p
       m_prompt(prompt),
       m_detection(project) {
     m_list = new wxCheckListBox(this, IDC_COMMAND_LIST, wxDefaultPosition, wxSize(220, -1));
-    for (const std::string& text : m_detection.ListTexts()) m_list->Check(m_list->Append(ToWx(text)));
+    for (const std::string& text : m_detection.ListTexts()) m_list->Check(m_list->Append(ShownToWx(text)));
     m_list->Bind(wxEVT_CHECKLISTBOX, &ConflictDialog::OnChkChangeCommandList, this);
 
     m_inputTable = new ConflictGridTable(m_detection, false);

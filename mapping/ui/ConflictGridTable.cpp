@@ -19,7 +19,7 @@ ConflictGridTable::~ConflictGridTable() {
 }
 
 wxString ConflictGridTable::GetRowLabelValue(int row) {
-    return ToWx(ConflictRowLabel(row, m_outputGrid));
+    return ShownToWx(ConflictRowLabel(row, m_outputGrid));
 }
 
 CellColour ConflictGridTable::ColourAt(int row, int col) const {

@@ -48,7 +48,7 @@ public:
 
 ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserPrompt& prompt,
                                        std::function<void()> refreshTree, const ModuleDragTimings& timings)
-    : wxDialog(parent, IDD_PROFINET_CONFIG, ToWx(LoadString(MappingText::ProfinetConfigTitle)),
+    : wxDialog(parent, IDD_PROFINET_CONFIG, ShownToWx(LoadString(MappingText::ProfinetConfigTitle)),
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_project(project),
       m_prompt(prompt),
@@ -102,7 +102,7 @@ ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserP
 void ModuleConfigDialog::FillModuleGrid() {
     const auto rows = ModuleGridTexts(m_project.m_Modules);
     for (int r = 0; r < kMaxModuleRows; ++r)
-        for (int c = 0; c < kModuleGridColumns; ++c) m_grid->SetCellValue(r, c, ToWx(rows[r][c]));
+        for (int c = 0; c < kModuleGridColumns; ++c) m_grid->SetCellValue(r, c, ShownToWx(rows[r][c]));
 }
 
 void ModuleConfigDialog::BuildModuleTree() {
@@ -114,10 +114,10 @@ void ModuleConfigDialog::BuildModuleTree() {
     const wxTreeItemId root = m_tree->AddRoot(wxString());
     int data = 100;
     for (size_t k = 0; k < kCatalogueKinds.size(); ++k, data += 100) {
-        m_roots[k] = m_tree->AppendItem(root, ToWx(CatalogueKindText(kCatalogueKinds[k])), -1, -1,
+        m_roots[k] = m_tree->AppendItem(root, ShownToWx(CatalogueKindText(kCatalogueKinds[k])), -1, -1,
                                         new CatalogueData(data));
         for (int size : kCatalogueSizes)
-            m_tree->AppendItem(m_roots[k], ToWx(CatalogueSizeText(size)), 0, 1, new CatalogueData(1));
+            m_tree->AppendItem(m_roots[k], ShownToWx(CatalogueSizeText(size)), 0, 1, new CatalogueData(1));
     }
 }
 
@@ -151,7 +151,7 @@ void ModuleConfigDialog::OnClickTree1(wxTreeEvent& event) {
     const wxTreeItemId parent = m_tree->GetItemParent(item);
     const std::string parentText = parent.IsOk() ? FromWx(m_tree->GetItemText(parent)) : std::string();
     if (const int id = CatalogueHintId(FromWx(m_tree->GetItemText(item)), parentText))
-        m_hint->SetLabel(ToWx(LoadString(id)));
+        m_hint->SetLabel(ShownToWx(LoadString(id)));
 }
 
 void ModuleConfigDialog::OnDblclkTree1(wxTreeEvent& event) {

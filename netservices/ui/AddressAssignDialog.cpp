@@ -35,7 +35,7 @@ AddressAssignDialog::AddressAssignDialog(wxWindow* parent, DeviceServices& servi
     const wxSize fieldSize = FromDIP(wxSize(160, -1));
     m_mac = new wxTextCtrl(this, IDC_TARGET_MAC, wxEmptyString, wxDefaultPosition, fieldSize, wxTE_READONLY);
     auto* browse = new wxButton(this, IDC_BROWSE, "Browse");
-    browse->SetToolTip(ToWx(LoadString(NetText::TipBrowse)));
+    browse->SetToolTip(ShownToWx(LoadString(NetText::TipBrowse)));
 
     // Addresses take digits and dots only; the assignment reads them strictly.
     wxTextValidator address(wxFILTER_INCLUDE_CHAR_LIST);
@@ -50,9 +50,9 @@ AddressAssignDialog::AddressAssignDialog(wxWindow* parent, DeviceServices& servi
     m_gateway = addressField(IDC_DEFAULT_GATEWAY);
     m_name = new wxTextCtrl(this, IDC_DEVICE_NAME, wxEmptyString, wxDefaultPosition, fieldSize);
     m_assignParameters = new wxButton(this, IDC_ASSIGN_PARAMETERS, "Assign ethernet parameters");
-    m_assignParameters->SetToolTip(ToWx(LoadString(NetText::TipAssignParameters)));
+    m_assignParameters->SetToolTip(ShownToWx(LoadString(NetText::TipAssignParameters)));
     m_assignName = new wxButton(this, IDC_ASSIGN_NAME, "Assigned name");
-    m_assignName->SetToolTip(ToWx(LoadString(NetText::TipAssignName)));
+    m_assignName->SetToolTip(ShownToWx(LoadString(NetText::TipAssignName)));
     // Nothing shows the two halves of the assignment; OK runs both.
     m_assignParameters->Hide();
     m_assignName->Hide();

@@ -67,7 +67,7 @@ DebugConsoleDialog::~DebugConsoleDialog() {
 }
 
 void DebugConsoleDialog::SetCaption(int buttonId, int textId) {
-    if (wxWindow* button = FindWindow(buttonId)) button->SetLabel(ToWx(LoadString(textId)));
+    if (wxWindow* button = FindWindow(buttonId)) button->SetLabel(ShownToWx(LoadString(textId)));
 }
 
 void DebugConsoleDialog::OnStop(wxCommandEvent&) {

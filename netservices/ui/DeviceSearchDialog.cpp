@@ -34,11 +34,11 @@ DeviceSearchDialog::DeviceSearchDialog(wxWindow* parent, DeviceState& device, co
     std::vector<SearchDialogControls::Column> columns;
     for (int i = 0; i < static_cast<int>(std::size(kColumnWidths)); ++i)
         columns.push_back(
-            {ToWx(LoadString(NetText::SearchColumnSerialNumber + i)), Scaled(kColumnWidths[i])});
+            {ShownToWx(LoadString(NetText::SearchColumnSerialNumber + i)), Scaled(kColumnWidths[i])});
     const int listWidth = Scaled(std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0));
     const SearchDialogControls controls =
         BuildSearchDialog(*this, columns, wxSize(listWidth, FromDIP(220)), IDC_REFRESH,
-                          {SearchDialogControls::kLogin, ToWx(LoadString(NetText::SearchInProgress))});
+                          {SearchDialogControls::kLogin, ShownToWx(LoadString(NetText::SearchInProgress))});
     m_list = controls.list;
     FitColumnsToTitles();
     m_progress = controls.progress;
@@ -92,7 +92,7 @@ void DeviceSearchDialog::FitColumnsToTitles() {
 }
 
 void DeviceSearchDialog::ShowState(int textId) {
-    m_state->SetLabel(ToWx(LoadString(textId)));
+    m_state->SetLabel(ShownToWx(LoadString(textId)));
     Layout();
 }
 

@@ -43,12 +43,13 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     m_selection.m_bShowDeviceInfo = modes.forOperation && modes.showDeviceInfo;
 
     std::vector<SearchDialogControls::Column> columns;
-    for (const Column& column : kColumns) columns.push_back({ToWx(LoadString(column.title)), column.width});
+    for (const Column& column : kColumns)
+        columns.push_back({ShownToWx(LoadString(column.title)), column.width});
     const SearchDialogControls controls =
         BuildSearchDialog(*this, columns, FromDIP(wxSize(640, 260)), IDC_REFRESH,
-                          {m_selection.m_bShowDeviceInfo ? ToWx(LoadString(NetText::View))
+                          {m_selection.m_bShowDeviceInfo ? ShownToWx(LoadString(NetText::View))
                                                          : wxString(SearchDialogControls::kLogin),
-                           ToWx(LoadString(NetText::Searching))});
+                           ShownToWx(LoadString(NetText::Searching))});
     m_list = controls.list;
     m_progress = controls.progress;
     m_state = controls.state;
@@ -77,7 +78,7 @@ void DeviceSelectDialog::StartSearch(bool refresh) {
     m_list->DeleteAllItems();
     EnableListWithRows(m_list);
     m_progress->SetValue(0);
-    m_state->SetLabel(ToWx(LoadString(NetText::Searching)));
+    m_state->SetLabel(ShownToWx(LoadString(NetText::Searching)));
     // Capture threads never touch the window: they ask the window's own thread to add the rows.
     auto onRows = [this] { CallAfter(&DeviceSelectDialog::AddFoundRows); };
     const bool started = refresh ? m_selection.Refresh(onRows) : m_selection.StartSearch(onRows);
@@ -86,7 +87,7 @@ void DeviceSelectDialog::StartSearch(bool refresh) {
         m_timer.Start(static_cast<int>(m_services.timing.searchTick.count()));
     } else {
         // Nothing to wait for: the search is over at once and can be tried again.
-        m_state->SetLabel(ToWx(LoadString(NetText::SearchCompleted)));
+        m_state->SetLabel(ShownToWx(LoadString(NetText::SearchCompleted)));
         m_refresh->Enable();
     }
 }
@@ -114,7 +115,7 @@ void DeviceSelectDialog::OnTimer(wxTimerEvent&) {
 void DeviceSelectDialog::SearchCompleted() {
     m_timer.Stop();
     AddFoundRows();
-    m_state->SetLabel(ToWx(LoadString(NetText::SearchCompleted)));
+    m_state->SetLabel(ShownToWx(LoadString(NetText::SearchCompleted)));
     m_refresh->Enable();
 }
 
@@ -168,10 +169,10 @@ void DeviceSelectDialog::OnListKey(wxListEvent& event) {
 void DeviceSelectDialog::FitSearchState() {
     int width = 0;
     for (int text : {NetText::Searching, NetText::SearchCompleted}) {
-        m_state->SetLabel(ToWx(LoadString(text)));
+        m_state->SetLabel(ShownToWx(LoadString(text)));
         width = std::max(width, m_state->GetBestSize().x);
     }
-    m_state->SetLabel(ToWx(LoadString(NetText::Searching)));
+    m_state->SetLabel(ShownToWx(LoadString(NetText::Searching)));
     m_state->SetMinSize(wxSize(width, -1));
     Layout();
 }

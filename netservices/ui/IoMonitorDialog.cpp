@@ -56,7 +56,7 @@ public:
 
     wxString OnGetItemText(long item, long column) const override {
         const int row = static_cast<int>(item);
-        return ToWx(column == 0 ? m_monitor.RowAddressText(row) : m_monitor.RowDataText(row));
+        return ShownToWx(column == 0 ? m_monitor.RowAddressText(row) : m_monitor.RowDataText(row));
     }
 
     // The rows on screen from the first visible one, a partly shown one included.
@@ -102,7 +102,7 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
 
     m_list = new DataList(this, *m_monitor);
     // The widths hold the texts in this system's font; the rows of one read fit below the heading.
-    const wxString title = ToWx(LoadString(NetText::SlaveAddress));
+    const wxString title = ShownToWx(LoadString(NetText::SlaveAddress));
     const int addressWidth =
         std::max(FromDIP(kAddressColumn), m_list->GetTextExtent(title).x + kColumnMargin);
     const int dataWidth =
@@ -189,7 +189,7 @@ IoMonitorDialog::~IoMonitorDialog() {
 }
 
 void IoMonitorDialog::ShowState() {
-    m_start->SetLabel(ToWx(m_monitor->StartCaption()));
+    m_start->SetLabel(ShownToWx(m_monitor->StartCaption()));
     (m_monitor->SelectedArea() == IoArea::Input ? m_input : m_output)->SetValue(true);
 }
 
