@@ -9,6 +9,7 @@
 #include "mapping/Automap.h"
 #include "platform/UserPrompt.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WxText.h"
 
 namespace {
@@ -30,6 +31,10 @@ ProjectView::ProjectView(wxWindow* parent, std::shared_ptr<Project> project, Use
     // Created after the grid so that it stays on top of it.
     m_configButton = new wxButton(this, IDC_CONFIG_BUTTON, "Configuration");
     m_configButton->Hide();
+    // A click leaves the keys on the tree or the grid: the button is hidden and shown again
+    // with every page, which would leave keys it held nowhere. The grid's cell under it opens
+    // the same dialog from the keyboard.
+    m_configButton->SetCanFocus(false);
     m_editors = std::make_unique<InPlaceEditors>(m_wndGrid, static_cast<InPlaceEditHost&>(*this));
     m_wndGrid->onClick = [this](int row, int col) { m_editors->OnCellClick(row, col); };
     // The Configuration button is not part of the grid: it follows the cell itself.
@@ -58,6 +63,7 @@ ProjectView::ProjectView(wxWindow* parent, std::shared_ptr<Project> project, Use
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGING, &ProjectView::OnSelChangingTree, this);
     m_wndTree->Bind(wxEVT_TREE_SEL_CHANGED, &ProjectView::OnSelChangedTree, this);
     m_configButton->Bind(wxEVT_BUTTON, &ProjectView::OnConfigButton, this);
+    m_wndGrid->Bind(wxEVT_KEY_DOWN, &ProjectView::OnGridKey, this);
 }
 
 ProjectView::~ProjectView() {
@@ -138,8 +144,20 @@ void ProjectView::OnConfigButton(wxCommandEvent&) {
     RunProfinetConfig();
 }
 
+void ProjectView::OnGridKey(wxKeyEvent& event) {
+    // Return, F2 and Space open what a click on the cursor's cell opens, so the keyboard alone
+    // edits every value (and reaches the Configuration button's dialog through its cell).
+    const int key = event.GetKeyCode();
+    const bool opens = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_F2 || key == WXK_SPACE;
+    if (!opens || event.HasAnyModifiers() || m_wndGrid->Row() < 0 || m_wndGrid->Col() < 0)
+        return event.Skip();
+    m_editors->OnCellClick(m_wndGrid->Row(), m_wndGrid->Col());
+}
+
 void ProjectView::RunProfinetConfig() {
     if (!m_profinetConfig) return;
+    // The dialog refreshes the tree behind it; the keys come back to the pane that had them.
+    KeysKept keys(m_treeHadKeysLast ? static_cast<wxWindow*>(m_wndTree) : m_wndGrid);
     m_profinetConfig();
     // Whatever the dialog did, the tree shows the model again.
     RefreshTree();

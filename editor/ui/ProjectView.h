@@ -89,6 +89,7 @@ private:
     void OnSelChangingTree(wxTreeEvent& event);
     void OnSelChangedTree(wxTreeEvent& event);
     void OnConfigButton(wxCommandEvent& event);
+    void OnGridKey(wxKeyEvent& event);
     void LayoutControls();
     void FitColumns();
     void SelectFirstRoot();

@@ -88,6 +88,8 @@ ModuleConfigDialog::ModuleConfigDialog(wxWindow* parent, Project& project, UserP
     m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &ModuleConfigDialog::OnDblclkTree1, this);
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &ModuleConfigDialog::OnClickGrid, this);
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &ModuleConfigDialog::OnDblClickGrid, this);
+    m_grid->Bind(wxEVT_GRID_SELECT_CELL, &ModuleConfigDialog::OnCursorToRow, this);
+    m_grid->Bind(wxEVT_KEY_DOWN, &ModuleConfigDialog::OnGridKey, this);
     Bind(wxEVT_CHAR_HOOK, &ModuleConfigDialog::OnCharHook, this);
     m_tree->Bind(wxEVT_KEY_DOWN, &ModuleConfigDialog::OnTreeKeyDown, this);
     m_tree->isOverDropTarget = [this](const wxPoint& screen) {
@@ -165,6 +167,20 @@ void ModuleConfigDialog::OnClickGrid(wxGridEvent& event) {
 
 void ModuleConfigDialog::OnDblClickGrid(wxGridEvent& event) {
     OpenBaseAddressEditor(event.GetRow());
+}
+
+void ModuleConfigDialog::OnCursorToRow(wxGridEvent& event) {
+    // The keyboard chooses a row as a click does: the row under the cursor is the one the
+    // Delete key removes.
+    m_model.ClickRow(event.GetRow());
+    event.Skip();
+}
+
+void ModuleConfigDialog::OnGridKey(wxKeyEvent& event) {
+    // Return opens the blocks of the row under the cursor, as a double-click does.
+    const int key = event.GetKeyCode();
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers()) return event.Skip();
+    OpenBaseAddressEditor(m_grid->GetGridCursorRow());
 }
 
 void ModuleConfigDialog::OpenBaseAddressEditor(int row) {

@@ -48,6 +48,8 @@ private:
     void OnDblclkTree1(wxTreeEvent& event);
     void OnClickGrid(wxGridEvent& event);
     void OnDblClickGrid(wxGridEvent& event);
+    void OnCursorToRow(wxGridEvent& event);
+    void OnGridKey(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnTreeKeyDown(wxKeyEvent& event);
     // Escape closes the dialog, like the close box.

@@ -145,9 +145,7 @@ std::function<void(KeyRoundTest&)> Run(int id) {
 void PressConfigurationButton(KeyRoundTest& t) {
     wxButton* button = t.shell->Frame()->View()->ConfigButton();
     ASSERT_TRUE(button->IsShownOnScreen());
-    wxCommandEvent click(wxEVT_BUTTON, ProjectView::IDC_CONFIG_BUTTON);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    t.input.Click(WindowPoint(button));
 }
 
 // The start-up's gateway-model choice; cancelled, it ends the program.
