@@ -38,7 +38,7 @@ bool BrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
     if (parser.GetParamCount() > 0) {
         wxFileName file(parser.GetParam(0));
         file.MakeAbsolute();
-        m_files_to_open.push_back(std::string(file.GetFullPath().fn_str()));
+        m_files_to_open.push_back(PathFromWx(file.GetFullPath()));
     }
     return true;
 }

@@ -23,7 +23,7 @@ std::string WxFileChooser::ChooseOpenPath() {
     wxFileDialog dialog(m_parent, ShownToWx(CommandTooltip(Cmd::FileOpen)), wxEmptyString, wxEmptyString,
                         kProjectFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return {};
-    return std::string(dialog.GetPath().fn_str());
+    return PathFromWx(dialog.GetPath());
 }
 
 std::string WxFileChooser::ChooseSavePath() {

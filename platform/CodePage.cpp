@@ -119,42 +119,15 @@ CodePageBytes WesternText(std::string_view shown) {
 
 // ---- the other pages, through the C library's converters ----
 
-const char* ConverterName(int page) {
-    switch (page) {
-        case 874:
-            return "CP874";
-        case 932:
-            return "CP932";
-        case 936:
-            return "CP936";
-        case 949:
-            return "CP949";
-        case 950:
-            return "CP950";
-        case 1250:
-            return "CP1250";
-        case 1251:
-            return "CP1251";
-        case 1253:
-            return "CP1253";
-        case 1254:
-            return "CP1254";
-        case 1255:
-            return "CP1255";
-        case 1256:
-            return "CP1256";
-        case 1257:
-            return "CP1257";
-        case 1258:
-            return "CP1258";
-        default:
-            return nullptr;
-    }
+// The C library's converter of a page that has no table here.
+std::string ConverterName(int page) {
+    return "CP" + std::to_string(page);
 }
 
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(to && from ? ::iconv_open(to, from) : Invalid()) {}
+    Converter(const std::string& to, const std::string& from)
+        : m_cd(::iconv_open(to.c_str(), from.c_str())) {}
     ~Converter() {
         if (m_cd != Invalid()) ::iconv_close(m_cd);
     }

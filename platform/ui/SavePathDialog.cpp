@@ -16,7 +16,7 @@ std::string AskSavePath(wxWindow* parent, const std::string& title, const char* 
         wxFileDialog dialog(parent, ShownToWx(title), wxEmptyString, wxEmptyString, filter,
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK) return {};
-        const std::string chosen(dialog.GetPath().fn_str());
+        const std::string chosen = PathFromWx(dialog.GetPath());
         const std::string path = WithDefaultExtension(chosen, extension);
         const wxString file(path.c_str(), wxConvFile);
         if (path == chosen || !wxFileName::Exists(file)) return path;
