@@ -9,6 +9,7 @@
 
 #include "DockingInput.h"
 #include "GuiDriver.h"
+#include "KeyWalk.h"
 #include "ViewCellInput.h"
 #include "WheelInput.h"
 #include "app/BottomBar.h"
@@ -133,28 +134,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, ListClose, ::testing::ValuesIn(kListCloses),
                          [](const ::testing::TestParamInfo<EditorClose>& param) { return param.param.name; });
 
 // With no editor open, Tab and Shift+Tab go round the window's controls as in any window:
-// the tree, the grid and the bottom bar's page; the grid's cursor stays in sight.
+// the tree, the grid and the bottom bar's page, each showing on screen that it has the keys.
 TEST_F(EditorKeyboardTest, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
     ClickTreeItem({ItemKind::Subnet, 1, 0});
     ASSERT_TRUE(KeysIn(View()->Tree())) << "the keys are in " << Focused();
     wxWindow* page = Bar()->Tabs()->GetCurrentPage();
     ASSERT_NE(page, nullptr);
-    const std::pair<int, wxWindow*> forward[] = {
-        {wxMOD_NONE, Grid()}, {wxMOD_NONE, page}, {wxMOD_NONE, View()->Tree()}};
-    for (const auto& [modifiers, next] : forward) {
-        input.Key(WXK_TAB, modifiers);
-        EXPECT_TRUE(KeysIn(next)) << "Tab left the keys in " << Focused();
-    }
-    const wxWindow* backward[] = {page, Grid(), View()->Tree()};
-    for (const wxWindow* next : backward) {
-        input.Key(WXK_TAB, wxMOD_SHIFT);
-        EXPECT_TRUE(KeysIn(next)) << "Shift+Tab left the keys in " << Focused();
-        if (next == Grid()) {
-            EXPECT_TRUE(Grid()->RowInView(Grid()->Row()));
-            EXPECT_GE(Grid()->Col(), 0);
-            EXPECT_LE(Grid()->Col(), 1);
-        }
-    }
+    ExpectKeyRound(input, {View()->Tree(), Grid(), page});
     EXPECT_FALSE(Editors().IsOpen());
 }
 

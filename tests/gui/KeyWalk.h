@@ -13,10 +13,12 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "GuiDriver.h"
+#include "ScreenImage.h"
 #include "ToolkitFocus.h"
 #include "platform/ui/WindowTree.h"
 
@@ -126,10 +128,45 @@ inline ::testing::AssertionResult KeysShownIn(const wxWindow* control) {
     return ::testing::AssertionSuccess();
 }
 
+// The client area of the window that holds `control`, in screen coordinates.
+inline wxRect WindowArea(const wxWindow* control) {
+    const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(control));
+    return top ? wxRect(top->ClientToScreen(wxPoint(0, 0)), top->GetClientSize()) : wxRect();
+}
+
+// What the screen shows of `area`, taken before a key that may move the keys; a control's look
+// without the keys is cut from it once the key has put them there.
+struct ScreenBefore {
+    wxRect area;
+    wxImage image;
+
+    explicit ScreenBefore(const wxWindow* holder) : area(holder ? WindowArea(holder) : wxRect()) {
+        if (!area.IsEmpty()) image = ScreenImage(area);
+    }
+
+    // Why `control`, which now holds the keys, shows them nowhere on screen: it looks as it did
+    // before they came (a list with a dashed frame it draws anyway, a read-only text without a
+    // caret); empty when it changed. Its drawing may come late: it has a while to change.
+    std::string SameLook(wxWindow* control) const {
+        if (!control || !image.IsOk()) return {};
+        const wxRect rect = control->GetScreenRect().Intersect(area);
+        if (rect.IsEmpty()) return {};
+        const wxImage without = image.GetSubImage(wxRect(rect.GetPosition() - area.GetPosition(), rect.GetSize()));
+        const auto changed = [&] {
+            const wxImage now = ScreenImage(rect);
+            return now.IsOk() && std::memcmp(now.GetData(), without.GetData(), rect.width * rect.height * 3) != 0;
+        };
+        return PumpUntil(changed, std::chrono::seconds(2))
+                   ? ""
+                   : Describe(control) + " looks the same with the keys as without them";
+    }
+};
+
 // Presses Tab (Shift+Tab when not `forward`) until the keys are back where they started, at
 // most `limit` times, and records the controls they land on; the stops inside one control (a
 // combo box's field and its button) count once. Each press waits for the keys to move.
-// Why a stop did not show the keys while it had them goes to `hidden`.
+// Why a stop did not show the keys while it had them goes to `hidden`: it must draw them (see
+// HiddenFocus) and look different from the way it looked before they came.
 inline std::vector<wxWindow*> WalkRound(RealInput& input, bool forward, std::vector<std::string>& hidden,
                                         int limit = 24) {
     std::vector<wxWindow*> stops;
@@ -138,13 +175,15 @@ inline std::vector<wxWindow*> WalkRound(RealInput& input, bool forward, std::vec
     for (int press = 0; press < limit; ++press) {
         const void* widget = ToolkitFocusWidget();
         const wxWindow* before = at;
+        const ScreenBefore screen(at);
         input.Key(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
         const bool moved =
             PumpUntil([widget] { return ToolkitFocusWidget() != widget; }, std::chrono::seconds(2));
         at = KeysHolder();
         if (!moved && at == start) break;  // a round of one stop
-        if (const std::string why = ShowsKeys(at); !why.empty())
-            hidden.push_back("press " + std::to_string(press + 1) + ": " + why);
+        std::string why = ShowsKeys(at);
+        if (why.empty() && at != before) why = screen.SameLook(at);
+        if (!why.empty()) hidden.push_back("press " + std::to_string(press + 1) + ": " + why);
         if (at != (stops.empty() ? start : stops.back())) stops.push_back(at);
         // Back at the start from another control: the round is done.
         if (!at || (at == start && before != start)) break;
