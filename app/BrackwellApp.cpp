@@ -1,7 +1,6 @@
 #include "app/BrackwellApp.h"
 
 #include <wx/cmdline.h>
-#include <wx/filename.h>
 
 #include "app/AppShell.h"
 #include "app/MainFrame.h"
@@ -11,6 +10,7 @@
 #include "platform/BrowserLauncher.h"
 #include "platform/CodePage.h"
 #include "platform/ProfileFile.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxUserPrompt.h"
@@ -36,9 +36,8 @@ void BrackwellApp::OnInitCmdLine(wxCmdLineParser& parser) {
 bool BrackwellApp::OnCmdLineParsed(wxCmdLineParser& parser) {
     if (!wxApp::OnCmdLineParsed(parser)) return false;
     if (parser.GetParamCount() > 0) {
-        wxFileName file(parser.GetParam(0));
-        file.MakeAbsolute();
-        m_files_to_open.push_back(PathFromWx(file.GetFullPath()));
+        const std::string given = ProgramArguments::Bytes(std::string(parser.GetParam(0).utf8_str()));
+        m_files_to_open.push_back(ProgramArguments::AbsolutePath(given));
     }
     return true;
 }

@@ -10,10 +10,13 @@
 #include "res/StringTable.h"
 #include "res/TextFormat.h"
 
+std::string ProjectDocument::FileTitle(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string ProjectDocument::GetTitle() const {
-    if (m_path.empty()) return LoadString(AppText::Untitled);
-    const auto slash = m_path.find_last_of('/');
-    return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    return m_path.empty() ? LoadString(AppText::Untitled) : FileTitle(m_path);
 }
 
 void ProjectDocument::OnNewDocument(bool example) {
@@ -53,7 +56,7 @@ bool ProjectDocument::OpenDocumentFile(const std::string& path) {
         return false;
     }
     // Asked before anything changes: Cancel leaves everything as a failed open does.
-    if (read.lostCharacters && !AcceptLostCharacters()) return false;
+    if (read.lostCharacters && !AcceptLostCharacters(path)) return false;
     // Members the file lacks get the defaults, not what the previous project held.
     ProjectReset reset;
     if (m_builder) reset = [this](Project& p) { m_builder(p, false); };
@@ -62,9 +65,11 @@ bool ProjectDocument::OpenDocumentFile(const std::string& path) {
     return true;
 }
 
-bool ProjectDocument::AcceptLostCharacters() {
-    const std::string question =
-        FormatText(LoadString(AppText::TextsOutsideCodePage), {FormatDecimal(CurrentCodePage())});
+bool ProjectDocument::AcceptLostCharacters(const std::string& path) {
+    // Named as the title will show it: a file opened from the command line asks before the
+    // main window shows which file it is.
+    const std::string question = FormatText(LoadString(AppText::TextsOutsideCodePage),
+                                            {FileTitle(path), FormatDecimal(CurrentCodePage())});
     return m_prompt.Ask(AppText::TextsOutsideCodePage, question, PromptButtons::OkCancel) == PromptAnswer::Ok;
 }
 

@@ -24,6 +24,8 @@ public:
     const std::string& GetPathName() const { return m_path; }
     // The file name, or "Untitled" for a project that has no file yet.
     std::string GetTitle() const;
+    // The name of the file at `path`, without its folder.
+    static std::string FileTitle(const std::string& path);
 
     // Starts a new project; the flags are cleared only once it exists.
     void OnNewDocument(bool example);
@@ -39,8 +41,8 @@ public:
     bool SaveDocument(const std::string& path, bool reportSuccess);
 
 private:
-    // Whether to open a file whose 16-bit texts lost characters (they read as '?').
-    bool AcceptLostCharacters();
+    // Whether to open the file at `path`, whose 16-bit texts lost characters (they read as '?').
+    bool AcceptLostCharacters(const std::string& path);
 
     Project& m_project;
     UserPrompt& m_prompt;

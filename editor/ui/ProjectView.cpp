@@ -145,13 +145,15 @@ void ProjectView::OnConfigButton(wxCommandEvent&) {
 }
 
 void ProjectView::OnGridKey(wxKeyEvent& event) {
-    // Return, F2 and Space open what a click on the cursor's cell opens, so the keyboard alone
-    // edits every value (and reaches the Configuration button's dialog through its cell).
+    // Return, F2 and Space edit the row the cursor is on, so the keyboard alone edits every
+    // value (and reaches the Configuration button's dialog through its cell). On a row's name
+    // they act as a click on its value does: the cursor goes there and its editor opens.
     const int key = event.GetKeyCode();
     const bool opens = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_F2 || key == WXK_SPACE;
-    if (!opens || event.HasAnyModifiers() || m_wndGrid->Row() < 0 || m_wndGrid->Col() < 0)
-        return event.Skip();
-    m_editors->OnCellClick(m_wndGrid->Row(), m_wndGrid->Col());
+    const int row = m_wndGrid->Row();
+    if (!opens || event.HasAnyModifiers() || row < 0 || m_wndGrid->Col() < 0) return event.Skip();
+    if (m_wndGrid->Col() != kValueCol) m_wndGrid->SetGridCursor(row, kValueCol);
+    m_editors->OnCellClick(row, kValueCol);
 }
 
 void ProjectView::RunProfinetConfig() {

@@ -2,9 +2,12 @@
 #include <wx/grid.h>
 
 #include <string>
+#include <utility>
 
 #include "KeyWalk.h"
 #include "ViewCellInput.h"
+#include "editor/GridRow.h"
+#include "editor/GridRowNames.h"
 #include "mapping/ui/BaseAddressEditor.h"
 #include "mapping/ui/ModuleConfigDialog.h"
 
@@ -32,14 +35,19 @@ protected:
         });
     }
 
-    // Keys from the tree to the grid's cell (row, value column) of the selected item's page.
-    void KeysToValueCell(int row) {
+    // Keys from the tree to the grid's cell (row, col) of the selected item's page.
+    void KeysToCell(int row, int col = kValueCol) {
         input.Key(WXK_TAB);
         ASSERT_TRUE(KeysShownIn(Grid()));
+        CursorTo(row, col);
+    }
+
+    // The grid's cursor from its first cell to (row, col) with the arrow keys.
+    void CursorTo(int row, int col) {
         input.Key(WXK_HOME, wxMOD_CONTROL);
-        input.Key(WXK_RIGHT);
+        for (int c = 0; c < col; ++c) input.Key(WXK_RIGHT);
         for (int r = 0; r < row; ++r) input.Key(WXK_DOWN);
-        ASSERT_TRUE(PumpUntil([&] { return Grid()->Row() == row && Grid()->Col() == 1; }))
+        ASSERT_TRUE(PumpUntil([&] { return Grid()->Row() == row && Grid()->Col() == col; }))
             << "the cursor is on row " << Grid()->Row() << ", column " << Grid()->Col();
     }
 
@@ -60,49 +68,87 @@ constexpr int kBaudRateRow = 1;
 constexpr int kResponseTimeoutRow = 7;
 constexpr int kProfinetConfigRow = 9;
 
-// Return, F2 and Space on a value cell open its list as a click does; a choice made with the
-// keys lands and the keys are back on the grid.
-TEST_F(GridKeysTest, ReturnF2AndSpaceOpenTheCellsList) {
+const char* ColumnName(int col) {
+    return col == kValueCol ? "on the value" : "on the name";
+}
+
+// Return, F2 and Space on a row's value, or on its name, open the value's list as a click on
+// the value does; a choice made with the keys lands and the keys are back on the grid at the
+// value.
+TEST_F(GridKeysTest, ReturnF2AndSpaceOpenTheRowsList) {
     SelectSubnet1();
-    KeysToValueCell(kBaudRateRow);
-    for (int key : {WXK_RETURN, WXK_F2, WXK_SPACE}) {
-        SCOPED_TRACE(key);
-        input.Key(key);
-        ASSERT_TRUE(PumpUntil([&] { return Editors().ListShown(); })) << "no list dropped down";
-        input.Key(WXK_ESCAPE);
-        ASSERT_TRUE(PumpUntil([&] { return !Editors().Combo()->IsShown(); }));
-        EXPECT_TRUE(KeysShownIn(Grid()));
+    KeysToCell(kBaudRateRow, kLabelCol);
+    for (int col : {kLabelCol, kValueCol}) {
+        for (int key : {WXK_RETURN, WXK_F2, WXK_SPACE}) {
+            SCOPED_TRACE(std::string(ColumnName(col)) + ", key " + std::to_string(key));
+            CursorTo(kBaudRateRow, col);
+            input.Key(key);
+            ASSERT_TRUE(PumpUntil([&] { return Editors().ListShown(); })) << "no list dropped down";
+            input.Key(WXK_ESCAPE);
+            ASSERT_TRUE(PumpUntil([&] { return !Editors().Combo()->IsShown(); }));
+            EXPECT_TRUE(KeysShownIn(Grid()));
+            EXPECT_EQ(Grid()->Col(), kValueCol);
+        }
     }
     EXPECT_EQ(Subnet1().m_strBaudRate, "19200");
-    for (int key : {WXK_RETURN, WXK_DOWN, WXK_RETURN}) input.Key(key);
-    EXPECT_TRUE(PumpUntil([&] { return Subnet1().m_strBaudRate == "38400"; })) << Subnet1().m_strBaudRate;
-    EXPECT_TRUE(KeysShownIn(Grid()));
-    EXPECT_EQ(Grid()->Row(), kBaudRateRow);
+    const std::pair<int, const char*> choices[] = {{kLabelCol, "38400"}, {kValueCol, "57600"}};
+    for (const auto& [col, lands] : choices) {
+        SCOPED_TRACE(ColumnName(col));
+        CursorTo(kBaudRateRow, col);
+        for (int key : {WXK_RETURN, WXK_DOWN, WXK_RETURN}) input.Key(key);
+        EXPECT_TRUE(PumpUntil([&] { return Subnet1().m_strBaudRate == lands; })) << Subnet1().m_strBaudRate;
+        EXPECT_TRUE(KeysShownIn(Grid()));
+        EXPECT_EQ(Grid()->Row(), kBaudRateRow);
+    }
 }
 
-// Return on a text value opens the edit box; what is typed lands on Return and Down goes on.
+// Return on a text value, or on its name, opens the edit box; what is typed lands on Return and
+// Down goes on.
 TEST_F(GridKeysTest, ReturnOpensTheEditBoxAndTheTypedValueLands) {
     SelectSubnet1();
-    KeysToValueCell(kResponseTimeoutRow);
-    input.Key(WXK_RETURN);
-    ASSERT_TRUE(cells->Type("500"));
-    input.Key(WXK_RETURN);
-    EXPECT_TRUE(PumpUntil([&] { return Subnet1().m_strRespTimeout == "500"; })) << Subnet1().m_strRespTimeout;
-    ASSERT_TRUE(KeysShownIn(Grid()));
-    input.Key(WXK_DOWN);
-    EXPECT_TRUE(PumpUntil([&] { return Grid()->Row() == kResponseTimeoutRow + 1; }));
+    KeysToCell(kResponseTimeoutRow, kLabelCol);
+    const std::pair<int, const char*> edits[] = {{kLabelCol, "500"}, {kValueCol, "700"}};
+    for (const auto& [col, typed] : edits) {
+        SCOPED_TRACE(ColumnName(col));
+        CursorTo(kResponseTimeoutRow, col);
+        input.Key(WXK_RETURN);
+        ASSERT_TRUE(cells->Type(typed));
+        input.Key(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return Subnet1().m_strRespTimeout == typed; }))
+            << Subnet1().m_strRespTimeout;
+        ASSERT_TRUE(KeysShownIn(Grid()));
+        input.Key(WXK_DOWN);
+        EXPECT_TRUE(PumpUntil([&] { return Grid()->Row() == kResponseTimeoutRow + 1; }));
+    }
 }
 
-// The PROFINET Config cell opens the modules' dialog from the keys; afterwards the keys are on
-// the grid at that cell.
-TEST_F(GridKeysTest, ReturnOnTheProfinetConfigCellOpensTheModulesDialog) {
+// The PROFINET Config row opens the modules' dialog from the keys, on its value or its name;
+// afterwards the keys are on the grid at that row's value.
+TEST_F(GridKeysTest, ReturnOnThePROFINETConfigRowOpensTheModulesDialog) {
     ASSERT_TRUE(KeysShownIn(View()->Tree()));
-    KeysToValueCell(kProfinetConfigRow);
-    ThenOnDialog(ModuleConfigDialog::IDD_PROFINET_CONFIG);
-    input.Key(WXK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return dialogsDone == 1 && frame->IsActive(); }, 10s));
-    EXPECT_TRUE(KeysShownIn(Grid()));
-    EXPECT_EQ(Grid()->Row(), kProfinetConfigRow);
+    KeysToCell(kProfinetConfigRow, kLabelCol);
+    for (int col : {kLabelCol, kValueCol}) {
+        SCOPED_TRACE(ColumnName(col));
+        CursorTo(kProfinetConfigRow, col);
+        const int before = dialogsDone;
+        ThenOnDialog(ModuleConfigDialog::IDD_PROFINET_CONFIG);
+        input.Key(WXK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] { return dialogsDone == before + 1 && frame->IsActive(); }, 10s));
+        EXPECT_TRUE(KeysShownIn(Grid()));
+        EXPECT_EQ(Grid()->Row(), kProfinetConfigRow);
+        EXPECT_EQ(Grid()->Col(), kValueCol);
+    }
+    // The page's other values are grey: the keys open nothing there, as a click opens nothing.
+    for (int col : {kLabelCol, kValueCol}) {
+        SCOPED_TRACE(ColumnName(col));
+        const int before = dialogsDone;
+        CursorTo(EthernetRow::IpAddress, col);
+        for (int key : {WXK_RETURN, WXK_F2, WXK_SPACE}) input.Key(key);
+        Spin(200ms);
+        EXPECT_FALSE(Editors().IsOpen());
+        EXPECT_EQ(dialogsDone, before);
+        EXPECT_TRUE(KeysShownIn(Grid()));
+    }
 }
 
 // A click on the Configuration button leaves the keys on the pane that had them, which goes on
@@ -135,7 +181,7 @@ TEST_F(GridKeysTest, TheConfigurationButtonLeavesTheKeysOnThePaneThatHadThem) {
 // In the modules' dialog the row under the cursor is the chosen one: Delete removes it once,
 // Return opens its blocks as a double-click does, and the keys come back to the grid.
 TEST_F(GridKeysTest, TheModuleGridsCursorChoosesTheRowForDeleteAndReturn) {
-    KeysToValueCell(kProfinetConfigRow);
+    KeysToCell(kProfinetConfigRow);
     const ModuleTable& modules = project().m_Modules;
     ASSERT_EQ(modules.RowCount, 3);  // the header row and the example's two modules
     ThenOnDialog(ModuleConfigDialog::IDD_PROFINET_CONFIG, [&](wxDialog& d) {

@@ -1,6 +1,9 @@
 // File names as the user typed them, and project texts in the code page of the user's
 // locale, driven with real keys from the main window as the program starts.
 #include <gtk/gtk.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <wx/clipbrd.h>
 #include <wx/msgdlg.h>
@@ -27,14 +30,15 @@
 #include "support/CodePageFiles.h"
 #include "support/CommandRun.h"
 #include "support/ItemRefs.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using std::chrono::seconds;
 
-// "Some texts ... code page N ..." as the open asks it.
-std::string LostCharactersQuestion(int page) {
-    return "Some texts of this file cannot be shown in code page " + std::to_string(page) +
+// "Some texts of "name" ... code page N ..." as the open asks it of the file `name`.
+std::string LostCharactersQuestion(const std::string& name, int page) {
+    return "Some texts of \"" + name + "\" cannot be shown in code page " + std::to_string(page) +
            " and would be replaced by \"?\". Open it anyway?";
 }
 
@@ -261,14 +265,18 @@ TEST_F(TextsAsTypedTest, ASixteenBitTextTheCodePageCannotHoldIsReportedOnOpen) {
         AnswerBoxWithKey(dialogs, input, step.key, &texts);
         input.Key('O', wxMOD_CONTROL);
         ASSERT_TRUE(PumpUntil([&] { return dialogs.Done() && !DialogShown(); })) << "nothing was asked";
-        EXPECT_EQ(texts, std::vector<std::string>{LostCharactersQuestion(1252)});
+        EXPECT_EQ(texts, std::vector<std::string>{LostCharactersQuestion("wide-node.chg", 1252)});
         EXPECT_EQ(NodeLabel(1, 1), step.opened ? "?\?-1" : before);
         EXPECT_EQ(Title(), step.opened ? "wide-node.chg - Brackwell" : title);
         EXPECT_EQ(shell->Doc().GetPathName(), step.opened ? wideFile : "");
         EXPECT_TRUE(KeysOnTree());
     }
 
-    // A file named on the command line is asked about too, before the main window shows.
+    // A file named on the command line is asked about too, before the main window shows; the
+    // question names it, as typed.
+    const std::string named = "Pr\u00FCfstand \u6F22\u5B57.chg";
+    const std::string namedFile =
+        WriteFile(named, WithWideText(FileWithNodeNamed(kGbkNodeName), kGbkNodeName, kWideNodeName));
     Stop();
     boxes.SetParent(nullptr);  // as in the program: the prompt gets its window after start-up
     ShellServices services = Services();
@@ -278,10 +286,10 @@ TEST_F(TextsAsTypedTest, ASixteenBitTextTheCodePageCannotHoldIsReportedOnOpen) {
     std::vector<std::string> texts;
     dialogs.Then(DialogScript::ChooseModel(0));
     AnswerBoxWithKey(dialogs, input, WXK_RETURN, &texts);
-    ASSERT_TRUE(shell->Start({wideFile}));
-    EXPECT_EQ(texts, std::vector<std::string>{LostCharactersQuestion(1252)});
+    ASSERT_TRUE(shell->Start({namedFile}));
+    EXPECT_EQ(texts, std::vector<std::string>{LostCharactersQuestion(named, 1252)});
     EXPECT_EQ(NodeLabel(1, 1), "?\?-1");
-    EXPECT_EQ(Title(), "wide-node.chg - Brackwell");
+    EXPECT_EQ(Title(), named + " - Brackwell");
 }
 
 // The replace question of the save dialogs names the file as typed. The name reaches GTK's
@@ -441,6 +449,102 @@ TEST(WxText, FileNamesAndMessagesShowAsTheyAre) {
         EXPECT_EQ(std::string(ShownToWx(c.text).utf8_str()), c.shown);
     }
     EXPECT_EQ(PathFromWx(wxString::FromUTF8("/tmp/\xE6\xBC\xA2.chg")), "/tmp/\xE6\xBC\xA2.chg");
+}
+
+}  // namespace
+
+namespace {
+
+// The program itself, run as a user runs it, with the environment given and the rest of the
+// test's (its display, its sanitizers), in a profile folder of its own. Killed when it ends.
+class ProgramRun {
+public:
+    ProgramRun(const std::vector<std::string>& arguments, const std::vector<std::string>& locale,
+               const std::string& home) {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string text = *variable;
+            const bool localeVariable = text.rfind("LANG", 0) == 0 || text.rfind("LC_", 0) == 0;
+            const bool profile = text.rfind("HOME=", 0) == 0 || text.rfind("XDG_CONFIG_HOME=", 0) == 0;
+            if (!localeVariable && !profile) environment.push_back(text);
+        }
+        environment.insert(environment.end(), locale.begin(), locale.end());
+        environment.push_back("HOME=" + home);
+        environment.push_back("XDG_CONFIG_HOME=" + home);
+        std::vector<std::string> argv{BRACKWELL_PROGRAM};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        m_pid = Spawn(argv, environment);
+    }
+    ~ProgramRun() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+
+private:
+    static pid_t Spawn(std::vector<std::string> argv, std::vector<std::string> environment) {
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (std::string& text : texts) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<char*> args = pointers(argv), env = pointers(environment);
+        pid_t pid = 0;
+        return ::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), env.data()) == 0 ? pid : -1;
+    }
+
+    pid_t m_pid = -1;
+};
+
+// The active window's title once it reads `expected`, or what it reads after a bounded wait.
+std::string ActiveTitle(const std::string& expected) {
+    PumpUntil([&] { return ActiveWindow::Now().title == expected; }, seconds(30));
+    return ActiveWindow::Now().title;
+}
+
+// A file named on the command line is the user's bytes under every locale: under C, whose
+// character set is ASCII, with no locale variable at all (a service, a bare remote shell), and a
+// name that is no UTF-8 under a UTF-8 locale, the file opens and the title names it (octal
+// escapes for bytes that are no UTF-8); a name that is no file still fails as it should.
+TEST(ProgramCommandLine, OpensTheNamedFileUnderEveryLocale) {
+    TempDir dir;
+    const std::string name = "Pr\u00FCfstand \u00E4\u00F6\u00FC \u6F22\u5B57.chg";
+    const std::string latin1 = "Pr\374fstand.chg";  // Latin-1
+    for (const std::string& file : {name, latin1})
+        TempDir::Write(dir.File(file), TempDir::Read(TEST_DATA_DIR "/sample.chg"));
+    struct Case {
+        const char* name;
+        std::vector<std::string> locale;
+        std::string file;
+        std::string title;  // empty: the file cannot be opened
+    } cases[] = {
+        {"LANG=C", {"LANG=C"}, dir.File(name), name + " - Brackwell"},
+        {"no locale variable", {}, dir.File(name), name + " - Brackwell"},
+        {"LANG=C.UTF-8, a Latin-1 name", {"LANG=C.UTF-8"}, dir.File(latin1), "Pr\\374fstand.chg - Brackwell"},
+        {"LC_ALL=C, a name that is no file", {"LC_ALL=C"}, dir.File("Pr\u00FCfung.chg"), ""},
+    };
+    RealInput input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun program({c.file}, c.locale, dir.path());
+        ASSERT_TRUE(program.Started());
+        ASSERT_EQ(ActiveTitle("Device Select"), "Device Select") << "the model choice never came";
+        input.Key(WXK_RETURN);
+        if (!c.title.empty()) {
+            EXPECT_EQ(ActiveTitle(c.title), c.title);
+        } else {
+            // "Failed to open document.", then the new project under the product's title.
+            ASSERT_EQ(ActiveTitle("Brackwell"), "Brackwell") << "no message came";
+            input.Key(WXK_RETURN);
+            EXPECT_EQ(ActiveTitle("Gateway Configuration Software Corvalis"),
+                      "Gateway Configuration Software Corvalis");
+        }
+    }
 }
 
 }  // namespace

@@ -254,8 +254,8 @@ TEST_F(ProjectDocumentTest, SixteenBitTextsOutsideTheCodePageAreReportedBeforeTh
     const Project before = project;
     ScopedCodePage western(1252);
     const std::string question =
-        "Some texts of this file cannot be shown in code page 1252 and would be replaced by \"?\". Open it "
-        "anyway?";
+        "Some texts of \"wide.chg\" cannot be shown in code page 1252 and would be replaced by \"?\". Open "
+        "it anyway?";
 
     EXPECT_FALSE(doc.OpenDocumentFile(wide));  // the script answers Cancel
     ASSERT_EQ(prompt.asked.size(), 1u);
