@@ -1,5 +1,7 @@
 #include "platform/ui/FlexGrid.h"
 
+#include "platform/ui/KeyRound.h"
+
 FlexGrid::FlexGrid(wxWindow* parent, wxWindowID id, int rows, int cols)
     : wxGrid(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxBORDER_SUNKEN) {
     CreateGrid(rows, cols, wxGrid::wxGridSelectCells);
@@ -14,6 +16,7 @@ FlexGrid::FlexGrid(wxWindow* parent, wxWindowID id, int rows, int cols)
     // A cell shows its own text only, cut at its border: run on into an empty neighbour, a
     // long name would read as that cell's value.
     SetDefaultCellOverflow(false);
+    DrawGridCursorForKeys(this);
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &FlexGrid::OnCellLeftClick, this);
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &FlexGrid::OnCellDoubleClick, this);
     GetGridWindow()->Bind(wxEVT_LEFT_DOWN, &FlexGrid::OnWindowLeftDown, this);

@@ -1,6 +1,7 @@
 #include "platform/ui/KeyRound.h"
 
 #include <wx/grid.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 #include <wx/window.h>
 
@@ -73,10 +74,32 @@ bool GridCursorInSight(const wxGrid* grid) {
 
 }  // namespace
 
+void DrawGridCursorForKeys(wxGrid* grid) {
+    const auto draw = [grid](bool keys) {
+        constexpr int kKeysPen = 2, kRestingPen = 1;
+        const int pen = keys ? kKeysPen : kRestingPen;
+        grid->SetCellHighlightPenWidth(pen);
+        grid->SetCellHighlightROPenWidth(pen);
+        grid->SetCellHighlightColour(
+            wxSystemSettings::GetColour(keys ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_GRAYTEXT));
+        grid->GetGridWindow()->Refresh();
+    };
+    draw(IsWithin(wxWindow::FindFocus(), grid));
+    for (wxWindow* window : {static_cast<wxWindow*>(grid), grid->GetGridWindow()}) {
+        window->Bind(wxEVT_SET_FOCUS, [draw](wxFocusEvent& event) {
+            event.Skip();
+            draw(true);
+        });
+        // The keys may only move between the grid and its cells' window.
+        window->Bind(wxEVT_KILL_FOCUS, [draw, grid](wxFocusEvent& event) {
+            event.Skip();
+            draw(IsWithin(event.GetWindow(), grid));
+        });
+    }
+}
+
 void ShowGridKeys(wxGrid* grid) {
-    constexpr int kCursorPen = 2;
-    grid->SetCellHighlightPenWidth(kCursorPen);
-    grid->SetCellHighlightROPenWidth(kCursorPen);
+    DrawGridCursorForKeys(grid);
     auto intoSight = [grid](wxFocusEvent& event) {
         event.Skip();
         if (GridCursorInSight(grid)) return;

@@ -25,7 +25,11 @@ bool IsRoundKey(const wxKeyEvent& event, bool ctrlToo);
 // False when no stop holds the keys, so the key goes on to the toolkit.
 bool MoveKeysAround(const std::vector<KeyStop>& stops, bool forward);
 
-// A grid that draws its cursor while it has the keys, on a cell in sight: when it takes them
+// A grid whose cursor shows whether it has the keys: a thick frame in the highlight colour while
+// it has them, a thin grey one otherwise, so the user's place stays in sight either way.
+void DrawGridCursorForKeys(wxGrid* grid);
+
+// A grid that draws its cursor for the keys (above), on a cell in sight: when it takes them
 // with its cursor scrolled away, the cursor moves to the first cell wholly in sight, keeping
 // what the grid shows.
 void ShowGridKeys(wxGrid* grid);

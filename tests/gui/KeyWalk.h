@@ -140,8 +140,26 @@ struct ScreenBefore {
     wxRect area;
     wxImage image;
 
+    // Taken once the window has drawn what it had to: two looks in a row alike, or the last
+    // of a bounded wait (a blinking caret may never hold still).
     explicit ScreenBefore(const wxWindow* holder) : area(holder ? WindowArea(holder) : wxRect()) {
-        if (!area.IsEmpty()) image = ScreenImage(area);
+        if (area.IsEmpty()) return;
+        image = ScreenImage(area);
+        PumpUntil(
+            [this] {
+                Spin(std::chrono::milliseconds(20));
+                wxImage again = ScreenImage(area);
+                const bool alike = Alike(again, image);
+                image = std::move(again);
+                return alike;
+            },
+            std::chrono::milliseconds(500));
+    }
+
+    static bool Alike(const wxImage& a, const wxImage& b) {
+        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+               std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) ==
+                   0;
     }
 
     // Why `control`, which now holds the keys, shows them nowhere on screen: it looks as it did
@@ -155,8 +173,7 @@ struct ScreenBefore {
             image.GetSubImage(wxRect(rect.GetPosition() - area.GetPosition(), rect.GetSize()));
         const auto changed = [&] {
             const wxImage now = ScreenImage(rect);
-            return now.IsOk() &&
-                   std::memcmp(now.GetData(), without.GetData(), rect.width * rect.height * 3) != 0;
+            return now.IsOk() && !Alike(now, without);
         };
         return PumpUntil(changed, std::chrono::seconds(2))
                    ? ""

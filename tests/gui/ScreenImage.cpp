@@ -35,6 +35,20 @@ wxImage ScreenImage(const wxRect& rect) {
                   static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height), AllPlanes, ZPixmap));
     if (!shot) return {};
     wxImage image(rect.width, rect.height);
+    // The usual 24-bit screen: read its rows directly, as pixel by pixel is slow for a window.
+    if (shot->bits_per_pixel == 32 && shot->byte_order == LSBFirst && shot->red_mask == 0xFF0000 &&
+        shot->green_mask == 0xFF00 && shot->blue_mask == 0xFF) {
+        unsigned char* out = image.GetData();
+        for (int y = 0; y < rect.height; ++y) {
+            const auto* in = reinterpret_cast<const unsigned char*>(shot->data + y * shot->bytes_per_line);
+            for (int x = 0; x < rect.width; ++x, in += 4) {
+                *out++ = in[2];
+                *out++ = in[1];
+                *out++ = in[0];
+            }
+        }
+        return image;
+    }
     for (int y = 0; y < rect.height; ++y) {
         for (int x = 0; x < rect.width; ++x) {
             const unsigned long pixel = XGetPixel(shot.get(), x, y);
