@@ -6,7 +6,9 @@
 
 #include <utility>
 
+#include "platform/ui/FramedPage.h"
 #include "platform/ui/PageBrowser.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/WxText.h"
 #include "res/AppText.h"
 #include "res/StringTable.h"
@@ -31,22 +33,26 @@ private:
 BottomBar::BottomBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     m_tabs = new wxNotebook(this, IDC_TABS, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
 
-    m_info = new QuietPage<wxTextCtrl>(m_changingPage, m_tabs, IDC_INFO, wxEmptyString, wxDefaultPosition,
-                                       wxDefaultSize,
-                                       wxTE_MULTILINE | wxTE_READONLY | wxBORDER_SIMPLE | wxVSCROLL);
+    auto* infoPage = new QuietPage<FramedPage>(m_changingPage, m_tabs);
+    m_info = new wxTextCtrl(infoPage, IDC_INFO, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_READONLY | wxBORDER_SIMPLE | wxVSCROLL);
     m_info->SetFont(wxFontInfo(12).FaceName("Times New Roman"));
+    infoPage->SetContent(m_info);
     m_changingPage = true;
-    m_tabs->AddPage(m_info, "Info");
+    m_tabs->AddPage(infoPage, "Info");
     m_changingPage = false;
 
     // The browser keeps its size; the page clips it.
-    m_newsPage = new QuietPage<wxPanel>(m_changingPage, m_tabs, IDC_NEWS_PAGE);
+    auto* newsFrame = new QuietPage<FramedPage>(m_changingPage, m_tabs);
+    m_newsPage = new wxPanel(newsFrame, IDC_NEWS_PAGE);
+    newsFrame->SetContent(m_newsPage);
     m_browser = new PageBrowser(m_newsPage, IDC_NEWS_BROWSER, wxPoint(0, 0), wxSize(1920, 200));
-    m_tabs->AddPage(m_newsPage, ShownToWx(LoadString(AppText::News)));
+    m_tabs->AddPage(newsFrame, ShownToWx(LoadString(AppText::News)));
 
     m_browser->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
     m_browser->Bind(wxEVT_LEFT_DCLICK, &BottomBar::OnNewsClick, this);
     m_newsPage->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
+    newsFrame->Bind(wxEVT_LEFT_DOWN, &BottomBar::OnNewsClick, this);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tabs, 1, wxEXPAND);

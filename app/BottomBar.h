@@ -10,7 +10,8 @@ class wxTextCtrl;
 class PageBrowser;
 
 // The bar along the bottom of the main window: the "Info" page, where the editor
-// writes help texts, and the "News" page, a small browser.
+// writes help texts, and the "News" page, a small browser. Each page is framed while it has
+// the keys.
 class BottomBar : public wxPanel {
 public:
     static constexpr int IDC_TABS = 1011;
