@@ -218,6 +218,57 @@ TEST_P(BarPageKeys, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
 INSTANTIATE_TEST_SUITE_P(Pages, BarPageKeys, ::testing::ValuesIn(kBarPages),
                          [](const ::testing::TestParamInfo<BarPage>& param) { return param.param.name; });
 
+// On the bar's page, as in any GTK notebook, Ctrl+Page Down and Ctrl+Page Up show the other
+// page, the user's own choice, with the keys on it; Up, Down, Page Up and Page Down scroll a
+// help text longer than the Info page.
+TEST_F(EditorKeyboardTest, KeysOnTheBarsPageScrollItAndSwitchPages) {
+    ChoosePage(BottomBar::InfoPage);
+    std::string help;
+    for (int line = 1; line <= 60; ++line) help += "Help line " + std::to_string(line) + "\n";
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
+    Bar()->SetInfoText(help);
+    input.Key(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(KeysShownIn(Bar()->Tabs()->GetCurrentPage()));
+
+    wxTextCtrl* info = Bar()->Info();
+    ASSERT_TRUE(PumpUntil([&] {
+        return info->GetScrollRange(wxVERTICAL) > info->GetScrollThumb(wxVERTICAL);
+    })) << "the help text fits the page";
+    const struct {
+        const char* name;
+        int key;
+        int direction;  // +1 down the text, -1 up
+    } scrolls[] = {{"Down", WXK_DOWN, 1},
+                   {"Up", WXK_UP, -1},
+                   {"Page Down", WXK_PAGEDOWN, 1},
+                   {"Page Up", WXK_PAGEUP, -1}};
+    for (const auto& s : scrolls) {
+        const int before = info->GetScrollPos(wxVERTICAL);
+        input.Key(s.key);
+        EXPECT_TRUE(PumpUntil([&] { return (info->GetScrollPos(wxVERTICAL) - before) * s.direction > 0; },
+                              std::chrono::seconds(2)))
+            << s.name << " left the text at " << before << " (now " << info->GetScrollPos(wxVERTICAL) << ")";
+    }
+
+    // Both keys go round the two pages, from either page.
+    const struct {
+        const char* name;
+        int key;
+        int shown;
+    } switches[] = {{"Ctrl+Page Down", WXK_PAGEDOWN, BottomBar::NewsPage},
+                    {"Ctrl+Page Up", WXK_PAGEUP, BottomBar::InfoPage},
+                    {"Ctrl+Page Up", WXK_PAGEUP, BottomBar::NewsPage},
+                    {"Ctrl+Page Down", WXK_PAGEDOWN, BottomBar::InfoPage}};
+    for (const auto& s : switches) {
+        input.Key(s.key, wxMOD_CONTROL);
+        EXPECT_TRUE(
+            PumpUntil([&] { return Bar()->Tabs()->GetSelection() == s.shown; }, std::chrono::seconds(2)))
+            << s.name << " left page " << Bar()->Tabs()->GetSelection() << " in front";
+        EXPECT_EQ(Bar()->SelectedPage(), s.shown) << s.name;
+        EXPECT_TRUE(KeysShownIn(Bar()->Tabs()->GetPage(s.shown))) << s.name;
+    }
+}
+
 }  // namespace
 
 namespace {
