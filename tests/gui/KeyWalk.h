@@ -155,10 +155,12 @@ struct ScreenBefore {
         if (!control || !image.IsOk()) return {};
         const wxRect rect = control->GetScreenRect().Intersect(area);
         if (rect.IsEmpty()) return {};
-        const wxImage without = image.GetSubImage(wxRect(rect.GetPosition() - area.GetPosition(), rect.GetSize()));
+        const wxImage without =
+            image.GetSubImage(wxRect(rect.GetPosition() - area.GetPosition(), rect.GetSize()));
         const auto changed = [&] {
             const wxImage now = ScreenImage(rect);
-            return now.IsOk() && std::memcmp(now.GetData(), without.GetData(), rect.width * rect.height * 3) != 0;
+            return now.IsOk() &&
+                   std::memcmp(now.GetData(), without.GetData(), rect.width * rect.height * 3) != 0;
         };
         return PumpUntil(changed, std::chrono::seconds(2))
                    ? ""
