@@ -10,7 +10,8 @@ class wxTextCtrl;
 class PageBrowser;
 
 // The bar along the bottom of the main window: the "Info" page, where the editor
-// writes help texts, and the "News" page, a small browser.
+// writes help texts, and the "News" page, a small browser. Each page is framed while it has
+// the keys; on it, as in any notebook, Ctrl+Page Up and Ctrl+Page Down show the other page.
 class BottomBar : public wxPanel {
 public:
     static constexpr int IDC_TABS = 1011;
@@ -51,6 +52,8 @@ private:
 
     void OnNewsClick(wxMouseEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnInfoKey(wxKeyEvent& event);
     void ShowWantedPage();
 
     wxNotebook* m_tabs = nullptr;

@@ -2,14 +2,17 @@
 #include <wx/odcombo.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "DockingInput.h"
 #include "GuiDriver.h"
 #include "KeyWalk.h"
+#include "ScreenImage.h"
 #include "ViewCellInput.h"
 #include "WheelInput.h"
 #include "app/BottomBar.h"
@@ -40,6 +43,14 @@ protected:
         if (!focus) return "no window";
         return std::string(wxString(focus->GetClassInfo()->GetClassName()).utf8_str()) +
                (focus->IsShownOnScreen() ? "" : " (hidden)");
+    }
+
+    // The user brings a page of the bar forward with a click on its tab.
+    void ChoosePage(int index) {
+        input.Click(TabPoint(Bar()->Tabs(), index));
+        ASSERT_TRUE(
+            PumpUntil([&] { return Bar()->Tabs()->GetSelection() == index; }, std::chrono::seconds(2)))
+            << "the click on the tab left page " << Bar()->Tabs()->GetSelection() << " in front";
     }
 
     // The keyboard is on the grid with its cursor box on the row's value cell, wholly in sight,
@@ -133,15 +144,129 @@ TEST_P(ListClose, LeavesTheKeysOnTheGridAtTheEditedRow) {
 INSTANTIATE_TEST_SUITE_P(Ways, ListClose, ::testing::ValuesIn(kListCloses),
                          [](const ::testing::TestParamInfo<EditorClose>& param) { return param.param.name; });
 
+// One of the bar's two pages.
+struct BarPage {
+    const char* name;
+    int index;
+};
+
+void PrintTo(const BarPage& p, std::ostream* out) {
+    *out << p.name;
+}
+
+const BarPage kBarPages[] = {{"Info", BottomBar::InfoPage}, {"News", BottomBar::NewsPage}};
+
+// The screen's pixels along the edges of `window`, as far as the screen shows them.
+std::vector<wxImage::RGBValue> EdgePixels(const wxWindow* window) {
+    const wxRect rect = window->GetScreenRect();
+    const wxRect shown = rect.Intersect(wxRect(wxGetDisplaySize()));
+    const wxImage image = shown.IsEmpty() ? wxImage() : ScreenImage(shown);
+    std::vector<wxImage::RGBValue> pixels;
+    if (!image.IsOk()) return pixels;
+    const auto add = [&](int x, int y) {
+        pixels.emplace_back(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    for (int x = 0; x < shown.width; ++x) {
+        if (shown.GetTop() == rect.GetTop()) add(x, 0);
+        if (shown.GetBottom() == rect.GetBottom()) add(x, shown.height - 1);
+    }
+    for (int y = 0; y < shown.height; ++y) {
+        if (shown.GetLeft() == rect.GetLeft()) add(0, y);
+        if (shown.GetRight() == rect.GetRight()) add(shown.width - 1, y);
+    }
+    return pixels;
+}
+
+// How many of the pixels look the same in both.
+size_t SamePixels(const std::vector<wxImage::RGBValue>& a, const std::vector<wxImage::RGBValue>& b) {
+    size_t same = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        same += a[i].red == b[i].red && a[i].green == b[i].green && a[i].blue == b[i].blue;
+    return same;
+}
+
+class BarPageKeys : public EditorKeyboardTest, public ::testing::WithParamInterface<BarPage> {};
+
 // With no editor open, Tab and Shift+Tab go round the window's controls as in any window:
 // the tree, the grid and the bottom bar's page, each showing on screen that it has the keys.
-TEST_F(EditorKeyboardTest, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
+TEST_P(BarPageKeys, TabGoesRoundTheTreeTheGridAndTheBarsPage) {
+    ChoosePage(GetParam().index);
     ClickTreeItem({ItemKind::Subnet, 1, 0});
     ASSERT_TRUE(KeysIn(View()->Tree())) << "the keys are in " << Focused();
     wxWindow* page = Bar()->Tabs()->GetCurrentPage();
     ASSERT_NE(page, nullptr);
     ExpectKeyRound(input, {View()->Tree(), Grid(), page});
     EXPECT_FALSE(Editors().IsOpen());
+
+    // The page is framed all round while it has the keys, and only then.
+    ASSERT_TRUE(KeysIn(View()->Tree())) << "the keys are in " << Focused();
+    const std::vector<wxImage::RGBValue> without = EdgePixels(page);
+    ASSERT_FALSE(without.empty());
+    input.Key(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(KeysShownIn(page));
+    EXPECT_TRUE(
+        PumpUntil([&] { return SamePixels(EdgePixels(page), without) == 0; }, std::chrono::seconds(2)))
+        << SamePixels(EdgePixels(page), without) << " of " << without.size()
+        << " pixels along the page's edges look as they did without the keys";
+    input.Key(WXK_TAB);
+    ASSERT_TRUE(KeysIn(View()->Tree())) << "the keys are in " << Focused();
+    EXPECT_TRUE(PumpUntil([&] { return SamePixels(EdgePixels(page), without) == without.size(); },
+                          std::chrono::seconds(2)))
+        << "the page still looks as it did with the keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BarPageKeys, ::testing::ValuesIn(kBarPages),
+                         [](const ::testing::TestParamInfo<BarPage>& param) { return param.param.name; });
+
+// On the bar's page, as in any GTK notebook, Ctrl+Page Down and Ctrl+Page Up show the other
+// page, the user's own choice, with the keys on it; Up, Down, Page Up and Page Down scroll a
+// help text longer than the Info page.
+TEST_F(EditorKeyboardTest, KeysOnTheBarsPageScrollItAndSwitchPages) {
+    ChoosePage(BottomBar::InfoPage);
+    std::string help;
+    for (int line = 1; line <= 60; ++line) help += "Help line " + std::to_string(line) + "\n";
+    ClickTreeItem({ItemKind::Subnet, 1, 0});
+    Bar()->SetInfoText(help);
+    input.Key(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(KeysShownIn(Bar()->Tabs()->GetCurrentPage()));
+
+    wxTextCtrl* info = Bar()->Info();
+    ASSERT_TRUE(PumpUntil([&] {
+        return info->GetScrollRange(wxVERTICAL) > info->GetScrollThumb(wxVERTICAL);
+    })) << "the help text fits the page";
+    const struct {
+        const char* name;
+        int key;
+        int direction;  // +1 down the text, -1 up
+    } scrolls[] = {{"Down", WXK_DOWN, 1},
+                   {"Up", WXK_UP, -1},
+                   {"Page Down", WXK_PAGEDOWN, 1},
+                   {"Page Up", WXK_PAGEUP, -1}};
+    for (const auto& s : scrolls) {
+        const int before = info->GetScrollPos(wxVERTICAL);
+        input.Key(s.key);
+        EXPECT_TRUE(PumpUntil([&] { return (info->GetScrollPos(wxVERTICAL) - before) * s.direction > 0; },
+                              std::chrono::seconds(2)))
+            << s.name << " left the text at " << before << " (now " << info->GetScrollPos(wxVERTICAL) << ")";
+    }
+
+    // Both keys go round the two pages, from either page.
+    const struct {
+        const char* name;
+        int key;
+        int shown;
+    } switches[] = {{"Ctrl+Page Down", WXK_PAGEDOWN, BottomBar::NewsPage},
+                    {"Ctrl+Page Up", WXK_PAGEUP, BottomBar::InfoPage},
+                    {"Ctrl+Page Up", WXK_PAGEUP, BottomBar::NewsPage},
+                    {"Ctrl+Page Down", WXK_PAGEDOWN, BottomBar::InfoPage}};
+    for (const auto& s : switches) {
+        input.Key(s.key, wxMOD_CONTROL);
+        EXPECT_TRUE(
+            PumpUntil([&] { return Bar()->Tabs()->GetSelection() == s.shown; }, std::chrono::seconds(2)))
+            << s.name << " left page " << Bar()->Tabs()->GetSelection() << " in front";
+        EXPECT_EQ(Bar()->SelectedPage(), s.shown) << s.name;
+        EXPECT_TRUE(KeysShownIn(Bar()->Tabs()->GetPage(s.shown))) << s.name;
+    }
 }
 
 }  // namespace

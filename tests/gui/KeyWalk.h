@@ -20,17 +20,19 @@
 #include "GuiDriver.h"
 #include "ScreenImage.h"
 #include "ToolkitFocus.h"
+#include "platform/ui/FramedPage.h"
 #include "platform/ui/WindowTree.h"
 
 // Where the keyboard is, as the user sees it, and where Tab and Shift+Tab take it.
 
-// The control that holds the keys: the grid, list or tree whose inner window has the focus,
-// or the focused window itself, as the toolkit has it.
+// The control that holds the keys: the grid, list, tree or framed page whose inner window has
+// the focus, or the focused window itself, as the toolkit has it.
 inline wxWindow* KeysHolder() {
     wxWindow* focus = ToolkitFocusWindow();
     if (!focus) focus = wxWindow::FindFocus();
     for (wxWindow* w = focus; w && !w->IsTopLevel(); w = w->GetParent())
-        if (dynamic_cast<wxGrid*>(w) || dynamic_cast<wxListCtrl*>(w) || dynamic_cast<wxTreeCtrl*>(w))
+        if (dynamic_cast<wxGrid*>(w) || dynamic_cast<wxListCtrl*>(w) || dynamic_cast<wxTreeCtrl*>(w) ||
+            dynamic_cast<FramedPage*>(w))
             return w;
     return focus;
 }
@@ -46,8 +48,8 @@ inline std::string Describe(const wxWindow* window) {
 
 // Why the control shows no focus; empty when it does. It must be shown, enabled, in the active
 // window, and draw its focus: a grid its cursor on a cell wholly in sight, a list or tree its
-// current entry in sight, a list box an entry; the toolkit's own buttons, fields, boxes and links
-// draw a focus of their own. A plain window or panel draws none.
+// current entry in sight, a list box an entry, a framed page its frame; the toolkit's own buttons,
+// fields, boxes and links draw a focus of their own. A plain window or panel draws none.
 inline std::string HiddenFocus(wxWindow* holder) {
     if (!holder) return "the keys are on no control";
     if (!holder->IsShownOnScreen()) return Describe(holder) + " is not shown";
@@ -83,6 +85,8 @@ inline std::string HiddenFocus(wxWindow* holder) {
             return "the tree's current entry is out of sight";
         return {};
     }
+    if (auto* page = dynamic_cast<FramedPage*>(holder))
+        return page->ShowsFrame() ? "" : Describe(holder) + " draws no frame round it";
     if (auto* box = dynamic_cast<wxListBox*>(holder))
         return box->GetCount() > 0 ? "" : "the list box is empty";
     const bool drawsFocus = dynamic_cast<wxButton*>(holder) || dynamic_cast<wxTextCtrl*>(holder) ||
