@@ -10,6 +10,7 @@
 
 #include "GuiDriver.h"
 #include "KeyWalk.h"
+#include "WheelInput.h"
 #include "app/AboutDialog.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/SaveChangesDialog.h"
@@ -183,6 +184,19 @@ std::vector<wxWindow*> ConflictRound(wxDialog& d) {
     return {c.CommandList(), c.InputGrid(), c.OutputGrid()};
 }
 
+// The control that has the keys looks different once Tab has taken them away; Shift+Tab gives
+// them back.
+void ExpectLookWithoutKeys(KeyRoundTest& t, wxWindow* control) {
+    ASSERT_TRUE(KeysShownIn(control));
+    const ScreenBefore withKeys(control);
+    t.input.Key(WXK_TAB);
+    EXPECT_TRUE(PumpUntil([control] { return !IsWithin(KeysHolder(), control); }))
+        << "Tab left the keys on " << Describe(control);
+    EXPECT_EQ(withKeys.SameLook(control), "") << "once the keys left it";
+    t.input.Key(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(KeysShownIn(control));
+}
+
 std::vector<wxWindow*> MonitorRound(wxDialog& d) {
     return {
         ControlOf(d, M::IDC_DATA_LIST),     ControlOf(d, M::IDC_POSITION_TEXT), ControlOf(d, M::IDC_POSITION),
@@ -276,9 +290,32 @@ const WindowKeys kWindows[] = {
          return {ControlOf(d, wxID_OK), ControlOf(d, DeviceSelectDialog::IDC_REFRESH),
                  ControlOf(d, wxID_CANCEL)};
      }},
-    // Write from the keyboard: after the write the keys stay on Write, and Space writes again.
-    {"IoMonitorAfterWrite", StartForMonitor, Run(Cmd::Debug), nullptr, M::IDD_IO_MONITOR, nullptr,
+    // The monitor opens with the keys on its data list, which shows them. Write from the keyboard:
+    // after the write the keys stay on Write, and Space writes again.
+    {"IoMonitorAfterWrite", StartForMonitor, Run(Cmd::Debug), nullptr, M::IDD_IO_MONITOR,
+     [](wxDialog& d) { return ControlOf(d, M::IDC_DATA_LIST); },
      [](KeyRoundTest& t, wxDialog& d) -> wxWindow* {
+         auto* list = dynamic_cast<wxListView*>(ControlOf(d, M::IDC_DATA_LIST));
+         ExpectLookWithoutKeys(t, list);
+         // Scrolled away from its cursor row while the keys are elsewhere, the list takes them
+         // back on a row in sight.
+         t.input.Key(WXK_TAB);
+         EXPECT_TRUE(PumpUntil([list] { return !IsWithin(KeysHolder(), list); }));
+         EXPECT_TRUE(WheelAt(WindowPoint(list), 5));
+         EXPECT_TRUE(PumpUntil([list] { return list->GetTopItem() > 2; }));
+         t.input.Key(WXK_TAB, wxMOD_SHIFT);
+         EXPECT_TRUE(KeysShownIn(list)) << "after the list was scrolled";
+         // A chosen row scrolled away comes back into sight as the list takes the keys, still chosen.
+         t.TypeInto(d, M::IDC_POSITION_TEXT, "4100");
+         t.input.Key(WXK_RETURN);
+         EXPECT_TRUE(PumpUntil([list] { return list->GetFirstSelected() == 16; }));
+         t.input.Key(WXK_TAB);
+         EXPECT_TRUE(PumpUntil([list] { return !IsWithin(KeysHolder(), list); }));
+         EXPECT_TRUE(WheelAt(WindowPoint(list), -10));
+         EXPECT_TRUE(PumpUntil([list] { return list->GetTopItem() == 0; }));
+         t.input.Key(WXK_TAB, wxMOD_SHIFT);
+         EXPECT_TRUE(KeysShownIn(list)) << "after the chosen row was scrolled away";
+         EXPECT_EQ(list->GetFirstSelected(), 16);
          t.TypeInto(d, M::IDC_WRITE_ADDRESS, "10");
          t.TypeInto(d, M::IDC_WRITE_DATA, "AA");
          t.input.Key(WXK_TAB);

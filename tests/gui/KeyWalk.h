@@ -20,6 +20,7 @@
 #include "GuiDriver.h"
 #include "ScreenImage.h"
 #include "ToolkitFocus.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WindowTree.h"
 
 // Where the keyboard is, as the user sees it, and where Tab and Shift+Tab take it.
@@ -45,9 +46,10 @@ inline std::string Describe(const wxWindow* window) {
 }
 
 // Why the control shows no focus; empty when it does. It must be shown, enabled, in the active
-// window, and draw its focus: a grid its cursor on a cell wholly in sight, a list or tree its
-// current entry in sight, a list box an entry; the toolkit's own buttons, fields, boxes and links
-// draw a focus of their own. A plain window or panel draws none.
+// window, and draw its focus: a grid its cursor on a cell wholly in sight, a list that frames its
+// current row only with the keys that row in sight, a tree its current entry in sight, a list box
+// an entry; the toolkit's own buttons, fields, boxes and links draw a focus of their own. A plain
+// window or panel draws none.
 inline std::string HiddenFocus(wxWindow* holder) {
     if (!holder) return "the keys are on no control";
     if (!holder->IsShownOnScreen()) return Describe(holder) + " is not shown";
@@ -66,6 +68,9 @@ inline std::string HiddenFocus(wxWindow* holder) {
         return {};
     }
     if (auto* list = dynamic_cast<wxListCtrl*>(holder)) {
+        // The toolkit's list frames its current row whether it has the keys or not.
+        if (!ShowsListKeys(list))
+            return Describe(holder) + " frames its current row with or without the keys";
         const long current = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
         wxRect rect;
         if (current < 0 || !list->GetItemRect(current, rect)) return "the list has no current row";
@@ -151,10 +156,12 @@ struct ScreenBefore {
         if (!control || !image.IsOk()) return {};
         const wxRect rect = control->GetScreenRect().Intersect(area);
         if (rect.IsEmpty()) return {};
-        const wxImage without = image.GetSubImage(wxRect(rect.GetPosition() - area.GetPosition(), rect.GetSize()));
+        const wxImage without =
+            image.GetSubImage(wxRect(rect.GetPosition() - area.GetPosition(), rect.GetSize()));
         const auto changed = [&] {
             const wxImage now = ScreenImage(rect);
-            return now.IsOk() && std::memcmp(now.GetData(), without.GetData(), rect.width * rect.height * 3) != 0;
+            return now.IsOk() &&
+                   std::memcmp(now.GetData(), without.GetData(), rect.width * rect.height * 3) != 0;
         };
         return PumpUntil(changed, std::chrono::seconds(2))
                    ? ""
