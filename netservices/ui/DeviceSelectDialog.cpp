@@ -12,6 +12,7 @@
 #include "netservices/ui/DeviceInfoDialog.h"
 #include "netservices/ui/SearchDialogLayout.h"
 #include "platform/ui/KeyRound.h"
+#include "platform/ui/WindowTree.h"
 #include "platform/ui/WxText.h"
 #include "res/NetText.h"
 #include "res/StringTable.h"
@@ -54,7 +55,8 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     m_progress = controls.progress;
     m_state = controls.state;
     m_refresh = controls.refresh;
-    controls.login->SetDefault();
+    m_login = controls.login;
+    m_login->SetDefault();
     FitSearchState();
 
     Bind(wxEVT_TIMER, &DeviceSelectDialog::OnTimer, this, kTimerId);
@@ -64,6 +66,7 @@ DeviceSelectDialog::DeviceSelectDialog(wxWindow* parent, DeviceServices& service
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &DeviceSelectDialog::OnItemSelected, this);
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, &DeviceSelectDialog::OnItemDeselected, this);
     m_list->Bind(wxEVT_LIST_KEY_DOWN, &DeviceSelectDialog::OnListKey, this);
+    Bind(wxEVT_CHILD_FOCUS, &DeviceSelectDialog::OnChildFocus, this);
 
     StartSearch(false);
 }
@@ -83,7 +86,10 @@ void DeviceSelectDialog::StartSearch(bool refresh) {
     auto onRows = [this] { CallAfter(&DeviceSelectDialog::AddFoundRows); };
     const bool started = refresh ? m_selection.Refresh(onRows) : m_selection.StartSearch(onRows);
     if (started) {
+        // The empty list takes no keys and Refresh is disabled: the keys are on Login, as the
+        // dialog opens and after Refresh.
         m_refresh->Disable();
+        m_keysOnLoginAsPut = true;
         m_timer.Start(static_cast<int>(m_services.timing.searchTick.count()));
     } else {
         // Nothing to wait for: the search is over at once and can be tried again.
@@ -102,8 +108,17 @@ void DeviceSelectDialog::AddFoundRows() {
         m_list->SetItem(row, 4, ToWx(device.mask));
     }
     EnableListWithRows(m_list);
+    if (m_list->GetItemCount() == 0) return;
     // The keyboard starts from the first row.
-    if (m_list->GetItemCount() > 0 && m_list->GetFocusedItem() < 0) m_list->Focus(0);
+    if (m_list->GetFocusedItem() < 0) m_list->Focus(0);
+    // So that Return and the arrows act on a device at once, as the list shows its cursor row;
+    // keys the user moved stay where they are.
+    if (m_keysOnLoginAsPut) m_list->SetFocus();
+}
+
+void DeviceSelectDialog::OnChildFocus(wxChildFocusEvent& event) {
+    event.Skip();
+    if (!IsWithin(event.GetWindow(), m_login)) m_keysOnLoginAsPut = false;
 }
 
 void DeviceSelectDialog::OnTimer(wxTimerEvent&) {
@@ -135,31 +150,38 @@ void DeviceSelectDialog::OnItemDeselected(wxListEvent&) {
 }
 
 void DeviceSelectDialog::OnListKey(wxListEvent& event) {
-    const long focused = m_list->GetFocusedItem();
-    const bool chosen = m_list->GetFirstSelected() >= 0;
     switch (event.GetKeyCode()) {
         case WXK_RETURN:
         case WXK_NUMPAD_ENTER:
-            // The list would take Enter for itself; it presses the default button.
+            // The list would take Enter for itself; it acts on the row the cursor shows and
+            // presses the default button.
+            ChooseCursorRow();
             EmulateButtonClickIfPresent(wxID_OK);
             return;
         case WXK_SPACE:
         case WXK_NUMPAD_SPACE:
-            break;
+            ChooseCursorRow();
+            return;
         case WXK_UP:
         case WXK_DOWN:
         case WXK_NUMPAD_UP:
         case WXK_NUMPAD_DOWN:
-            // The first arrow chooses the focused row; then the list moves the choice.
-            if (chosen) {
-                event.Skip();
+            // The first arrow chooses the cursor row; then the list moves the choice.
+            if (m_list->GetFirstSelected() < 0) {
+                ChooseCursorRow();
                 return;
             }
-            break;
+            event.Skip();
+            return;
         default:
             event.Skip();
             return;
     }
+}
+
+void DeviceSelectDialog::ChooseCursorRow() {
+    if (m_list->GetFirstSelected() >= 0) return;
+    const long focused = m_list->GetFocusedItem();
     const long row = focused >= 0 ? focused : 0;
     if (row >= m_list->GetItemCount()) return;
     m_list->Select(row);

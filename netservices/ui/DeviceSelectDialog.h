@@ -12,6 +12,7 @@
 #include "platform/UserPrompt.h"
 
 class wxButton;
+class wxChildFocusEvent;
 class wxGauge;
 class wxListEvent;
 class wxListView;
@@ -21,7 +22,8 @@ class wxStaticText;
 // bar counts the search's six ticks. Login makes the clicked device the target of the
 // calling command; with the device-information mode the button reads "View" and shows
 // the device's identity instead. From the keyboard, the arrow keys and Space choose a
-// row and Enter presses Login, the default button.
+// row, and Enter chooses the cursor row and presses Login, the default button. The first
+// rows found take the keys from Login while they are still where the dialog put them.
 class DeviceSelectDialog : public wxDialog {
 public:
     static constexpr int IDD_DEVICE_SELECT = 1112;
@@ -59,6 +61,9 @@ private:
     void OnItemSelected(wxListEvent& event);
     void OnItemDeselected(wxListEvent& event);
     void OnListKey(wxListEvent& event);
+    // The row under the list's cursor becomes the chosen one, unless a row is chosen.
+    void ChooseCursorRow();
+    void OnChildFocus(wxChildFocusEvent& event);
     // Makes the search state wide enough for its longest text, so no text is cut off.
     void FitSearchState();
     void OnOK(wxCommandEvent& event);
@@ -77,7 +82,10 @@ private:
     wxListView* m_list = nullptr;
     wxGauge* m_progress = nullptr;
     wxStaticText* m_state = nullptr;
+    wxButton* m_login = nullptr;
     wxButton* m_refresh = nullptr;
+    // The keys are on Login, where the search put them, and the user has not moved them.
+    bool m_keysOnLoginAsPut = false;
 };
 
 // View Device Information (command 32811): Device Select in its device-information mode.

@@ -110,6 +110,7 @@ IoMonitorDialog::IoMonitorDialog(wxWindow* parent, DeviceServices& services, Dev
     m_list->InsertColumn(0, title, wxLIST_FORMAT_CENTRE, addressWidth);
     m_list->InsertColumn(1, kIoDataHeading, wxLIST_FORMAT_CENTRE, dataWidth);
     m_list->SetItemCount(kIoRows);
+    ShowListKeys(m_list);
     // As many whole rows as one read fills, so that one read a second keeps them all live.
     // The columns leave room for the vertical scroll bar, so no horizontal one takes rows away.
     m_list->SetMinSize(

@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "platform/ui/KeyRound.h"
+
 SearchDialogControls BuildSearchDialog(wxDialog& dialog,
                                        const std::vector<SearchDialogControls::Column>& columns,
                                        wxSize listSize, int refreshId,
@@ -16,6 +18,7 @@ SearchDialogControls BuildSearchDialog(wxDialog& dialog,
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES);
     for (std::size_t i = 0; i < columns.size(); ++i)
         c.list->InsertColumn(static_cast<long>(i), columns[i].title, wxLIST_FORMAT_CENTRE, columns[i].width);
+    ShowListKeys(c.list);
     c.progress =
         new wxGauge(&dialog, SearchDialogControls::IDC_PROGRESS, SearchDialogControls::kProgressRange);
     c.state = new wxStaticText(&dialog, SearchDialogControls::IDC_SEARCH_STATE, texts.state);

@@ -37,8 +37,8 @@ struct SearchDialogControls {
     };
 };
 
-// Makes the controls in `dialog` (centred columns, grid lines, one row selected at a time)
-// and lays them out.
+// Makes the controls in `dialog` (centred columns, grid lines, one row selected at a time, the
+// cursor row framed while the list has the keys) and lays them out.
 SearchDialogControls BuildSearchDialog(wxDialog& dialog,
                                        const std::vector<SearchDialogControls::Column>& columns,
                                        wxSize listSize, int refreshId,

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GuiDriver.h"
+#include "KeyWalk.h"
 #include "ListViewText.h"
 #include "netservices/DcpSearch.h"
 #include "netservices/ui/DeviceInfoDialog.h"
@@ -220,27 +221,90 @@ TEST_F(DeviceSelectTest, ArrowKeysAndSpaceChooseARow) {
     EXPECT_TRUE(prompt.asked.empty());
 }
 
-TEST_F(DeviceSelectTest, EnterPressesLogin) {
-    dialogs.Then([&](wxDialog& d) {
-        auto& select = dynamic_cast<DeviceSelectDialog&>(d);
-        EXPECT_EQ(d.GetDefaultItem(), d.FindWindow(wxID_OK));
-        search.Find(FoundGateway(5));
-        search.Find(FoundGateway(6));
-        ASSERT_TRUE(PumpUntil([&] { return select.List()->GetItemCount() == 2; }));
-        // Without a row Login asks for one, and the dialog stays.
-        RealInput input;
-        ASSERT_TRUE(input.Focus(ListKeys(select)));
-        input.Key(WXK_RETURN);
-        PumpUntil([&] { return !prompt.asked.empty(); }, 1s);
-        EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
-        EXPECT_TRUE(d.IsModal());
-        for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) input.Key(key);
-        if (!PumpUntil([&] { return !d.IsModal(); }, 2s)) d.EndModal(wxID_ABORT);
-    });
-    DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
-    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
-    EXPECT_EQ(device.DeviceIpAddress, "192.168.0.6");
-    EXPECT_EQ(device.SelectedDeviceIndex, 1);
+// The keyboard as the window leaves it once the search has ended with gateways listed: the
+// first rows took the keys from Login, where the window had put them, and the list shows its
+// cursor on the first row. Return logs in to the row under the cursor, moved by the arrows or
+// not (the list chooses it and presses Login, the default button); Login pressed without a
+// chosen row asks for one, and the dialog stays.
+TEST_F(DeviceSelectTest, ReturnLogsInToTheCursorRowOnceTheSearchHasEnded) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int chosen;  // -1: none, Login asks
+    } cases[] = {
+        {"Return", {WXK_RETURN}, 0},
+        {"Down, Return", {WXK_DOWN, WXK_RETURN}, 0},
+        {"Down, Down, Return", {WXK_DOWN, WXK_DOWN, WXK_RETURN}, 1},
+        {"Tab to Login, Return", {WXK_TAB, WXK_RETURN}, -1},
+    };
+    search.answering = {FoundGateway(5), FoundGateway(6)};
+    timing.searchTick = 5ms;
+    DeviceServices fast{search, raw, timing};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device = DeviceState();
+        prompt = ScriptedPrompt();
+        dialogs.Then([&](wxDialog& d) {
+            auto& select = dynamic_cast<DeviceSelectDialog&>(d);
+            EXPECT_EQ(d.GetDefaultItem(), d.FindWindow(wxID_OK));
+            EXPECT_TRUE(
+                PumpUntil([&] { return d.IsActive() && Label(select.SearchState()) == "Search completed"; }));
+            EXPECT_EQ(select.List()->GetItemCount(), 2);
+            EXPECT_TRUE(KeysShownIn(select.List())) << "as the search has ended";
+            RealInput input;
+            for (int key : c.keys) input.Key(key);
+            if (c.chosen < 0) {
+                PumpUntil([&] { return !prompt.asked.empty(); }, 1s);
+                EXPECT_EQ(prompt.Ids(), std::vector<int>{NetText::SelectADevice});
+                EXPECT_TRUE(d.IsModal());
+                d.EndModal(wxID_CANCEL);
+            } else if (!PumpUntil([&] { return !d.IsModal(); }, 2s)) {
+                d.EndModal(wxID_ABORT);
+            }
+        });
+        DeviceSelectDialog dialog(nullptr, fast, device, prompt, {true, false});
+        EXPECT_EQ(dialog.ShowModal(), c.chosen < 0 ? wxID_CANCEL : wxID_OK);
+        EXPECT_EQ(device.ClickedDeviceIndex, c.chosen);
+        if (c.chosen >= 0) {
+            EXPECT_EQ(device.DeviceIpAddress, "192.168.0." + std::to_string(5 + c.chosen));
+            EXPECT_EQ(device.SelectedDeviceIndex, c.chosen);
+        }
+    }
+}
+
+// The first rows found take the keys from Login while they are where the window put them;
+// keys the user moved, even back to Login, stay where the user left them.
+TEST_F(DeviceSelectTest, RowsTakeTheKeysOnlyFromWhereTheWindowPutThem) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> keys;  // key, modifiers
+        int holder;                             // window id; 0: the list
+    } cases[] = {
+        {"untouched", {}, 0},
+        {"moved to Cancel", {{WXK_TAB, wxMOD_NONE}}, wxID_CANCEL},
+        {"moved to Cancel and back", {{WXK_TAB, wxMOD_NONE}, {WXK_TAB, wxMOD_SHIFT}}, wxID_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Then([&](wxDialog& d) {
+            auto& select = dynamic_cast<DeviceSelectDialog&>(d);
+            EXPECT_TRUE(PumpUntil([&] { return d.IsActive(); }));
+            EXPECT_TRUE(KeysShownIn(d.FindWindow(wxID_OK))) << "as the window opens";
+            RealInput input;
+            for (const auto& [key, modifiers] : c.keys) input.Key(key, modifiers);
+            wxWindow* holder = c.holder ? d.FindWindow(c.holder) : select.List();
+            if (c.holder) {
+                EXPECT_TRUE(KeysShownIn(holder)) << "before the rows";
+            }
+            search.Find(FoundGateway(5));
+            EXPECT_TRUE(PumpUntil([&] { return select.List()->IsEnabled(); }));
+            EXPECT_TRUE(KeysShownIn(holder)) << "once the rows are there";
+            EXPECT_EQ(device.ClickedDeviceIndex, -1) << "the keys chose a row";
+            d.EndModal(wxID_CANCEL);
+        });
+        DeviceSelectDialog dialog(nullptr, services, device, prompt, {true, false});
+        dialog.ShowModal();
+    }
 }
 
 TEST_F(DeviceSelectTest, CancelJoinsTheCaptures) {

@@ -10,6 +10,7 @@
 
 #include "GuiDriver.h"
 #include "KeyWalk.h"
+#include "WheelInput.h"
 #include "app/AboutDialog.h"
 #include "app/ModelChoiceDialog.h"
 #include "app/SaveChangesDialog.h"
@@ -138,6 +139,31 @@ void StartForMonitor(KeyRoundTest& t) {
     t.ChooseTheGateway();
 }
 
+// Device Select of Debug answered with `keys` from where the window leaves them once its search
+// has ended with the simulated gateway listed: they log in to it.
+std::function<void(KeyRoundTest&)> StartForMonitorByKeys(std::vector<int> keys) {
+    return [keys](KeyRoundTest& t) {
+        StartShown(t);
+        t.devices.timing.searchTick = 5ms;
+        t.deviceSearch.answering = {FoundGateway(9, "127.0.0.1")};
+        t.dialogs.Then([&t, keys](wxDialog& d) {
+            auto& select = dynamic_cast<DeviceSelectDialog&>(d);
+            EXPECT_TRUE(PumpUntil([&] {
+                return d.IsActive() && Label(select.SearchState()) == "Search completed" &&
+                       select.List()->GetItemCount() == 1;
+            })) << "the search never ended with the gateway listed";
+            EXPECT_TRUE(KeysShownIn(select.List())) << "as the search has ended";
+            for (int key : keys) t.input.Key(key);
+            if (PumpUntil([&] { return !d.IsModal(); })) {
+                EXPECT_EQ(t.project().m_Device.DeviceIpAddress, "127.0.0.1");
+                return;
+            }
+            ADD_FAILURE() << "the keys did not log in";
+            d.EndModal(wxID_CANCEL);
+        });
+    };
+}
+
 std::function<void(KeyRoundTest&)> Run(int id) {
     return [id](KeyRoundTest& t) { t.Command(id); };
 }
@@ -181,6 +207,19 @@ std::vector<wxWindow*> Buttons(wxDialog& d) {
 std::vector<wxWindow*> ConflictRound(wxDialog& d) {
     auto& c = dynamic_cast<ConflictDialog&>(d);
     return {c.CommandList(), c.InputGrid(), c.OutputGrid()};
+}
+
+// The control that has the keys looks different once Tab has taken them away; Shift+Tab gives
+// them back.
+void ExpectLookWithoutKeys(KeyRoundTest& t, wxWindow* control) {
+    ASSERT_TRUE(KeysShownIn(control));
+    const ScreenBefore withKeys(control);
+    t.input.Key(WXK_TAB);
+    EXPECT_TRUE(PumpUntil([control] { return !IsWithin(KeysHolder(), control); }))
+        << "Tab left the keys on " << Describe(control);
+    EXPECT_EQ(withKeys.SameLook(control), "") << "once the keys left it";
+    t.input.Key(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(KeysShownIn(control));
 }
 
 std::vector<wxWindow*> MonitorRound(wxDialog& d) {
@@ -242,9 +281,10 @@ const WindowKeys kWindows[] = {
      nullptr,
      [](KeyRoundTest& t, wxDialog& d) -> wxWindow* {
          t.deviceSearch.Find(FoundGateway(5));
-         EXPECT_TRUE(
-             PumpUntil([&] { return dynamic_cast<DeviceSelectDialog&>(d).List()->GetItemCount() == 1; }));
-         return nullptr;
+         auto* list = dynamic_cast<DeviceSelectDialog&>(d).List();
+         EXPECT_TRUE(PumpUntil([&] { return list->GetItemCount() == 1; }));
+         // The keys were still on Login, where the window put them: the list takes them.
+         return list;
      },
      [](wxDialog& d) -> std::vector<wxWindow*> {
          return {ControlOf(d, DeviceSelectDialog::IDC_DEVICE_LIST), ControlOf(d, wxID_OK),
@@ -276,9 +316,33 @@ const WindowKeys kWindows[] = {
          return {ControlOf(d, wxID_OK), ControlOf(d, DeviceSelectDialog::IDC_REFRESH),
                  ControlOf(d, wxID_CANCEL)};
      }},
-    // Write from the keyboard: after the write the keys stay on Write, and Space writes again.
-    {"IoMonitorAfterWrite", StartForMonitor, Run(Cmd::Debug), nullptr, M::IDD_IO_MONITOR, nullptr,
+    // The gateway chosen with Down and Return; the monitor opens with the keys on its data list,
+    // which shows them. Write from the keyboard: after the write the keys stay on Write, and Space
+    // writes again.
+    {"IoMonitorAfterWrite", StartForMonitorByKeys({WXK_DOWN, WXK_RETURN}), Run(Cmd::Debug), nullptr,
+     M::IDD_IO_MONITOR, [](wxDialog& d) { return ControlOf(d, M::IDC_DATA_LIST); },
      [](KeyRoundTest& t, wxDialog& d) -> wxWindow* {
+         auto* list = dynamic_cast<wxListView*>(ControlOf(d, M::IDC_DATA_LIST));
+         ExpectLookWithoutKeys(t, list);
+         // Scrolled away from its cursor row while the keys are elsewhere, the list takes them
+         // back on a row in sight.
+         t.input.Key(WXK_TAB);
+         EXPECT_TRUE(PumpUntil([list] { return !IsWithin(KeysHolder(), list); }));
+         EXPECT_TRUE(WheelAt(WindowPoint(list), 5));
+         EXPECT_TRUE(PumpUntil([list] { return list->GetTopItem() > 2; }));
+         t.input.Key(WXK_TAB, wxMOD_SHIFT);
+         EXPECT_TRUE(KeysShownIn(list)) << "after the list was scrolled";
+         // A chosen row scrolled away comes back into sight as the list takes the keys, still chosen.
+         t.TypeInto(d, M::IDC_POSITION_TEXT, "4100");
+         t.input.Key(WXK_RETURN);
+         EXPECT_TRUE(PumpUntil([list] { return list->GetFirstSelected() == 16; }));
+         t.input.Key(WXK_TAB);
+         EXPECT_TRUE(PumpUntil([list] { return !IsWithin(KeysHolder(), list); }));
+         EXPECT_TRUE(WheelAt(WindowPoint(list), -10));
+         EXPECT_TRUE(PumpUntil([list] { return list->GetTopItem() == 0; }));
+         t.input.Key(WXK_TAB, wxMOD_SHIFT);
+         EXPECT_TRUE(KeysShownIn(list)) << "after the chosen row was scrolled away";
+         EXPECT_EQ(list->GetFirstSelected(), 16);
          t.TypeInto(d, M::IDC_WRITE_ADDRESS, "10");
          t.TypeInto(d, M::IDC_WRITE_DATA, "AA");
          t.input.Key(WXK_TAB);
@@ -295,9 +359,10 @@ const WindowKeys kWindows[] = {
     RefusedWrite("IoMonitorAfterARefusedAddress", "400", "AA", M::IDC_WRITE_ADDRESS),
     RefusedWrite("IoMonitorAfterRefusedData", "10", "ABC", M::IDC_WRITE_DATA),
     RefusedWrite("IoMonitorAfterDataPastTheArea", "3FF", "AA BB", M::IDC_WRITE_DATA),
-    // Save Data's question cancelled with Escape: the keys are back on Save Data.
-    {"IoMonitorAfterACancelledSaveData", StartForMonitor, Run(Cmd::Debug), nullptr, M::IDD_IO_MONITOR,
-     nullptr,
+    // The gateway chosen with Return. Save Data's question cancelled with Escape: the keys are
+    // back on Save Data.
+    {"IoMonitorAfterACancelledSaveData", StartForMonitorByKeys({WXK_RETURN}), Run(Cmd::Debug), nullptr,
+     M::IDD_IO_MONITOR, nullptr,
      [](KeyRoundTest& t, wxDialog& d) -> wxWindow* {
          t.AnswerBoxWith(WXK_ESCAPE);
          t.input.Click(WindowPoint(ControlOf(d, M::IDC_SAVE_DATA)));
@@ -348,8 +413,11 @@ TEST_P(WindowKeyRound, GoesRoundEveryControlAndShowsWhereTheKeysAre) {
     bool checked = false;
     dialogs.Then([&](wxDialog& d) {
         checked = true;
-        if (w.dialogId) {
-            EXPECT_EQ(d.GetId(), w.dialogId);
+        if (w.dialogId && d.GetId() != w.dialogId) {
+            // Another window (a message box) is closed rather than driven as this one.
+            ADD_FAILURE() << "\"" << d.GetTitle().utf8_str().data() << "\" opened instead";
+            d.EndModal(wxID_CANCEL);
+            return;
         }
         // The window manager activates the new window by itself.
         ASSERT_TRUE(PumpUntil([&] { return d.IsActive(); })) << "the dialog never became the active window";

@@ -21,6 +21,7 @@
 #include "ScreenImage.h"
 #include "ToolkitFocus.h"
 #include "platform/ui/FramedPage.h"
+#include "platform/ui/KeyRound.h"
 #include "platform/ui/WindowTree.h"
 
 // Where the keyboard is, as the user sees it, and where Tab and Shift+Tab take it.
@@ -47,9 +48,10 @@ inline std::string Describe(const wxWindow* window) {
 }
 
 // Why the control shows no focus; empty when it does. It must be shown, enabled, in the active
-// window, and draw its focus: a grid its cursor on a cell wholly in sight, a list or tree its
-// current entry in sight, a list box an entry, a framed page its frame; the toolkit's own buttons,
-// fields, boxes and links draw a focus of their own. A plain window or panel draws none.
+// window, and draw its focus: a grid its cursor on a cell wholly in sight, a list that frames its
+// current row only with the keys that row in sight, a tree its current entry in sight, a list box
+// an entry, a framed page its frame; the toolkit's own buttons, fields, boxes and links draw a
+// focus of their own. A plain window or panel draws none.
 inline std::string HiddenFocus(wxWindow* holder) {
     if (!holder) return "the keys are on no control";
     if (!holder->IsShownOnScreen()) return Describe(holder) + " is not shown";
@@ -68,6 +70,9 @@ inline std::string HiddenFocus(wxWindow* holder) {
         return {};
     }
     if (auto* list = dynamic_cast<wxListCtrl*>(holder)) {
+        // The toolkit's list frames its current row whether it has the keys or not.
+        if (!ShowsListKeys(list))
+            return Describe(holder) + " frames its current row with or without the keys";
         const long current = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
         wxRect rect;
         if (current < 0 || !list->GetItemRect(current, rect)) return "the list has no current row";

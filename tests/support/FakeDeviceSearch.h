@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <vector>
 
 #include "netservices/DeviceSearchService.h"
 
@@ -8,6 +9,8 @@
 class FakeDeviceSearch : public DeviceSearchService {
 public:
     SearchStart next{1, 0};
+    // Found by every search as it starts, as gateways that answer at once.
+    std::vector<DcpDevice> answering;
     int starts = 0;
     int stops = 0;
 
@@ -15,9 +18,12 @@ public:
         Stop();
         ++starts;
         m_table.Clear();
-        std::lock_guard lock(m_mutex);
-        m_onFound = std::move(onFound);
-        m_running = next.captures > 0;
+        {
+            std::lock_guard lock(m_mutex);
+            m_onFound = std::move(onFound);
+            m_running = next.captures > 0;
+        }
+        for (const DcpDevice& device : answering) Find(device);
         return next;
     }
     void Stop() override {
