@@ -6,22 +6,19 @@
 #include <cerrno>
 #include <deque>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 // A start no argument a user types has (a control character), then the argument's position.
-constexpr std::string_view kStandInMark =
-    "\x01"
-    "argument-";
+constexpr std::string_view kStandInMark = "\001argument-";
 
-struct Kept {
-    std::vector<std::string> bytes;    // by position; empty where no stand-in was needed
-    std::deque<std::string> standIns;  // their texts stay where argv points
+struct KeptArgument {
+    std::string standIn;  // argv points at its text while the program runs
+    std::string bytes;
 };
 
-Kept& Arguments() {
-    static Kept kept;
+std::deque<KeptArgument>& Kept() {
+    static std::deque<KeptArgument> kept;
     return kept;
 }
 
@@ -34,27 +31,17 @@ bool IsAscii(std::string_view text) {
 namespace ProgramArguments {
 
 void Keep(int argc, char** argv) {
-    Kept& kept = Arguments();
-    kept.bytes.assign(static_cast<std::size_t>(std::max(argc, 0)), std::string());
     for (int i = 1; i < argc; ++i) {
         if (!argv[i] || IsAscii(argv[i])) continue;
-        kept.bytes[static_cast<std::size_t>(i)] = argv[i];
-        kept.standIns.push_back(std::string(kStandInMark) + std::to_string(i));
-        argv[i] = kept.standIns.back().data();
+        Kept().push_back({std::string(kStandInMark) + std::to_string(i), argv[i]});
+        argv[i] = Kept().back().standIn.data();
     }
 }
 
 std::string Bytes(const std::string& parsed) {
-    const Kept& kept = Arguments();
-    if (parsed.size() <= kStandInMark.size() || parsed.compare(0, kStandInMark.size(), kStandInMark) != 0)
-        return parsed;
-    const std::string digits = parsed.substr(kStandInMark.size());
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        digits.size() > 9)
-        return parsed;
-    const std::size_t position = std::stoul(digits);
-    if (position >= kept.bytes.size() || kept.bytes[position].empty()) return parsed;
-    return kept.bytes[position];
+    for (const KeptArgument& kept : Kept())
+        if (kept.standIn == parsed) return kept.bytes;
+    return parsed;
 }
 
 std::string AbsolutePath(const std::string& path) {

@@ -16,6 +16,7 @@
 #include "netservices/ui/DeviceSelectDialog.h"
 #include "netservices/ui/TextFileDialog.h"
 #include "platform/ui/KeyRound.h"
+#include "platform/ui/ListKeys.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/WxTicker.h"
 #include "res/NetText.h"

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "platform/ui/KeyRound.h"
+#include "platform/ui/ListKeys.h"
 
 SearchDialogControls BuildSearchDialog(wxDialog& dialog,
                                        const std::vector<SearchDialogControls::Column>& columns,

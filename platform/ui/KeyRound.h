@@ -8,7 +8,6 @@
 #include <vector>
 
 class wxGrid;
-class wxListCtrl;
 class wxTreeCtrl;
 
 // One control of a window's keyboard round.
@@ -37,14 +36,6 @@ void ShowGridKeys(wxGrid* grid);
 
 // Gives the tree the keys on an entry that shows them: with none chosen, its first entry.
 void GiveTreeKeys(wxTreeCtrl* tree);
-
-// A report list that frames its cursor row only while it has the keys (the toolkit's list
-// frames it with or without them, so it looked the same either way). When it takes them, its
-// cursor row is one in sight: a chosen row is scrolled into view, an unchosen cursor row out of
-// sight moves to the first row in sight. Nothing is chosen or unchosen by it.
-void ShowListKeys(wxListCtrl* list);
-// Whether `list` was made to show its keys so.
-bool ShowsListKeys(const wxListCtrl* list);
 
 // Keeps the keys across a piece of work that shows a message or a question, or disables the
 // control that holds them (GTK then leaves them nowhere): when it ends, they go back to that

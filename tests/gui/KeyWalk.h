@@ -21,7 +21,7 @@
 #include "ScreenImage.h"
 #include "ToolkitFocus.h"
 #include "platform/ui/FramedPage.h"
-#include "platform/ui/KeyRound.h"
+#include "platform/ui/ListKeys.h"
 #include "platform/ui/WindowTree.h"
 
 // Where the keyboard is, as the user sees it, and where Tab and Shift+Tab take it.
